@@ -1,2 +1,18 @@
-// The game: starts the program in an SDL window.
-int main() { return 0; }
+// The game: the program in SDL windows on the player's display.
+#include <cstdio>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/sdl/sdl_backend.h"
+#include "ui/program.h"
+
+int main() {
+  std::string error;
+  auto backend = platform::OpenSdlBackend(&error);
+  if (!backend) {
+    std::fprintf(stderr, "vantrel: no display to show the game on (%s)\n", error.c_str());
+    return 1;
+  }
+  platform::App().SetBackend(std::move(backend));
+  return RunProgram();
+}

@@ -13,7 +13,7 @@ namespace platform {
 enum class PenStyle { Solid, Dot, Clear };
 struct Pen {
   Color color = clBlack;
-  int width = 1;
+  int width = 1;  // below 1 draws as 1, above Canvas::kMaxPenWidth as that; a dotted pen is dotted only at width 1
   PenStyle style = PenStyle::Solid;
 };
 
@@ -41,6 +41,8 @@ enum class RasterOp { SrcCopy, SrcAnd, SrcPaint };
 
 class Canvas {
  public:
+  static constexpr int kMaxPenWidth = 256;
+
   explicit Canvas(Bitmap& target) : target_(&target) {}
 
   Pen pen;
@@ -52,16 +54,23 @@ class Canvas {
 
   Point PenPos() const { return pen_pos_; }
   void MoveTo(int x, int y);
-  void LineTo(int x, int y);  // draws from the pen position, end point excluded; moves the pen there
+  // Draws from the pen position, end point excluded (a pen wider than 1 draws round tips at both
+  // ends); moves the pen there. A dotted line's gaps take the brush colour unless the brush is clear.
+  void LineTo(int x, int y);
 
-  void Rectangle(int left, int top, int right, int bottom);  // outlined with the pen, filled with the brush
+  // Shapes are outlined with the pen and filled with the brush; a pen wider than 1 is centred on
+  // the outline. With a clear pen the filled area is one pixel narrower and lower, as the system's
+  // figures are. Left/right and top/bottom given the wrong way round are swapped.
+  void Rectangle(int left, int top, int right, int bottom);
   void RoundRect(int left, int top, int right, int bottom, int corner_width, int corner_height);
   void Ellipse(int left, int top, int right, int bottom);
-  void FillRect(const Rect& r);  // with the brush only
+  void FillRect(const Rect& r);  // with the brush only; nothing for a clear brush or an inverted rectangle
+  // Fills with the brush, from (x, y): Surface, the 4-connected area of `color`; Border, the
+  // 4-connected area up to `color`. Nothing when (x, y) is outside or not in such an area.
   void FloodFill(int x, int y, Color color, FloodStyle style);
 
   // Text out at (x, y), the top left of the text cell. A clear brush leaves the background; a solid
-  // brush paints the text's cell first.
+  // brush paints the text's cell first. The pen moves to the end of the text.
   void TextOut(int x, int y, std::string_view text);
   int TextWidth(std::string_view text) const;
   int TextHeight(std::string_view text) const;
@@ -69,13 +78,20 @@ class Canvas {
   Color Pixel(int x, int y) const { return target_->Pixel(x, y); }
   void SetPixel(int x, int y, Color c) { target_->SetPixel(x, y, c); }
 
-  // Copies: the whole bitmap at (x, y); a source rectangle stretched onto a destination rectangle.
+  // Copies: the whole bitmap at (x, y); a source rectangle stretched onto a destination rectangle
+  // (nearest pixel; a rectangle given right to left or bottom to top mirrors). Parts that fall
+  // outside the source or the target are left out. The source may be the target itself.
   void Draw(int x, int y, const Bitmap& src);
   void StretchDraw(const Rect& dest, const Bitmap& src);
   void CopyRect(const Rect& dest, const Bitmap& src, const Rect& source);
   void BitBlt(int x, int y, int width, int height, const Bitmap& src, int sx, int sy, RasterOp op);
 
  private:
+  int PenWidth() const;
+  // Draws a rounded rectangle; corner sizes of the full width and height make an ellipse.
+  void DrawShape(long long left, long long top, long long right, long long bottom, long long corner_width,
+                 long long corner_height);
+
   Bitmap* target_;
   Point pen_pos_{};
 };

@@ -1,0 +1,3 @@
+#include "events/court.h"
+
+bool RunKanDecline() { return false; }

@@ -1,0 +1,26 @@
+#include "platform/bitmap.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Bitmap::Bitmap(int width, int height, Color fill) { Resize(width, height, fill); }
+
+void Bitmap::Resize(int width, int height, Color fill) {
+  // A negative size is an empty surface, never a huge one.
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);
+}
+
+Color Bitmap::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return clBlack;
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Bitmap::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+// Copies between bitmaps: plain, with the AND / OR raster operations of the sprite masks, and
+// stretched to the nearest pixel.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/canvas.h"
+#include "platform/canvas_raster.h"
+
+namespace platform {
+namespace {
+
+// A copy onto the bitmap itself reads from a snapshot, so that overlapping areas copy as a whole.
+const Bitmap& SourceFor(const Bitmap& src, const Bitmap& target, std::optional<Bitmap>& snapshot) {
+  if (&src != &target) return src;
+  snapshot.emplace(src);
+  return *snapshot;
+}
+
+}  // namespace
+
+void Canvas::BitBlt(int x, int y, int width, int height, const Bitmap& src, int sx, int sy, RasterOp op) {
+  if (width <= 0 || height <= 0) return;
+  Bitmap& dst = *target_;
+  // The offsets into the block that both the target and the source hold.
+  const long long x_begin = std::max({0LL, -static_cast<long long>(x), -static_cast<long long>(sx)});
+  const long long x_end = std::min({static_cast<long long>(width), static_cast<long long>(dst.Width()) - x,
+                                    static_cast<long long>(src.Width()) - sx});
+  const long long y_begin = std::max({0LL, -static_cast<long long>(y), -static_cast<long long>(sy)});
+  const long long y_end = std::min({static_cast<long long>(height), static_cast<long long>(dst.Height()) - y,
+                                    static_cast<long long>(src.Height()) - sy});
+  if (x_begin >= x_end || y_begin >= y_end) return;
+  std::optional<Bitmap> snapshot;
+  const Bitmap& from = SourceFor(src, dst, snapshot);
+  const long long count = x_end - x_begin;
+  for (long long row = y_begin; row < y_end; ++row) {
+    const Color* in = from.Row(static_cast<int>(sy + row)) + (sx + x_begin);
+    Color* out = dst.Row(static_cast<int>(y + row)) + (x + x_begin);
+    switch (op) {
+      case RasterOp::SrcCopy:
+        std::copy(in, in + count, out);
+        break;
+      case RasterOp::SrcAnd:
+        for (long long i = 0; i < count; ++i) out[i] &= in[i];
+        break;
+      case RasterOp::SrcPaint:
+        for (long long i = 0; i < count; ++i) out[i] |= in[i];
+        break;
+    }
+  }
+}
+
+void Canvas::Draw(int x, int y, const Bitmap& src) { BitBlt(x, y, src.Width(), src.Height(), src, 0, 0, RasterOp::SrcCopy); }
+
+void Canvas::StretchDraw(const Rect& dest, const Bitmap& src) {
+  CopyRect(dest, src, Rect{0, 0, src.Width(), src.Height()});
+}
+
+void Canvas::CopyRect(const Rect& dest, const Bitmap& src, const Rect& source) {
+  const long long dest_w = static_cast<long long>(dest.right) - dest.left;
+  const long long dest_h = static_cast<long long>(dest.bottom) - dest.top;
+  const long long src_w = static_cast<long long>(source.right) - source.left;
+  const long long src_h = static_cast<long long>(source.bottom) - source.top;
+  if (dest_w == 0 || dest_h == 0 || src_w == 0 || src_h == 0) return;
+  if (dest_w > 0 && dest_h > 0 && dest_w == src_w && dest_h == src_h) {
+    BitBlt(dest.left, dest.top, dest.Width(), dest.Height(), src, source.left, source.top, RasterOp::SrcCopy);
+    return;
+  }
+  Bitmap& dst = *target_;
+  std::optional<Bitmap> snapshot;
+  const Bitmap& from = SourceFor(src, dst, snapshot);
+
+  // Pixel k of a run of n pixels that starts at `start` and goes the sign's way.
+  const auto at = [](long long start, long long n, long long k) { return n > 0 ? start + k : start - 1 - k; };
+  // The source pixel whose centre is nearest the centre of destination pixel k.
+  const auto nearest = [](long long k, long long dest_n, long long src_n) {
+    const raster::Wide a = std::llabs(src_n);
+    return static_cast<long long>((raster::Wide(2) * k + 1) * a / (raster::Wide(2) * std::llabs(dest_n)));
+  };
+  const long long rows_lo = std::max(std::min<long long>(dest.top, dest.bottom), 0LL);
+  const long long rows_hi = std::min<long long>(std::max(dest.top, dest.bottom), dst.Height());
+  const long long cols_lo = std::max(std::min<long long>(dest.left, dest.right), 0LL);
+  const long long cols_hi = std::min<long long>(std::max(dest.left, dest.right), dst.Width());
+  for (long long y = rows_lo; y < rows_hi; ++y) {
+    const long long k = dest_h > 0 ? y - dest.top : dest.top - 1 - y;
+    const long long sy = at(source.top, src_h, nearest(k, dest_h, src_h));
+    if (sy < 0 || sy >= from.Height()) continue;
+    const Color* in = from.Row(static_cast<int>(sy));
+    Color* out = dst.Row(static_cast<int>(y));
+    for (long long x = cols_lo; x < cols_hi; ++x) {
+      const long long j = dest_w > 0 ? x - dest.left : dest.left - 1 - x;
+      const long long sx = at(source.left, src_w, nearest(j, dest_w, src_w));
+      if (sx >= 0 && sx < from.Width()) out[x] = in[sx];
+    }
+  }
+}
+
+}  // namespace platform

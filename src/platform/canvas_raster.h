@@ -1,0 +1,42 @@
+#pragma once
+// Pixel work shared by the canvas's drawing files. Coordinates are 64-bit so that no sum of odd
+// coordinates overflows; every write is clipped to the bitmap.
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace platform::raster {
+
+__extension__ typedef __int128 Wide;  // products of two 64-bit coordinates
+
+constexpr Color kColorMask = 0xFFFFFF;
+
+// Fills x in [x0, x1) of row y.
+void FillSpan(Bitmap& bitmap, long long x0, long long x1, long long y, Color c);
+// Fills [left, right) x [top, bottom).
+void FillBox(Bitmap& bitmap, long long left, long long top, long long right, long long bottom, Color c);
+
+// The dots a pen of `width` (> 1) puts around a point: a round tip, as the wide pens draw.
+struct TipRow {
+  int dy;
+  int dx0;  // first dot
+  int dx1;  // last dot, included
+};
+const std::vector<TipRow>& PenTip(int width);
+void StampPenTip(Bitmap& bitmap, long long x, long long y, int width, Color c);
+
+// Mixes `ink` over `back` by `coverage` (0..255).
+inline Color Blend(Color back, Color ink, unsigned coverage) {
+  if (coverage >= 255) return ink;
+  const unsigned keep = 255 - coverage;
+  Color out = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const unsigned b = (back >> shift) & 0xFF;
+    const unsigned i = (ink >> shift) & 0xFF;
+    out |= ((b * keep + i * coverage + 127) / 255) << shift;
+  }
+  return out;
+}
+
+}  // namespace platform::raster

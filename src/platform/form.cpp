@@ -1,0 +1,119 @@
+#include "platform/form.h"
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/render.h"
+
+namespace platform {
+
+Form::Form(std::string name) : Control(nullptr, std::move(name)) {
+  BecomeForm(this);
+  App().RegisterForm(*this);
+}
+
+Form::~Form() {
+  ReleaseChildren();
+  App().UnregisterForm(*this);
+}
+
+void Form::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  Changed();
+}
+
+void Form::SetBorderStyle(BorderStyle border) {
+  if (border == border_) return;
+  border_ = border;
+  Changed();
+}
+
+void Form::SetCloseBox(bool shown) {
+  if (shown == close_box_) return;
+  close_box_ = shown;
+  Changed();
+}
+
+void Form::SetStayOnTop(bool on_top) {
+  if (on_top == stay_on_top_) return;
+  stay_on_top_ = on_top;
+  Changed();
+}
+
+void Form::SetBackgroundColor(Color color) {
+  background_ = color;
+  MarkDirty();
+}
+
+void Form::Close() {
+  if (modal_) {
+    modal_result_ = mrCancel;  // the modal loop asks the close handlers
+    return;
+  }
+  bool can_close = true;
+  if (OnCloseQuery) OnCloseQuery(*this, can_close);
+  if (!can_close) return;
+  CloseAction action = CloseAction::Hide;
+  if (OnClose) OnClose(*this, action);
+  if (action == CloseAction::None) return;
+  if (App().MainForm() == this) {
+    App().Terminate();
+    return;
+  }
+  Hide();
+}
+
+int Form::ShowModal() { return App().RunModal(*this); }
+
+void Form::SetActiveControl(Control* control) {
+  if (control == active_) return;
+  Control* previous = active_;
+  active_ = control;
+  if (previous != nullptr) previous->FocusChanged(false);
+  if (control != nullptr) control->FocusChanged(true);
+  MarkDirty();
+}
+
+const Bitmap& Form::Render() {
+  if (dirty_ || frame_.Width() != Width() || frame_.Height() != Height()) {
+    if (frame_.Width() != Width() || frame_.Height() != Height()) frame_.Resize(Width(), Height());
+    dirty_ = false;  // before painting: a control that invalidates while painting asks for a next frame
+    PaintControlTree(*this, frame_);
+  }
+  return frame_;
+}
+
+void Form::Paint(Canvas& canvas) {
+  auto pixels = canvas.Target().Pixels();
+  std::fill(pixels.begin(), pixels.end(), background_);
+}
+
+void Form::ForgetControl(const Control* control) {
+  if (active_ == control) active_ = nullptr;
+  App().ForgetControl(control);
+}
+
+void Form::NotifyDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (OnDestroy) OnDestroy(*this);
+}
+
+void Form::VisibleChanged() {
+  if (Visible()) {
+    MarkDirty();
+    if (OnShow) OnShow(*this);
+  } else if (OnHide) {
+    OnHide(*this);
+  }
+  Changed();
+}
+
+void Form::SizeChanged() { Changed(); }
+
+void Form::Moved() { Changed(); }
+
+void Form::Changed() { App().FormChanged(*this); }
+
+}  // namespace platform

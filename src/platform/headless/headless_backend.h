@@ -1,0 +1,49 @@
+#pragma once
+// The backend without a screen, for tests and tools: a virtual clock that only moves when asked
+// (pauses and timers cost no real time) and input that comes from an idle handler, called each
+// time the program waits for input. Without a handler, or once it has nothing more to give, the
+// program quits.
+#include <cstdint>
+#include <functional>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+class HeadlessBackend : public Backend {
+ public:
+  // Returns false when there is no more input: the application then quits.
+  using IdleHandler = std::function<bool()>;
+  void SetIdleHandler(IdleHandler handler) { idle_ = std::move(handler); }
+
+  std::int64_t Now() override { return now_; }
+  void PollEvents() override {}
+  void WaitEvents(std::int64_t deadline) override;
+  void Sleep(int milliseconds) override;
+  void FormChanged(Form&) override {}
+  void FormDestroyed(Form&) override {}
+  bool ShowsFrames() const override { return false; }
+  void Present(Form&, const Bitmap&) override {}
+  void SetCursor(const CursorShape* shape) override { cursor_ = shape; }
+  void Beep() override {}
+  Point ScreenSize() override { return Point{1024, 768}; }
+
+  const CursorShape* Cursor() const { return cursor_; }
+
+  // Lets `milliseconds` of virtual time pass, delivering the timer ticks that fall due on the way
+  // (their handlers may open modal forms, which then take their input from the idle handler).
+  void Advance(std::int64_t milliseconds);
+  // Lets time pass from tick to tick until no timer is running, or at most `limit` milliseconds.
+  // Returns whether the timers stopped within the limit.
+  bool RunTimersOut(std::int64_t limit);
+
+ private:
+  std::int64_t now_ = 0;
+  IdleHandler idle_;
+  const CursorShape* cursor_ = nullptr;
+};
+
+// The headless backend in use, nullptr when the application runs on another.
+HeadlessBackend* CurrentHeadlessBackend();
+
+}  // namespace platform

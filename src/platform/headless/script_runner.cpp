@@ -1,0 +1,166 @@
+#include "platform/headless/script_runner.h"
+
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/cp932.h"
+#include "platform/form.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/png.h"
+#include "platform/rnd.h"
+#include "platform/transcript.h"
+
+namespace platform {
+namespace {
+
+std::string Quote(const std::string& name) { return "\"" + name + "\""; }
+
+// The form that takes the keyboard and the typed text.
+Form* KeyboardForm() { return App().ActiveForm(); }
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(HeadlessBackend& backend, std::vector<script::Command> commands)
+    : backend_(backend), commands_(std::move(commands)) {}
+
+bool ScriptRunner::RunNext() {
+  if (Failed() || next_ >= commands_.size()) return false;
+  const script::Command& command = commands_[next_++];
+  return Run(command);
+}
+
+bool ScriptRunner::Fail(const script::Command& command, std::string message) {
+  error_line_ = command.line;
+  error_ = std::move(message);
+  return false;
+}
+
+Form* ScriptRunner::FindForm(const script::Command& command, const std::string& name) {
+  Form* form = App().FindForm(name);
+  if (form == nullptr) Fail(command, "there is no form " + Quote(name));
+  return form;
+}
+
+Control* ScriptRunner::FindClickTarget(const script::Command& command) {
+  // The innermost modal form first, then every showing form in the order they were made.
+  std::vector<Form*> forms;
+  if (!command.form.empty()) {
+    Form* form = FindForm(command, command.form);
+    if (form == nullptr) return nullptr;
+    forms.push_back(form);
+  } else {
+    if (Form* modal = App().ActiveModalForm()) forms.push_back(modal);
+    for (Form* form : App().Forms()) {
+      if (form->Visible() && form != App().ActiveModalForm()) forms.push_back(form);
+    }
+  }
+  Control* hidden = nullptr;
+  for (Form* form : forms) {
+    Control* found = form->FindComponent(command.control);
+    if (found == nullptr && form->Name() == command.control) found = form;
+    if (found == nullptr) continue;
+    if (found->Showing()) return found;
+    if (hidden == nullptr) hidden = found;
+  }
+  const std::string where = command.form.empty() ? "on a showing form" : "on " + Quote(command.form);
+  if (hidden != nullptr) {
+    Fail(command, "the control " + Quote(command.control) + " is not showing");
+  } else {
+    Fail(command, "there is no control " + Quote(command.control) + " " + where);
+  }
+  return nullptr;
+}
+
+bool ScriptRunner::Run(const script::Command& command) {
+  Application& app = App();
+  switch (command.verb) {
+    case script::Verb::Click: {
+      Control* target = FindClickTarget(command);
+      if (target == nullptr) return false;
+      if (!target->Reachable()) return Fail(command, "the control " + Quote(command.control) + " is disabled");
+      Form* form = target->OwnerForm();
+      if (!app.AcceptsInput(*form)) {
+        return Fail(command, "the control " + Quote(command.control) + " is on " + Quote(form->Name()) +
+                                 ", which takes no input while " + Quote(app.ActiveModalForm()->Name()) +
+                                 " is showing modally");
+      }
+      const Point p = command.has_point ? command.point : Point{target->Width() / 2, target->Height() / 2};
+      if (!Rect{0, 0, target->Width(), target->Height()}.Contains(p)) {
+        return Fail(command, "the point lies outside the control " + Quote(command.control));
+      }
+      app.ClickControl(*target, command.button, p);
+      return true;
+    }
+    case script::Verb::Down:
+    case script::Verb::Up:
+    case script::Verb::Move: {
+      Form* form = FindForm(command, command.form);
+      if (form == nullptr) return false;
+      if (!form->Visible()) return Fail(command, "the form " + Quote(command.form) + " is not showing");
+      if (!app.AcceptsInput(*form)) {
+        return Fail(command, "the form " + Quote(command.form) + " takes no input while " +
+                                 Quote(app.ActiveModalForm()->Name()) + " is showing modally");
+      }
+      if (command.verb == script::Verb::Down) {
+        app.DeliverMouseDown(*form, command.button, 0, command.point, false);
+      } else if (command.verb == script::Verb::Up) {
+        app.DeliverMouseUp(*form, command.button, 0, command.point);
+      } else {
+        app.DeliverMouseMove(*form, 0, command.point);
+      }
+      return true;
+    }
+    case script::Verb::Key: {
+      Form* form = KeyboardForm();
+      if (form == nullptr) return Fail(command, "no form is showing to take the key");
+      app.DeliverKeyDown(*form, command.key, command.shift);
+      if (const char typed = keys::ControlChar(command.key); typed != 0) app.DeliverChar(*form, typed);
+      app.DeliverKeyUp(*form, command.key, command.shift);
+      return true;
+    }
+    case script::Verb::Type: {
+      Form* form = KeyboardForm();
+      if (form == nullptr) return Fail(command, "no form is showing to take the text");
+      for (char c : command.text) app.DeliverChar(*form, c);
+      return true;
+    }
+    case script::Verb::Close: {
+      Form* form = FindForm(command, command.form);
+      if (form == nullptr) return false;
+      if (!form->Visible()) return Fail(command, "the form " + Quote(command.form) + " is not showing");
+      if (!app.AcceptsInput(*form)) {
+        return Fail(command, "the form " + Quote(command.form) + " takes no input while " +
+                                 Quote(app.ActiveModalForm()->Name()) + " is showing modally");
+      }
+      if (!form->HasCloseBox()) return Fail(command, "the form " + Quote(command.form) + " has no close box");
+      app.DeliverCloseRequest(*form);
+      return true;
+    }
+    case script::Verb::Advance:
+      backend_.Advance(command.number);
+      return true;
+    case script::Verb::Wait:
+      backend_.RunTimersOut(command.number);
+      return true;
+    case script::Verb::Screenshot: {
+      Form* form = FindForm(command, command.form);
+      if (form == nullptr) return false;
+      std::string error;
+      if (!SavePngFile(command.text, form->Render(), &error)) {
+        return Fail(command, "cannot write the screenshot " + Quote(command.text) + ": " + error);
+      }
+      return true;
+    }
+    case script::Verb::Log: {
+      std::string error;
+      if (!GetTranscript().WriteLog(command.text, &error)) return Fail(command, error);
+      return true;
+    }
+    case script::Verb::Seed:
+      SetTimeReseeding(false);
+      SeedRandom(static_cast<std::uint32_t>(command.number));
+      return true;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// An image control: a picture of its own with a canvas to draw on, shown at the control's top-left
+// corner (the part beyond the control is cut off), centred, or stretched over the control; a
+// transparent picture leaves out the pixels of its bottom-left pixel's colour.
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+#include "platform/control.h"
+
+namespace platform {
+
+class Image : public Control {
+ public:
+  Image(Control* parent, std::string name);
+
+  // The picture. Drawing on it through these shows at the next frame.
+  Bitmap& Picture();
+  const Bitmap& Picture() const { return picture_; }
+  void SetPicture(const Bitmap& picture);  // copies; an auto-sized image takes the picture's size
+  // The canvas on the picture; an image without a picture first gets a white one of its own size.
+  Canvas& PictureCanvas();
+
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool stretch);
+  bool Center() const { return center_; }
+  void SetCenter(bool center);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent);
+  bool AutoSize() const { return auto_size_; }
+  void SetAutoSize(bool auto_size);  // the control takes the picture's size now and at each SetPicture
+
+  void Paint(Canvas& canvas) override;
+  bool Opaque() const override;
+
+ private:
+  Rect PictureRect() const;  // where the picture lies in the control
+  void ApplyAutoSize();
+
+  Bitmap picture_;
+  Canvas canvas_{picture_};
+  bool stretch_ = false;
+  bool center_ = false;
+  bool transparent_ = false;
+  bool auto_size_ = false;
+};
+
+}  // namespace platform

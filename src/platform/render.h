@@ -1,0 +1,14 @@
+#pragma once
+// Painting a control and everything on it into a surface of the control's size: each control paints
+// on a surface of its own size that starts out with what lies beneath, and the visible part of it is
+// then copied onto its parent's, which gives every control its origin and its clipping.
+#include "platform/bitmap.h"
+
+namespace platform {
+
+class Control;
+
+// `surface` must have the size of `root`.
+void PaintControlTree(Control& root, Bitmap& surface);
+
+}  // namespace platform

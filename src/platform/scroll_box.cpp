@@ -1,0 +1,122 @@
+#include "platform/scroll_box.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/look.h"
+
+namespace platform {
+namespace {
+
+constexpr int kBorder = 2;
+constexpr int kLineStep = 8;
+
+}  // namespace
+
+ScrollBox::ScrollBox(Control* parent, std::string name) : Control(parent, std::move(name)) {
+  horz_.SetLineStep(kLineStep);
+  vert_.SetLineStep(kLineStep);
+}
+
+int ScrollBox::HorzRange() const {
+  int range = 0;
+  for (const Control* child : Children()) {
+    if (child->Visible()) range = std::max(range, child->Left() + child->Width());
+  }
+  return range;
+}
+
+int ScrollBox::VertRange() const {
+  int range = 0;
+  for (const Control* child : Children()) {
+    if (child->Visible()) range = std::max(range, child->Top() + child->Height());
+  }
+  return range;
+}
+
+void ScrollBox::Layout() const {
+  const int horz_range = HorzRange();
+  const int vert_range = VertRange();
+  int view_width = std::max(Width() - 2 * kBorder, 0);
+  int view_height = std::max(Height() - 2 * kBorder, 0);
+  // One bar takes room from the other direction, which may then need its bar too.
+  bool need_horz = false;
+  bool need_vert = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    need_horz = horz_range > view_width;
+    need_vert = vert_range > view_height;
+    view_width = std::max(Width() - 2 * kBorder - (need_vert ? look::kScrollBarSize : 0), 0);
+    view_height = std::max(Height() - 2 * kBorder - (need_horz ? look::kScrollBarSize : 0), 0);
+  }
+  horz_.SetBounds(need_horz ? RectAt(kBorder, kBorder + view_height, view_width, look::kScrollBarSize) : Rect{});
+  vert_.SetBounds(need_vert ? RectAt(kBorder + view_width, kBorder, look::kScrollBarSize, view_height) : Rect{});
+  horz_.SetRange(horz_range, view_width);
+  vert_.SetRange(vert_range, view_height);
+}
+
+Rect ScrollBox::ViewRect() const {
+  Layout();
+  const int right = vert_.Bounds().Empty() ? Width() - kBorder : vert_.Bounds().left;
+  const int bottom = horz_.Bounds().Empty() ? Height() - kBorder : horz_.Bounds().top;
+  return Rect{kBorder, kBorder, std::max(right, kBorder), std::max(bottom, kBorder)};
+}
+
+int ScrollBox::HorzPosition() const {
+  Layout();
+  return horz_.Position();
+}
+
+int ScrollBox::VertPosition() const {
+  Layout();
+  return vert_.Position();
+}
+
+void ScrollBox::SetHorzPosition(int position) {
+  Layout();
+  if (horz_.SetPosition(position)) Invalidate();
+}
+
+void ScrollBox::SetVertPosition(int position) {
+  Layout();
+  if (vert_.SetPosition(position)) Invalidate();
+}
+
+Point ScrollBox::ChildOrigin() const {
+  Layout();
+  return Point{kBorder - horz_.Position(), kBorder - vert_.Position()};
+}
+
+void ScrollBox::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
+  if (button == MouseButton::Left) {
+    Layout();
+    if (horz_.Press(Point{x, y}) || vert_.Press(Point{x, y})) Invalidate();
+  }
+  Control::MouseDown(button, shift, x, y);
+}
+
+void ScrollBox::MouseMove(ShiftState shift, int x, int y) {
+  if ((horz_.Dragging() && horz_.Drag(Point{x, y})) || (vert_.Dragging() && vert_.Drag(Point{x, y}))) {
+    Invalidate();
+  }
+  Control::MouseMove(shift, x, y);
+}
+
+void ScrollBox::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
+  if (button == MouseButton::Left) {
+    horz_.Release();
+    vert_.Release();
+  }
+  Control::MouseUp(button, shift, x, y);
+}
+
+void ScrollBox::Paint(Canvas& canvas) {
+  Layout();
+  const Rect all{0, 0, Width(), Height()};
+  look::Fill(canvas, all, look::kFace);
+  look::DrawSunkenEdge(canvas, all);
+  const bool enabled = look::ShowsEnabled(*this);
+  horz_.Paint(canvas, enabled);
+  vert_.Paint(canvas, enabled);
+}
+
+}  // namespace platform

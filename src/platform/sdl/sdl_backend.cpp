@@ -1,0 +1,400 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/cp932.h"
+#include "platform/form.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace platform {
+namespace {
+
+// The frames that a window system draws around a client area differ; this leaves room for one.
+constexpr int kFrameAllowance = 64;
+
+int ScaleFromEnvironment() {
+  const char* text = std::getenv("VANTREL_SCALE");
+  if (text == nullptr) return 0;
+  const int scale = std::atoi(text);
+  return scale >= 1 && scale <= 8 ? scale : 0;
+}
+
+// The largest whole factor at which the game's 632 x 425 main window still fits comfortably.
+int ScaleForScreen(int width, int height) {
+  const int by_width = width / (632 * 3 / 2 + kFrameAllowance);
+  const int by_height = height / (425 * 3 / 2 + kFrameAllowance);
+  return std::clamp(std::min(by_width, by_height), 1, 8);
+}
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int texture_width = 0;
+  int texture_height = 0;
+  bool shown = false;
+  bool placed = false;
+  Point placed_at{};
+};
+
+class SdlBackend final : public Backend {
+ public:
+  explicit SdlBackend(int scale) : scale_(scale) {}
+  ~SdlBackend() override;
+
+  std::int64_t Now() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+  void PollEvents() override;
+  void WaitEvents(std::int64_t deadline) override;
+  void Sleep(int milliseconds) override { SDL_Delay(static_cast<Uint32>(std::max(milliseconds, 0))); }
+  void FormChanged(Form& form) override;
+  void FormDestroyed(Form& form) override;
+  void Present(Form& form, const Bitmap& picture) override;
+  void SetCursor(const CursorShape* shape) override;
+  void Beep() override;
+  Point ScreenSize() override;
+
+ private:
+  Window& WindowOf(Form& form);
+  void Place(Form& form, Window& w);
+  Form* FormOfWindow(Uint32 id);
+  void Handle(const SDL_Event& event);
+  Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
+
+  int scale_;
+  std::map<Form*, Window> windows_;
+  SDL_Cursor* cursor_ = nullptr;
+  SDL_AudioDeviceID beeper_ = 0;
+  bool audio_tried_ = false;
+};
+
+SdlBackend::~SdlBackend() {
+  for (auto& [form, w] : windows_) {
+    if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
+    if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
+    if (w.window != nullptr) SDL_DestroyWindow(w.window);
+  }
+  if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
+  if (beeper_ != 0) SDL_CloseAudioDevice(beeper_);
+  if (audio_tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window& SdlBackend::WindowOf(Form& form) {
+  Window& w = windows_[&form];
+  if (w.window != nullptr) return w;
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (form.Border() == BorderStyle::ToolWindow || form.Border() == BorderStyle::SizeToolWin) {
+    flags |= SDL_WINDOW_UTILITY;
+  }
+  const std::string title = cp932::ToUtf8(form.Caption());
+  w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                              std::max(form.Width(), 1) * scale_, std::max(form.Height(), 1) * scale_,
+                              flags);
+  if (w.window == nullptr) return w;
+  w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+  return w;
+}
+
+void SdlBackend::Place(Form& form, Window& w) {
+  const Point at{form.Left(), form.Top()};
+  if (w.placed && at == w.placed_at) return;
+  int x = SDL_WINDOWPOS_UNDEFINED;
+  int y = SDL_WINDOWPOS_UNDEFINED;
+  switch (form.Position()) {
+    case FormPosition::Designed:
+      x = at.x * scale_;
+      y = at.y * scale_;
+      break;
+    case FormPosition::ScreenCenter:
+      x = y = SDL_WINDOWPOS_CENTERED;
+      break;
+    case FormPosition::MainFormCenter: {
+      Form* main = App().MainForm();
+      auto it = main != nullptr ? windows_.find(main) : windows_.end();
+      if (it != windows_.end() && it->second.window != nullptr && main != &form) {
+        int mx = 0;
+        int my = 0;
+        SDL_GetWindowPosition(it->second.window, &mx, &my);
+        x = mx + (main->Width() - form.Width()) * scale_ / 2;
+        y = my + (main->Height() - form.Height()) * scale_ / 2;
+      } else {
+        x = y = SDL_WINDOWPOS_CENTERED;
+      }
+      break;
+    }
+    case FormPosition::Default:
+      if (w.placed) {
+        x = at.x * scale_;
+        y = at.y * scale_;
+      }
+      break;
+  }
+  if (x != static_cast<int>(SDL_WINDOWPOS_UNDEFINED)) SDL_SetWindowPosition(w.window, x, y);
+  w.placed = true;
+  w.placed_at = at;
+}
+
+void SdlBackend::FormChanged(Form& form) {
+  auto existing = windows_.find(&form);
+  if (!form.Visible() && existing == windows_.end()) return;  // never shown: nothing to change
+  Window& w = WindowOf(form);
+  if (w.window == nullptr) return;
+  const std::string title = cp932::ToUtf8(form.Caption());
+  SDL_SetWindowTitle(w.window, title.c_str());
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(w.window, &width, &height);
+  const int wanted_width = std::max(form.Width(), 1) * scale_;
+  const int wanted_height = std::max(form.Height(), 1) * scale_;
+  if (width != wanted_width || height != wanted_height) {
+    SDL_SetWindowSize(w.window, wanted_width, wanted_height);
+  }
+  SDL_SetWindowResizable(w.window, SDL_FALSE);
+  SDL_SetWindowBordered(w.window, form.Border() == BorderStyle::None ? SDL_FALSE : SDL_TRUE);
+  SDL_SetWindowAlwaysOnTop(w.window, form.StayOnTop() ? SDL_TRUE : SDL_FALSE);
+  if (form.Visible()) {
+    Place(form, w);
+    if (!w.shown) {
+      SDL_ShowWindow(w.window);
+      w.shown = true;
+    }
+    SDL_RaiseWindow(w.window);
+    form.MarkDirty();
+  } else if (w.shown) {
+    SDL_HideWindow(w.window);
+    w.shown = false;
+  }
+}
+
+void SdlBackend::FormDestroyed(Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  Window& w = it->second;
+  if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
+  if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
+  if (w.window != nullptr) SDL_DestroyWindow(w.window);
+  windows_.erase(it);
+}
+
+void SdlBackend::Present(Form& form, const Bitmap& picture) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end() || it->second.renderer == nullptr || picture.Empty()) return;
+  Window& w = it->second;
+  if (w.texture == nullptr || w.texture_width != picture.Width() ||
+      w.texture_height != picture.Height()) {
+    if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
+    // Bitmap pixels are 0x00BBGGRR: in memory R, G, B, unused, which SDL calls XBGR8888.
+    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                  picture.Width(), picture.Height());
+    w.texture_width = picture.Width();
+    w.texture_height = picture.Height();
+    if (w.texture == nullptr) return;
+  }
+  SDL_UpdateTexture(w.texture, nullptr, picture.Row(0),
+                    picture.Width() * static_cast<int>(sizeof(Color)));
+  SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+  SDL_RenderPresent(w.renderer);
+}
+
+void SdlBackend::SetCursor(const CursorShape* shape) {
+  SDL_Cursor* next = nullptr;
+  if (shape != nullptr && !shape->image.Empty()) {
+    const Bitmap& image = shape->image;
+    const int size_w = image.Width() * scale_;
+    const int size_h = image.Height() * scale_;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size_w, size_h, 32,
+                                                          SDL_PIXELFORMAT_ABGR8888);
+    if (surface != nullptr) {
+      for (int y = 0; y < size_h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < size_w; ++x) {
+          const Color c = image.Pixel(x / scale_, y / scale_);
+          row[x] = c == shape->transparent ? 0u : (c | 0xFF000000u);
+        }
+      }
+      next = SDL_CreateColorCursor(surface, shape->hotspot.x * scale_, shape->hotspot.y * scale_);
+      SDL_FreeSurface(surface);
+    }
+  }
+  SDL_SetCursor(next != nullptr ? next : SDL_GetDefaultCursor());
+  if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
+  cursor_ = next;
+}
+
+void SdlBackend::Beep() {
+  // SDL has no system beep: a tenth of a second of a soft 880 Hz tone.
+  if (!audio_tried_) {
+    audio_tried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec wanted{};
+      wanted.freq = 22050;
+      wanted.format = AUDIO_S16SYS;
+      wanted.channels = 1;
+      wanted.samples = 1024;
+      beeper_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    }
+  }
+  if (beeper_ == 0) return;
+  constexpr int kRate = 22050;
+  std::vector<Sint16> samples(kRate / 10);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const double fade = 1.0 - static_cast<double>(i) / static_cast<double>(samples.size());
+    samples[i] = static_cast<Sint16>(4000.0 * fade * std::sin(2.0 * std::numbers::pi * 880.0 * static_cast<double>(i) / kRate));
+  }
+  SDL_QueueAudio(beeper_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(Sint16)));
+  SDL_PauseAudioDevice(beeper_, 0);
+}
+
+Point SdlBackend::ScreenSize() {
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return Point{1024, 768};
+  return Point{mode.w / scale_, mode.h / scale_};
+}
+
+Form* SdlBackend::FormOfWindow(Uint32 id) {
+  SDL_Window* window = SDL_GetWindowFromID(id);
+  for (auto& [form, w] : windows_) {
+    if (w.window == window && window != nullptr) return form;
+  }
+  return nullptr;
+}
+
+ShiftState ShiftFromSdl() {
+  const SDL_Keymod mod = SDL_GetModState();
+  const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+  ShiftState shift = 0;
+  if ((mod & KMOD_SHIFT) != 0) shift |= ssShift;
+  if ((mod & KMOD_CTRL) != 0) shift |= ssCtrl;
+  if ((mod & KMOD_ALT) != 0) shift |= ssAlt;
+  if ((buttons & SDL_BUTTON_LMASK) != 0) shift |= ssLeft;
+  if ((buttons & SDL_BUTTON_RMASK) != 0) shift |= ssRight;
+  if ((buttons & SDL_BUTTON_MMASK) != 0) shift |= ssMiddle;
+  return shift;
+}
+
+bool ButtonFromSdl(Uint8 sdl_button, MouseButton& button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: button = MouseButton::Left; return true;
+    case SDL_BUTTON_RIGHT: button = MouseButton::Right; return true;
+    case SDL_BUTTON_MIDDLE: button = MouseButton::Middle; return true;
+    default: return false;
+  }
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+  Application& app = App();
+  MouseButton button = MouseButton::Left;
+  switch (event.type) {
+    case SDL_QUIT:  // an interrupt from the terminal; closing windows goes through their forms
+      app.Terminate();
+      return;
+    case SDL_WINDOWEVENT: {
+      Form* form = FormOfWindow(event.window.windowID);
+      if (form == nullptr) return;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: app.DeliverCloseRequest(*form); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: app.DeliverActivate(*form); break;
+        case SDL_WINDOWEVENT_EXPOSED: form->MarkDirty(); break;
+        default: break;
+      }
+      return;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      Form* form = FormOfWindow(event.button.windowID);
+      if (form == nullptr || !ButtonFromSdl(event.button.button, button)) return;
+      const Point p = ToClient(event.button.x, event.button.y);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        app.DeliverMouseDown(*form, button, ShiftFromSdl(), p, event.button.clicks == 2);
+      } else {
+        app.DeliverMouseUp(*form, button, ShiftFromSdl(), p);
+      }
+      return;
+    }
+    case SDL_MOUSEMOTION: {
+      Form* form = FormOfWindow(event.motion.windowID);
+      if (form != nullptr) app.DeliverMouseMove(*form, ShiftFromSdl(), ToClient(event.motion.x, event.motion.y));
+      return;
+    }
+    case SDL_MOUSEWHEEL: {
+      Form* form = FormOfWindow(event.wheel.windowID);
+      if (form == nullptr || event.wheel.y == 0) return;
+      int x = 0;
+      int y = 0;
+      SDL_GetMouseState(&x, &y);
+      const int delta = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      app.DeliverMouseWheel(*form, delta, ShiftFromSdl(), ToClient(x, y));
+      return;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      Form* form = FormOfWindow(event.key.windowID);
+      const int key = VirtualKeyFromSdl(event.key.keysym.sym);
+      if (form == nullptr || key == 0) return;
+      if (event.type == SDL_KEYUP) {
+        app.DeliverKeyUp(*form, key, ShiftFromSdl());
+        return;
+      }
+      app.DeliverKeyDown(*form, key, ShiftFromSdl());
+      // The keys that type a control character, which text input does not report.
+      if (const char typed = keys::ControlChar(key); typed != 0) app.DeliverChar(*form, typed);
+      return;
+    }
+    case SDL_TEXTINPUT: {
+      Form* form = FormOfWindow(event.text.windowID);
+      if (form == nullptr) return;
+      for (char byte : cp932::FromUtf8(event.text.text)) app.DeliverChar(*form, byte);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void SdlBackend::PollEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    Handle(event);
+    if (App().Terminated()) return;
+  }
+}
+
+void SdlBackend::WaitEvents(std::int64_t deadline) {
+  SDL_Event event;
+  int got = 0;
+  if (deadline < 0) {
+    got = SDL_WaitEvent(&event);
+  } else {
+    const std::int64_t left = std::max<std::int64_t>(deadline - Now(), 0);
+    got = left == 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(left, 1 << 30)));
+  }
+  if (got != 0) Handle(event);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale) {
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // whole-factor scaling keeps pixels sharp
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (error != nullptr) *error = SDL_GetError();
+    return nullptr;
+  }
+  if (scale <= 0) scale = ScaleFromEnvironment();
+  if (scale <= 0) {
+    SDL_DisplayMode mode{};
+    scale = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? ScaleForScreen(mode.w, mode.h) : 1;
+  }
+  return std::make_unique<SdlBackend>(scale);
+}
+
+}  // namespace platform

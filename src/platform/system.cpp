@@ -1,0 +1,13 @@
+#include "platform/system.h"
+
+#include "platform/application.h"
+
+namespace platform {
+
+void ProcessMessages() { App().ProcessMessages(); }
+
+void Pause(int milliseconds) { App().Pause(milliseconds); }
+
+void Beep() { App().Beep(); }
+
+}  // namespace platform

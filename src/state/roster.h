@@ -1,0 +1,26 @@
+#pragma once
+// Roster bookkeeping: the seats, garrison slots, vassal counts, aide, administration and income
+// derived from the person records; persons leaving play; skill growth; small ability sums.
+#include <concepts>
+
+void RebuildPlacement();   // refill seats, garrison slots and vassal counts from the persons
+void LimitGunSeats(int w);  // close seats 7 downwards that a weak chancellor cannot fill
+void CalcGunAdmin(int w);   // TGun.Admin of w
+void SetGunAide(int w);     // TGun.Aide of w: seat 1's person, else 137
+void CalcGunIncome();       // TGun.Income of warlords 1..6
+
+// Marks person p dead and empties his place; false when p is not a regular person (1..110).
+bool MarkSyouDead(int p);
+// The person named by `p` dies, and the byte that named him is cleared (a warlord's chancellor
+// field passed here is left empty).
+template <std::integral T>
+void SetSyouDead(T& p) {
+  if (MarkSyouDead(p)) p = 0;
+}
+
+void SetSyouFree(int p);    // p becomes unaffiliated; the caller clears his place
+void DismissSyou(int p);    // p leaves his warlord and becomes unaffiliated
+void RevealAllSyouSkills(int p);
+void RaiseSyouSkill(int p);  // one skill rise, when merit crosses a hundred
+int SumSyouAbility(int p);   // 武 + 智 + 政
+int GetSyouValour(int p);    // (強打 + 牽制 + 弓術) div 3

@@ -1,0 +1,3 @@
+#include "state/save_file.h"
+
+bool SaveLoadGame(int mode) { return mode == 1; }

@@ -1,0 +1,4 @@
+#include "turn/endings.h"
+
+bool CheckGunDestroyed(int) { return false; }
+bool CheckUnification() { return false; }

@@ -1,0 +1,3 @@
+#include "turn/evaluation.h"
+
+void CalcGunArmyPower(int) {}

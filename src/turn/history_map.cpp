@@ -1,0 +1,3 @@
+#include "turn/history_map.h"
+
+void RecordRekiZu(int) {}

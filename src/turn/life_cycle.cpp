@@ -1,0 +1,3 @@
+#include "turn/life_cycle.h"
+
+bool CheckChancellor(int) { return false; }

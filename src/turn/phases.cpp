@@ -1,0 +1,4 @@
+#include "turn/phases.h"
+
+void RunYearTaxPhase() {}
+void RunSeasonPhase() {}

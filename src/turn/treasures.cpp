@@ -1,0 +1,3 @@
+#include "turn/treasures.h"
+
+void ApplyTreasure(bool, int, int) {}

@@ -1,0 +1,6 @@
+#pragma once
+// Treasures: weapons, books and the other precious objects that strengthen the person who holds them.
+
+// Gives person p the effect of treasure `kind`; with `gift` set, also the loyalty a gift brings.
+// Least form until the treasures exist: nobody gains anything.
+void ApplyTreasure(bool gift, int p, int kind);

@@ -1,0 +1,4 @@
+#include "turn/turns.h"
+
+void RunPlayerTurn() {}
+bool RunAiTurn() { return false; }

@@ -1,0 +1,9 @@
+#pragma once
+// The player's and the computer warlords' turns.
+// Least forms until the turns exist: a turn does nothing.
+
+// Plays or resumes the player's turn; the run of the clock ends after it.
+void RunPlayerTurn();
+// Plays or resumes the turn of computer warlord ActGun; true when the run of the clock must stop.
+// The least form plays nothing and lets the run go on.
+bool RunAiTurn();

@@ -1,0 +1,3 @@
+#include "ui/main_caption.h"
+
+void SetMainCaption(std::string_view) {}

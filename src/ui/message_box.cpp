@@ -1,0 +1,3 @@
+#include "ui/message_box.h"
+
+void UWMsg(int, int, std::string_view) {}

@@ -1,0 +1,3 @@
+#include "ui/options.h"
+
+std::int8_t OpSpeed = 2;  // 普通, the speed control's default

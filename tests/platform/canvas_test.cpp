@@ -1,0 +1,500 @@
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// A small white bitmap with a canvas; pixels are checked as text rows ('#' pen, 'o' brush,
+// '.' untouched) so that a failure shows the picture.
+class CanvasTest : public ::testing::Test {
+ protected:
+  static constexpr Color kPaper = clWhite;
+  static constexpr Color kInk = clBlack;
+  static constexpr Color kFill = clRed;
+
+  explicit CanvasTest(int width = 12, int height = 10) : bitmap_(width, height, kPaper), canvas_(bitmap_) {
+    canvas_.pen.color = kInk;
+    canvas_.brush.color = kFill;
+  }
+
+  std::vector<std::string> Picture() const {
+    std::vector<std::string> rows;
+    for (int y = 0; y < bitmap_.Height(); ++y) {
+      std::string row;
+      for (int x = 0; x < bitmap_.Width(); ++x) {
+        const Color c = bitmap_.Pixel(x, y);
+        row += c == kInk ? '#' : c == kFill ? 'o' : c == kPaper ? '.' : '?';
+      }
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  Bitmap bitmap_;
+  Canvas canvas_;
+};
+
+TEST_F(CanvasTest, LinesLeaveOutTheirEndPoint) {
+  canvas_.MoveTo(1, 1);
+  canvas_.LineTo(6, 1);  // horizontal
+  canvas_.LineTo(6, 4);  // vertical, continuing from the pen position
+  canvas_.MoveTo(0, 5);
+  canvas_.LineTo(4, 9);  // diagonal
+  canvas_.MoveTo(8, 8);
+  canvas_.LineTo(8, 8);  // no length: nothing
+  EXPECT_EQ(canvas_.PenPos(), (Point{8, 8}));
+  const std::vector<std::string> expected = {
+      "............",  //
+      ".######.....",  //
+      "......#.....",  //
+      "......#.....",  //
+      "............",  //
+      "#...........",  //
+      ".#..........",  //
+      "..#.........",  //
+      "...#........",  //
+      "............",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasTest, ShallowLinesStepLikeTheMidpointWalk) {
+  // One row down each time the exact line passes half a pixel, ties included.
+  canvas_.MoveTo(0, 0);
+  canvas_.LineTo(10, 3);
+  canvas_.MoveTo(11, 9);
+  canvas_.LineTo(1, 6);  // right to left, upward
+  const std::vector<std::string> expected = {
+      "##..........",  //
+      "..###.......",  //
+      ".....####...",  //
+      ".........#..",  //
+      "............",  //
+      "............",  //
+      "..#.........",  //
+      "...####.....",  //
+      ".......###..",  //
+      "..........##",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasTest, DottedAndClearPens) {
+  canvas_.pen.style = PenStyle::Dot;
+  canvas_.brush.style = BrushStyle::Clear;
+  canvas_.MoveTo(0, 0);
+  canvas_.LineTo(9, 0);
+  canvas_.brush.style = BrushStyle::Solid;  // a solid brush paints the gaps
+  canvas_.MoveTo(0, 1);
+  canvas_.LineTo(9, 1);
+  canvas_.pen.style = PenStyle::Clear;
+  canvas_.MoveTo(0, 2);
+  canvas_.LineTo(9, 2);
+  EXPECT_EQ(canvas_.PenPos(), (Point{9, 2}));
+  const std::vector<std::string> picture = Picture();
+  EXPECT_EQ(picture[0], "#.#.#.#.#...");
+  EXPECT_EQ(picture[1], "#o#o#o#o#...");
+  EXPECT_EQ(picture[2], "............");
+}
+
+TEST_F(CanvasTest, WidePensDrawRoundTipsIncludingTheEndPoint) {
+  canvas_.pen.width = 3;
+  canvas_.MoveTo(2, 4);
+  canvas_.LineTo(8, 4);
+  const std::vector<std::string> expected = {
+      "............",  //
+      "............",  //
+      "............",  //
+      ".#########..",  //
+      ".#########..",  //
+      ".#########..",  //
+      "............",  //
+      "............",  //
+      "............",  //
+      "............",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+// A line through the bitmap draws the same pixels as the same line on a bitmap large enough to hold
+// it whole.
+TEST(CanvasClipping, ClippedLinesKeepTheirPixels) {
+  struct Case {
+    int x0, y0, x1, y1, width;
+  };
+  const Case cases[] = {{-30, 3, 50, 17, 1}, {25, -40, 3, 60, 1}, {-7, -5, 40, 30, 1},
+                        {44, 2, -9, 11, 1},  {-20, 8, 45, 12, 4}, {5, -30, 9, 40, 2}};
+  constexpr int kShift = 100;
+  for (const Case& c : cases) {
+    Bitmap small(30, 20, clWhite);
+    Bitmap large(230, 220, clWhite);
+    Canvas on_small(small);
+    Canvas on_large(large);
+    for (Canvas* canvas : {&on_small, &on_large}) canvas->pen.width = c.width;
+    on_small.MoveTo(c.x0, c.y0);
+    on_small.LineTo(c.x1, c.y1);
+    on_large.MoveTo(c.x0 + kShift, c.y0 + kShift);
+    on_large.LineTo(c.x1 + kShift, c.y1 + kShift);
+    int drawn = 0;
+    for (int y = 0; y < small.Height(); ++y) {
+      for (int x = 0; x < small.Width(); ++x) {
+        ASSERT_EQ(small.Pixel(x, y), large.Pixel(x + kShift, y + kShift)) << x << "," << y << " of line " << c.x0;
+        drawn += small.Pixel(x, y) == clBlack;
+      }
+    }
+    EXPECT_GT(drawn, 0);
+  }
+}
+
+TEST_F(CanvasTest, RectangleExcludesRightAndBottomEdges) {
+  canvas_.Rectangle(2, 1, 8, 6);
+  canvas_.brush.style = BrushStyle::Clear;
+  canvas_.Rectangle(10, 9, 8, 6);  // given the wrong way round: swapped; clear brush: hollow
+  const std::vector<std::string> expected = {
+      "............",  //
+      "..######....",  //
+      "..#oooo#....",  //
+      "..#oooo#....",  //
+      "..#oooo#....",  //
+      "..######....",  //
+      "........##..",  //
+      "........##..",  //
+      "........##..",  //
+      "............",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasTest, RectangleWithAClearPenFillsOnePixelLess) {
+  canvas_.pen.style = PenStyle::Clear;
+  canvas_.Rectangle(2, 1, 8, 6);
+  const std::vector<std::string> expected = {
+      "............",  //
+      "..ooooo.....",  //
+      "..ooooo.....",  //
+      "..ooooo.....",  //
+      "..ooooo.....",  //
+      "............",  //
+      "............",  //
+      "............",  //
+      "............",  //
+      "............",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasTest, WidePenRectangleIsCentredOnTheOutline) {
+  canvas_.pen.width = 3;
+  canvas_.Rectangle(2, 2, 10, 9);
+  const std::vector<std::string> expected = {
+      "............",  //
+      ".##########.",  //
+      ".##########.",  //
+      ".##########.",  //
+      ".###oooo###.",  //
+      ".###oooo###.",  //
+      ".###oooo###.",  //
+      ".##########.",  //
+      ".##########.",  //
+      ".##########.",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasTest, EllipseTouchesItsBoxAndIsSymmetric) {
+  canvas_.Ellipse(1, 1, 11, 9);
+  const std::vector<std::string> expected = {
+      "............",  //
+      "....####....",  //
+      "..##oooo##..",  //
+      ".##oooooo##.",  //
+      ".#oooooooo#.",  //
+      ".#oooooooo#.",  //
+      ".##oooooo##.",  //
+      "..##oooo##..",  //
+      "....####....",  //
+      "............",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasTest, RoundRectRoundsOnlyItsCorners) {
+  canvas_.RoundRect(0, 0, 12, 10, 6, 6);
+  const std::vector<std::string> expected = {
+      ".##########.",  //
+      "##oooooooo##",  //
+      "#oooooooooo#",  //
+      "#oooooooooo#",  //
+      "#oooooooooo#",  //
+      "#oooooooooo#",  //
+      "#oooooooooo#",  //
+      "#oooooooooo#",  //
+      "##oooooooo##",  //
+      ".##########.",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(CanvasTest, TinyShapes) {
+  canvas_.Rectangle(1, 1, 2, 2);  // one pixel
+  canvas_.Ellipse(3, 1, 4, 6);    // one pixel wide
+  canvas_.Rectangle(5, 1, 5, 6);  // no width: nothing
+  canvas_.Ellipse(6, 1, 8, 9);    // two pixels wide: every row of its box
+  const std::vector<std::string> picture = Picture();
+  EXPECT_EQ(picture[1], ".#.#..##....");
+  EXPECT_EQ(picture[5], "...#..##....");
+  EXPECT_EQ(picture[8], "......##....");
+  EXPECT_EQ(picture[9], "............");
+}
+
+TEST_F(CanvasTest, FillRectUsesTheBrushOnly) {
+  canvas_.FillRect({1, 1, 4, 3});
+  canvas_.FillRect({9, 5, 6, 8});  // inverted: nothing
+  canvas_.brush.style = BrushStyle::Clear;
+  canvas_.FillRect({0, 5, 12, 10});  // clear brush: nothing
+  canvas_.brush.style = BrushStyle::Solid;
+  canvas_.FillRect({10, -5, 40, 2});  // clipped
+  const std::vector<std::string> picture = Picture();
+  EXPECT_EQ(picture[0], "..........oo");
+  EXPECT_EQ(picture[1], ".ooo......oo");
+  EXPECT_EQ(picture[2], ".ooo........");
+  for (int y = 3; y < 10; ++y) EXPECT_EQ(picture[y], "............");
+}
+
+class FloodFillTest : public CanvasTest {
+ protected:
+  // A closed frame with a wall inside that splits it, and a pair of cells touching only diagonally.
+  FloodFillTest() {
+    const std::vector<std::string> art = {
+        "............",  //
+        ".#######....",  //
+        ".#..#..#....",  //
+        ".#..#..#..#.",  //
+        ".#######.#.#",  //
+        "..........#.",  //
+        "............",  //
+        "............",  //
+        "............",  //
+        "............",
+    };
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 12; ++x) bitmap_.SetPixel(x, y, art[y][x] == '#' ? kInk : kPaper);
+  }
+};
+
+TEST_F(FloodFillTest, SurfaceFillsOnlyTheConnectedAreaOfItsColour) {
+  canvas_.FloodFill(2, 2, kPaper, FloodStyle::Surface);
+  const std::vector<std::string> expected = {
+      "............",  //
+      ".#######....",  //
+      ".#oo#..#....",  //
+      ".#oo#..#..#.",  //
+      ".#######.#.#",  //
+      "..........#.",  //
+      "............",  //
+      "............",  //
+      "............",  //
+      "............",
+  };
+  EXPECT_EQ(Picture(), expected);
+}
+
+TEST_F(FloodFillTest, OutsideFillDoesNotLeakThroughDiagonals) {
+  canvas_.FloodFill(0, 9, kPaper, FloodStyle::Surface);
+  const std::vector<std::string> picture = Picture();
+  EXPECT_EQ(picture[2], "o#..#..#oooo");
+  EXPECT_EQ(picture[4], "o#######o#.#");  // the cell closed in by diagonal neighbours stays
+  EXPECT_EQ(picture[9], "oooooooooooo");
+}
+
+TEST_F(FloodFillTest, BorderFillsUpToTheBorderColour) {
+  bitmap_.SetPixel(5, 2, clBlue);  // another colour inside the area is filled over
+  canvas_.FloodFill(6, 3, kInk, FloodStyle::Border);
+  const std::vector<std::string> picture = Picture();
+  EXPECT_EQ(picture[2], ".#..#oo#....");
+  EXPECT_EQ(picture[3], ".#..#oo#..#.");
+}
+
+TEST_F(FloodFillTest, NothingHappensOutsideOrOffTheArea) {
+  const Bitmap before = bitmap_;
+  canvas_.FloodFill(-1, 2, kPaper, FloodStyle::Surface);
+  canvas_.FloodFill(12, 2, kPaper, FloodStyle::Surface);
+  canvas_.FloodFill(INT_MIN, INT_MAX, kPaper, FloodStyle::Surface);
+  canvas_.FloodFill(1, 1, kPaper, FloodStyle::Surface);  // starts on ink, not paper
+  canvas_.FloodFill(1, 1, kInk, FloodStyle::Border);     // starts on the border
+  canvas_.brush.style = BrushStyle::Clear;
+  canvas_.FloodFill(2, 2, kPaper, FloodStyle::Surface);
+  EXPECT_EQ(bitmap_, before);
+}
+
+TEST_F(FloodFillTest, FillingWithTheAreasOwnColourEnds) {
+  canvas_.brush.color = kPaper;
+  const Bitmap before = bitmap_;
+  canvas_.FloodFill(0, 0, kPaper, FloodStyle::Surface);
+  canvas_.brush.color = kInk;
+  canvas_.FloodFill(0, 0, kInk, FloodStyle::Border);  // the fill colour is the border colour
+  EXPECT_EQ(bitmap_.Pixel(0, 0), kInk);
+  EXPECT_EQ(bitmap_.Pixel(2, 2), kPaper);  // inside the frame: not reached
+  EXPECT_NE(bitmap_, before);
+}
+
+TEST(FloodFillLarge, AWholeScreenWindingAreaFillsWithoutRecursion) {
+  // A serpentine corridor over the whole 632 x 425 screen: a recursive fill would overflow the stack.
+  Bitmap screen(632, 425, clWhite);
+  Canvas canvas(screen);
+  for (int y = 1; y < screen.Height(); y += 2) {
+    canvas.pen.color = clBlack;
+    canvas.MoveTo((y / 2) % 2 ? 1 : 0, y);
+    canvas.LineTo((y / 2) % 2 ? screen.Width() : screen.Width() - 1, y);
+  }
+  canvas.brush.color = clGreen;
+  canvas.FloodFill(0, 0, clWhite, FloodStyle::Surface);
+  int white = 0;
+  for (const Color c : screen.Pixels()) white += c == clWhite;
+  EXPECT_EQ(white, 0);
+  EXPECT_EQ(screen.Pixel(screen.Width() - 1, screen.Height() - 1), clGreen);
+}
+
+// Blits: a 4 x 2 source of known colours.
+class BlitTest : public ::testing::Test {
+ protected:
+  BlitTest() : target_(6, 4, 0x808080), canvas_(target_), source_(4, 2, clBlack) {
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 4; ++x) source_.SetPixel(x, y, Rgb(static_cast<std::uint8_t>(10 + x), static_cast<std::uint8_t>(20 + y), 30));
+  }
+  Bitmap target_;
+  Canvas canvas_;
+  Bitmap source_;
+};
+
+TEST_F(BlitTest, SourceCopyClipsAgainstBothBitmaps) {
+  canvas_.BitBlt(4, -1, 4, 2, source_, 0, 0, RasterOp::SrcCopy);  // only (4..5, 0) lands
+  EXPECT_EQ(target_.Pixel(4, 0), source_.Pixel(0, 1));
+  EXPECT_EQ(target_.Pixel(5, 0), source_.Pixel(1, 1));
+  EXPECT_EQ(target_.Pixel(3, 0), 0x808080u);
+  canvas_.BitBlt(0, 2, 3, 3, source_, 2, 1, RasterOp::SrcCopy);  // the source ends after 2 x 1
+  EXPECT_EQ(target_.Pixel(0, 2), source_.Pixel(2, 1));
+  EXPECT_EQ(target_.Pixel(1, 2), source_.Pixel(3, 1));
+  EXPECT_EQ(target_.Pixel(2, 2), 0x808080u);
+  EXPECT_EQ(target_.Pixel(0, 3), 0x808080u);
+}
+
+TEST_F(BlitTest, AndThenOrMasksPutASpriteOverTheBackground) {
+  // The mask is black where the sprite is, white around it; the sprite is black around itself.
+  Bitmap mask(2, 1, clWhite);
+  mask.SetPixel(0, 0, clBlack);
+  Bitmap sprite(2, 1, clBlack);
+  sprite.SetPixel(0, 0, 0x3366CC);
+  target_.SetPixel(1, 1, 0x123456);
+  target_.SetPixel(2, 1, 0x123456);
+  canvas_.BitBlt(1, 1, 2, 1, mask, 0, 0, RasterOp::SrcAnd);
+  canvas_.BitBlt(1, 1, 2, 1, sprite, 0, 0, RasterOp::SrcPaint);
+  EXPECT_EQ(target_.Pixel(1, 1), 0x3366CCu);
+  EXPECT_EQ(target_.Pixel(2, 1), 0x123456u);
+  // The operations themselves, bit by bit.
+  Bitmap bits(1, 1, 0x0F0FF0);
+  target_.SetPixel(0, 0, 0x3C3C3C);
+  canvas_.BitBlt(0, 0, 1, 1, bits, 0, 0, RasterOp::SrcAnd);
+  EXPECT_EQ(target_.Pixel(0, 0), 0x0C0C30u);
+  canvas_.BitBlt(0, 0, 1, 1, bits, 0, 0, RasterOp::SrcPaint);
+  EXPECT_EQ(target_.Pixel(0, 0), 0x0F0FF0u);
+}
+
+TEST_F(BlitTest, CopyOntoItselfMovesTheWholeBlock) {
+  for (int x = 0; x < 6; ++x) target_.SetPixel(x, 0, static_cast<Color>(x));
+  canvas_.BitBlt(1, 0, 5, 1, target_, 0, 0, RasterOp::SrcCopy);
+  for (int x = 1; x < 6; ++x) EXPECT_EQ(target_.Pixel(x, 0), static_cast<Color>(x - 1));
+}
+
+TEST_F(BlitTest, DrawCopiesTheWholeBitmap) {
+  canvas_.Draw(1, 1, source_);
+  EXPECT_EQ(target_.Pixel(1, 1), source_.Pixel(0, 0));
+  EXPECT_EQ(target_.Pixel(4, 2), source_.Pixel(3, 1));
+  EXPECT_EQ(target_.Pixel(5, 2), 0x808080u);
+  EXPECT_EQ(target_.Pixel(0, 0), 0x808080u);
+}
+
+TEST_F(BlitTest, StretchTakesTheNearestPixel) {
+  Bitmap big(8, 4, clWhite);
+  Canvas(big).StretchDraw({0, 0, 8, 4}, source_);  // twice as large
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) ASSERT_EQ(big.Pixel(x, y), source_.Pixel(x / 2, y / 2)) << x << "," << y;
+  Bitmap small(2, 1, clWhite);
+  Canvas(small).CopyRect({0, 0, 2, 1}, big, {0, 0, 8, 4});  // a quarter: the centres' pixels
+  EXPECT_EQ(small.Pixel(0, 0), big.Pixel(2, 2));
+  EXPECT_EQ(small.Pixel(1, 0), big.Pixel(6, 2));
+}
+
+TEST_F(BlitTest, CopyRectMirrorsAndSkipsWhatLiesOutsideTheSource) {
+  canvas_.CopyRect({4, 0, 0, 1}, source_, {0, 0, 4, 1});  // right to left: mirrored
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(target_.Pixel(x, 0), source_.Pixel(3 - x, 0));
+  canvas_.CopyRect({0, 2, 4, 3}, source_, {2, 0, 6, 1});  // half of the source is off the bitmap
+  EXPECT_EQ(target_.Pixel(0, 2), source_.Pixel(2, 0));
+  EXPECT_EQ(target_.Pixel(1, 2), source_.Pixel(3, 0));
+  EXPECT_EQ(target_.Pixel(2, 2), 0x808080u);
+  EXPECT_EQ(target_.Pixel(3, 2), 0x808080u);
+}
+
+// Every operation with coordinates at the ends of the integer range, or just off the bitmap, stays
+// inside it (the sanitizer build watches the memory) and finishes at once.
+TEST(CanvasClipping, OddCoordinatesNeverReachOutsideTheBitmap) {
+  const int odd[] = {INT_MIN, INT_MIN + 1, -100000, -1, 0, 5, 9, 10, 11, 100000, INT_MAX - 1, INT_MAX};
+  Bitmap target(10, 10, clWhite);
+  Bitmap source(7, 5, clBlue);
+  Canvas canvas(target);
+  canvas.brush.color = clRed;
+  for (const int a : odd) {
+    for (const int b : odd) {
+      canvas.pen.width = 1;
+      canvas.MoveTo(a, b);
+      canvas.LineTo(b, a);
+      canvas.pen.width = 5;
+      canvas.LineTo(a, a);
+      canvas.Rectangle(a, b, b, a);
+      canvas.Ellipse(a, a, b, b);
+      canvas.RoundRect(b, a, a, b, a, b);
+      canvas.FillRect({a, b, b, a});
+      canvas.FillRect({a, a, b, b});
+      canvas.FloodFill(a, b, clWhite, FloodStyle::Surface);
+      canvas.TextOut(a, b, "あA");
+      canvas.BitBlt(a, b, b, a, source, a, b, RasterOp::SrcCopy);
+      canvas.BitBlt(a, b, 4, 4, source, b, a, RasterOp::SrcAnd);
+      canvas.BitBlt(a, a, b, b, source, -3, -3, RasterOp::SrcPaint);
+      canvas.CopyRect({a, b, b, a}, source, {b, a, a, b});
+      canvas.CopyRect({a, a, b, b}, source, {0, 0, 7, 5});
+      canvas.StretchDraw({b, a, a, b}, source);
+      canvas.Draw(a, b, source);
+    }
+  }
+  // A few of them drew inside, whatever else they did.
+  int blue = 0;
+  for (const Color c : target.Pixels()) blue += c == clBlue;
+  EXPECT_GT(blue, 0);
+  EXPECT_EQ(target.Pixel(-1, 0), clBlack);  // reads off the bitmap give black
+  target.SetPixel(INT_MAX, INT_MIN, clRed);  // and writes there are ignored
+}
+
+TEST(BitmapTest, SizeAndPixels) {
+  Bitmap bitmap(3, 2, clNavy);
+  EXPECT_EQ(bitmap.Width(), 3);
+  EXPECT_EQ(bitmap.Height(), 2);
+  EXPECT_EQ(bitmap.Pixels().size(), 6u);
+  bitmap.SetPixel(2, 1, clLime);
+  EXPECT_EQ(bitmap.Pixel(2, 1), clLime);
+  EXPECT_EQ(bitmap.Row(1)[2], clLime);
+  EXPECT_EQ(bitmap.Pixel(3, 0), clBlack);
+  bitmap.Resize(2, 2, clYellow);
+  EXPECT_EQ(bitmap.Pixel(1, 1), clYellow);
+  bitmap.Resize(-4, 3);
+  EXPECT_TRUE(bitmap.Empty());
+  EXPECT_TRUE(bitmap.Pixels().empty());
+  EXPECT_TRUE(Bitmap().Empty());
+}
+
+}  // namespace
+}  // namespace platform
