@@ -10,7 +10,7 @@ int main() {
   std::string error;
   auto backend = platform::OpenSdlBackend(&error);
   if (!backend) {
-    std::fprintf(stderr, "vantrel: no display to show the game on (%s)\n", error.c_str());
+    std::fprintf(stderr, "vantrel: cannot open the game's window: %s\n", error.c_str());
     return 1;
   }
   platform::App().SetBackend(std::move(backend));

@@ -22,8 +22,9 @@ ShiftState ButtonFlag(MouseButton button) {
 }  // namespace
 
 Application& App() {
-  static Application application;
-  return application;
+  // Never destroyed: forms and timers that outlive main (as statics do) may still unregister.
+  static Application* application = new Application;
+  return *application;
 }
 
 Application::Application() = default;

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "control_fixture.h"
-#include "platform/cp932.h"
 
 namespace platform_test {
 namespace {
@@ -15,20 +16,15 @@ using namespace platform;
 
 using LabelTest = ControlTest;
 
-std::vector<std::string> Utf8(const std::vector<std::string>& lines) {
-  std::vector<std::string> out;
-  for (const std::string& line : lines) out.push_back(cp932::ToUtf8(line));
-  return out;
-}
-
 TEST_F(LabelTest, AWrappedLabelBreaksAtItsWidthInByteColumns) {
   Label label{&form_, "lblSKaoW"};
   label.SetBounds(123, 11, 114, 97);  // 19 columns of the 12-pixel face
   label.SetWordWrap(true);
   label.SetCaption("[      ]恐れながら、\r\n出陣できる兵と兵糧が無くては、出兵を行えません。");
   EXPECT_EQ(label.Columns(), 19);
-  EXPECT_EQ(Utf8(label.Lines()),
-            (std::vector<std::string>{"[      ]恐れながら、", "出陣できる兵と兵糧", "が無くては、出兵を行", "えません。"}));
+  // 19 odd columns: a double-byte character that would reach the twentieth goes to the next line.
+  EXPECT_EQ(label.Lines(), (std::vector<std::string>{"[      ]恐れながら", "、", "出陣できる兵と兵糧",
+                                                     "が無くては、出兵を", "行えません。"}));
   for (const std::string& line : label.Lines()) EXPECT_LE(line.size(), 19u);
 }
 
@@ -43,7 +39,7 @@ TEST_F(LabelTest, WithoutWrapOnlyLineBreaksEndALine) {
   Label label{&form_, "lblMpMsg"};
   label.SetBounds(8, 40, 30, 49);
   label.SetCaption("軍配値 1+2:3+4\r\nnext");
-  EXPECT_EQ(Utf8(label.Lines()), (std::vector<std::string>{"軍配値 1+2:3+4", "next"}));
+  EXPECT_EQ(label.Lines(), (std::vector<std::string>{"軍配値 1+2:3+4", "next"}));
 }
 
 TEST_F(LabelTest, AutoSizeFitsTheText) {
@@ -55,7 +51,7 @@ TEST_F(LabelTest, AutoSizeFitsTheText) {
   label.SetWordWrap(true);
   label.SetWidth(12);  // a wrapped label keeps its width and grows down
   EXPECT_EQ(label.Width(), 12);
-  EXPECT_EQ(Utf8(label.Lines()), (std::vector<std::string>{"ab", "12", "34"}));
+  EXPECT_EQ(label.Lines(), (std::vector<std::string>{"ab", "12", "34"}));
   EXPECT_EQ(label.Height(), 36);
 }
 

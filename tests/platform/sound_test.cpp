@@ -36,7 +36,7 @@ void PutChunk(Bytes& out, const char* id, const Bytes& body, std::uint32_t claim
 }
 
 // The fields of a WAV file, each of which a case below may spoil.
-struct WavSpec {
+struct WavShape {
   std::uint16_t format_tag = 1;
   std::uint16_t channels = 1;
   std::uint32_t rate = 22050;
@@ -54,35 +54,35 @@ struct WavSpec {
   Bytes leading_chunk;  // an unknown chunk before the format, when not empty
 };
 
-Bytes FormatBody(const WavSpec& spec) {
+Bytes FormatBody(const WavShape& shape) {
   Bytes fmt;
-  PutU16(fmt, spec.format_tag);
-  PutU16(fmt, spec.channels);
-  PutU32(fmt, spec.rate);
+  PutU16(fmt, shape.format_tag);
+  PutU16(fmt, shape.channels);
+  PutU32(fmt, shape.rate);
   const std::uint32_t align =
-      spec.block_align >= 0 ? static_cast<std::uint32_t>(spec.block_align) : spec.channels * spec.bits / 8u;
-  PutU32(fmt, spec.rate * align);
+      shape.block_align >= 0 ? static_cast<std::uint32_t>(shape.block_align) : shape.channels * shape.bits / 8u;
+  PutU32(fmt, shape.rate * align);
   PutU16(fmt, align);
-  PutU16(fmt, spec.bits);
-  fmt.resize(spec.fmt_size, 0);
+  PutU16(fmt, shape.bits);
+  fmt.resize(shape.fmt_size, 0);
   return fmt;
 }
 
-Bytes MakeWav(const WavSpec& spec) {
+Bytes MakeWav(const WavShape& shape) {
   Bytes chunks;
-  const Bytes fmt = FormatBody(spec);
+  const Bytes fmt = FormatBody(shape);
   const auto data_claim =
-      static_cast<std::uint32_t>(spec.data_claim >= 0 ? spec.data_claim : std::int64_t(spec.samples.size()));
-  if (!spec.leading_chunk.empty()) {
-    PutChunk(chunks, "LIST", spec.leading_chunk, static_cast<std::uint32_t>(spec.leading_chunk.size()));
+      static_cast<std::uint32_t>(shape.data_claim >= 0 ? shape.data_claim : std::int64_t(shape.samples.size()));
+  if (!shape.leading_chunk.empty()) {
+    PutChunk(chunks, "LIST", shape.leading_chunk, static_cast<std::uint32_t>(shape.leading_chunk.size()));
   }
-  if (spec.data_first && !spec.no_data) PutChunk(chunks, "data", spec.samples, data_claim);
-  if (!spec.no_format) PutChunk(chunks, "fmt ", fmt, static_cast<std::uint32_t>(fmt.size()));
-  if (spec.two_formats) PutChunk(chunks, "fmt ", fmt, static_cast<std::uint32_t>(fmt.size()));
-  if (!spec.data_first && !spec.no_data) PutChunk(chunks, "data", spec.samples, data_claim);
-  Bytes out(spec.riff.begin(), spec.riff.end());
+  if (shape.data_first && !shape.no_data) PutChunk(chunks, "data", shape.samples, data_claim);
+  if (!shape.no_format) PutChunk(chunks, "fmt ", fmt, static_cast<std::uint32_t>(fmt.size()));
+  if (shape.two_formats) PutChunk(chunks, "fmt ", fmt, static_cast<std::uint32_t>(fmt.size()));
+  if (!shape.data_first && !shape.no_data) PutChunk(chunks, "data", shape.samples, data_claim);
+  Bytes out(shape.riff.begin(), shape.riff.end());
   PutU32(out, static_cast<std::uint32_t>(chunks.size() + 4));
-  out.insert(out.end(), spec.wave.begin(), spec.wave.end());
+  out.insert(out.end(), shape.wave.begin(), shape.wave.end());
   out.insert(out.end(), chunks.begin(), chunks.end());
   return out;
 }
@@ -91,27 +91,27 @@ std::string AsText(const Bytes& bytes) { return std::string(bytes.begin(), bytes
 
 TEST(WavTest, PlainPcmFilesAreAccepted) {
   struct Case {
-    WavSpec spec;
+    WavShape shape;
     int channels, rate, bits;
     std::size_t sample_bytes;
   };
-  WavSpec stereo16;
+  WavShape stereo16;
   stereo16.channels = 2;
   stereo16.bits = 16;
   stereo16.rate = 44100;
   stereo16.samples = Bytes(4 * 100, 0x11);
-  WavSpec partial_frame = stereo16;
+  WavShape partial_frame = stereo16;
   partial_frame.samples = Bytes(4 * 10 + 3, 0x22);  // the last frame is cut off
-  WavSpec extended_format;
+  WavShape extended_format;
   extended_format.fmt_size = 18;  // with the extra-size field some writers add
-  WavSpec with_list;
+  WavShape with_list;
   with_list.leading_chunk = Bytes(7, 'x');  // an odd-sized chunk, padded
-  WavSpec lowest;
+  WavShape lowest;
   lowest.rate = kMinWavSampleRate;
-  WavSpec highest;
+  WavShape highest;
   highest.rate = kMaxWavSampleRate;
   const std::vector<Case> cases = {
-      {WavSpec{}, 1, 22050, 8, 64},
+      {WavShape{}, 1, 22050, 8, 64},
       {stereo16, 2, 44100, 16, 400},
       {partial_frame, 2, 44100, 16, 40},
       {extended_format, 1, 22050, 8, 64},
@@ -121,7 +121,7 @@ TEST(WavTest, PlainPcmFilesAreAccepted) {
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
-    const Bytes file = MakeWav(cases[i].spec);
+    const Bytes file = MakeWav(cases[i].shape);
     std::string error;
     const auto sound = ParseWav(file, &error);
     ASSERT_TRUE(sound.has_value()) << error;
@@ -129,16 +129,16 @@ TEST(WavTest, PlainPcmFilesAreAccepted) {
     EXPECT_EQ(sound->format.sample_rate, cases[i].rate);
     EXPECT_EQ(sound->format.bits_per_sample, cases[i].bits);
     ASSERT_EQ(sound->samples.size(), cases[i].sample_bytes);
-    EXPECT_TRUE(std::equal(sound->samples.begin(), sound->samples.end(), cases[i].spec.samples.begin()));
+    EXPECT_TRUE(std::equal(sound->samples.begin(), sound->samples.end(), cases[i].shape.samples.begin()));
     EXPECT_GE(sound->samples.data(), file.data());
     EXPECT_LE(sound->samples.data() + sound->samples.size(), file.data() + file.size());
   }
 }
 
 TEST(WavTest, AnOddDataChunkAtTheEndMayLackItsPadByte) {
-  WavSpec spec;
-  spec.samples = Bytes(33, 0x80);
-  Bytes file = MakeWav(spec);
+  WavShape shape;
+  shape.samples = Bytes(33, 0x80);
+  Bytes file = MakeWav(shape);
   file.pop_back();  // the pad byte
   const auto sound = ParseWav(file);
   ASSERT_TRUE(sound.has_value());
@@ -148,42 +148,42 @@ TEST(WavTest, AnOddDataChunkAtTheEndMayLackItsPadByte) {
 TEST(WavTest, MalformedFilesAreRefusedWithTheReason) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavShape shape;
     const char* reason;
   };
   std::vector<Case> cases;
   auto add = [&cases](const char* what, auto change, const char* reason) {
-    WavSpec spec;
-    change(spec);
-    cases.push_back({what, spec, reason});
+    WavShape shape;
+    change(shape);
+    cases.push_back({what, shape, reason});
   };
-  add("not RIFF", [](WavSpec& s) { s.riff = "RIFX"; }, "not a RIFF WAVE file");
-  add("not WAVE", [](WavSpec& s) { s.wave = "AVI "; }, "not a RIFF WAVE file");
-  add("float samples", [](WavSpec& s) { s.format_tag = 3; }, "not plain PCM");
-  add("compressed", [](WavSpec& s) { s.format_tag = 2; }, "not plain PCM");
-  add("extensible", [](WavSpec& s) { s.format_tag = 0xFFFE; }, "not plain PCM");
-  add("no channels", [](WavSpec& s) { s.channels = 0; }, "neither mono nor stereo");
-  add("six channels", [](WavSpec& s) { s.channels = 6; }, "neither mono nor stereo");
-  add("24 bits", [](WavSpec& s) { s.bits = 24; }, "neither 8 nor 16 bits");
-  add("no bits", [](WavSpec& s) { s.bits = 0; }, "neither 8 nor 16 bits");
-  add("rate 0", [](WavSpec& s) { s.rate = 0; }, "sample rate out of range");
-  add("rate too high", [](WavSpec& s) { s.rate = kMaxWavSampleRate + 1; }, "sample rate out of range");
-  add("rate huge", [](WavSpec& s) { s.rate = 0xFFFFFFFF; }, "sample rate out of range");
-  add("block align", [](WavSpec& s) { s.block_align = 3; }, "wrong block alignment");
-  add("short format", [](WavSpec& s) { s.fmt_size = 14; }, "format chunk too short");
-  add("data first", [](WavSpec& s) { s.data_first = true; }, "samples before their format");
-  add("two formats", [](WavSpec& s) { s.two_formats = true; }, "two format chunks");
-  add("no data", [](WavSpec& s) { s.no_data = true; }, "no data chunk");
-  add("no format", [](WavSpec& s) { s.no_format = true; s.no_data = true; }, "no format chunk");
-  add("empty data", [](WavSpec& s) { s.samples.clear(); }, "no samples");
-  add("less than a frame", [](WavSpec& s) { s.bits = 16; s.channels = 2; s.samples = Bytes(3, 0); },
+  add("not RIFF", [](WavShape& s) { s.riff = "RIFX"; }, "not a RIFF WAVE file");
+  add("not WAVE", [](WavShape& s) { s.wave = "AVI "; }, "not a RIFF WAVE file");
+  add("float samples", [](WavShape& s) { s.format_tag = 3; }, "not plain PCM");
+  add("compressed", [](WavShape& s) { s.format_tag = 2; }, "not plain PCM");
+  add("extensible", [](WavShape& s) { s.format_tag = 0xFFFE; }, "not plain PCM");
+  add("no channels", [](WavShape& s) { s.channels = 0; }, "neither mono nor stereo");
+  add("six channels", [](WavShape& s) { s.channels = 6; }, "neither mono nor stereo");
+  add("24 bits", [](WavShape& s) { s.bits = 24; }, "neither 8 nor 16 bits");
+  add("no bits", [](WavShape& s) { s.bits = 0; }, "neither 8 nor 16 bits");
+  add("rate 0", [](WavShape& s) { s.rate = 0; }, "sample rate out of range");
+  add("rate too high", [](WavShape& s) { s.rate = kMaxWavSampleRate + 1; }, "sample rate out of range");
+  add("rate huge", [](WavShape& s) { s.rate = 0xFFFFFFFF; }, "sample rate out of range");
+  add("block align", [](WavShape& s) { s.block_align = 3; }, "wrong block alignment");
+  add("short format", [](WavShape& s) { s.fmt_size = 14; }, "format chunk too short");
+  add("data first", [](WavShape& s) { s.data_first = true; }, "samples before their format");
+  add("two formats", [](WavShape& s) { s.two_formats = true; }, "two format chunks");
+  add("no data", [](WavShape& s) { s.no_data = true; }, "no data chunk");
+  add("no format", [](WavShape& s) { s.no_format = true; s.no_data = true; }, "no format chunk");
+  add("empty data", [](WavShape& s) { s.samples.clear(); }, "no samples");
+  add("less than a frame", [](WavShape& s) { s.bits = 16; s.channels = 2; s.samples = Bytes(3, 0); },
       "no samples");
-  add("data claims more", [](WavSpec& s) { s.data_claim = 65; }, "chunk runs past the end of the file");
-  add("data claims 4 GiB", [](WavSpec& s) { s.data_claim = 0xFFFFFFFF; },
+  add("data claims more", [](WavShape& s) { s.data_claim = 65; }, "chunk runs past the end of the file");
+  add("data claims 4 GiB", [](WavShape& s) { s.data_claim = 0xFFFFFFFF; },
       "chunk runs past the end of the file");
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(ParseWav(MakeWav(c.spec), &error).has_value()) << c.what;
+    EXPECT_FALSE(ParseWav(MakeWav(c.shape), &error).has_value()) << c.what;
     EXPECT_EQ(error, c.reason) << c.what;
   }
   for (const Bytes& tiny : {Bytes{}, Bytes{'R', 'I', 'F', 'F'}, Bytes(11, 0)}) {
@@ -194,12 +194,12 @@ TEST(WavTest, MalformedFilesAreRefusedWithTheReason) {
 // Every cut of a good file and many damaged copies are parsed without reading outside the bytes
 // (the sanitizer build checks the reads); whatever is accepted lies inside the file.
 TEST(WavTest, CutAndDamagedFilesNeverReadOutOfBounds) {
-  WavSpec spec;
-  spec.channels = 2;
-  spec.bits = 16;
-  spec.samples = Bytes(64, 0x40);
-  spec.leading_chunk = Bytes(5, 'i');
-  const Bytes good = MakeWav(spec);
+  WavShape shape;
+  shape.channels = 2;
+  shape.bits = 16;
+  shape.samples = Bytes(64, 0x40);
+  shape.leading_chunk = Bytes(5, 'i');
+  const Bytes good = MakeWav(shape);
   for (std::size_t cut = 0; cut < good.size(); ++cut) {
     // Copied so that the sanitizer sees the real end of the bytes.
     const Bytes part(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
@@ -242,8 +242,8 @@ class RecordingOutput final : public AudioOutput {
 
 class SoundPlayerTest : public testing::Test {
  protected:
-  std::filesystem::path WriteWav(const std::string& name, const WavSpec& spec) {
-    return scratch_.Write(name, AsText(MakeWav(spec)));
+  std::filesystem::path WriteWav(const std::string& name, const WavShape& shape) {
+    return scratch_.Write(name, AsText(MakeWav(shape)));
   }
 
   ScratchFolder scratch_;
@@ -252,9 +252,9 @@ class SoundPlayerTest : public testing::Test {
 };
 
 TEST_F(SoundPlayerTest, AGoodFileStartsAndANewSoundTakesOver) {
-  WavSpec first;
+  WavShape first;
   first.samples = Bytes(10, 0x81);
-  WavSpec second;
+  WavShape second;
   second.channels = 2;
   second.bits = 16;
   second.rate = 11025;
@@ -270,7 +270,7 @@ TEST_F(SoundPlayerTest, AGoodFileStartsAndANewSoundTakesOver) {
 }
 
 TEST_F(SoundPlayerTest, FilesThatCannotBePlayedPlayNothing) {
-  WavSpec broken;
+  WavShape broken;
   broken.bits = 24;
   std::vector<std::filesystem::path> paths = {
       "",
@@ -281,7 +281,7 @@ TEST_F(SoundPlayerTest, FilesThatCannotBePlayedPlayNothing) {
       WriteWav("broken.wav", broken),
   };
   // A file over the cap is refused before it is read: a sparse file with a good header.
-  std::filesystem::path big = WriteWav("big.wav", WavSpec{});
+  std::filesystem::path big = WriteWav("big.wav", WavShape{});
   std::filesystem::resize_file(big, SoundPlayer::kMaxFileBytes + 1);
   paths.push_back(big);
   const std::filesystem::path pipe = scratch_.path() / "pipe.wav";
@@ -293,15 +293,15 @@ TEST_F(SoundPlayerTest, FilesThatCannotBePlayedPlayNothing) {
 }
 
 TEST_F(SoundPlayerTest, AFileJustUnderTheCapStillPlays) {
-  WavSpec spec;
-  spec.samples = Bytes(SoundPlayer::kMaxFileBytes - 44, 0x80);
-  EXPECT_TRUE(player_.PlayFile(WriteWav("long.wav", spec)));
+  WavShape shape;
+  shape.samples = Bytes(SoundPlayer::kMaxFileBytes - 44, 0x80);
+  EXPECT_TRUE(player_.PlayFile(WriteWav("long.wav", shape)));
   ASSERT_EQ(output_.starts.size(), 1u);
-  EXPECT_EQ(output_.starts[0].samples.size(), spec.samples.size());
+  EXPECT_EQ(output_.starts[0].samples.size(), shape.samples.size());
 }
 
 TEST_F(SoundPlayerTest, SwitchedOffNothingPlays) {
-  const auto path = WriteWav("a.wav", WavSpec{});
+  const auto path = WriteWav("a.wav", WavShape{});
   player_.SetEnabled(false);
   EXPECT_EQ(output_.stops, 1);  // switching off silences the sound that plays
   EXPECT_FALSE(player_.enabled());
@@ -314,12 +314,12 @@ TEST_F(SoundPlayerTest, SwitchedOffNothingPlays) {
 
 TEST_F(SoundPlayerTest, NoDeviceMeansNoSoundAndNoFault) {
   output_.accepts = false;
-  EXPECT_FALSE(player_.PlayFile(WriteWav("a.wav", WavSpec{})));
+  EXPECT_FALSE(player_.PlayFile(WriteWav("a.wav", WavShape{})));
   EXPECT_EQ(output_.starts.size(), 1u);
 }
 
 TEST_F(SoundPlayerTest, TheGamesPlayerCanBeRedirectedAndSwitchedOff) {
-  const auto path = WriteWav("a.wav", WavSpec{});
+  const auto path = WriteWav("a.wav", WavShape{});
   SoundPlayer& game = GameSound();
   game.SetOutput(output_);
   EXPECT_TRUE(game.PlayFile(path));
@@ -335,9 +335,9 @@ TEST_F(SoundPlayerTest, TheGamesPlayerCanBeRedirectedAndSwitchedOff) {
 TEST(SystemAudioTest, PlaysThroughSdlWithoutAnAudioCard) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   AudioOutput& output = SystemAudioOutput();
-  WavSpec spec;
-  spec.samples = Bytes(2000, 0x80);
-  const Bytes file = MakeWav(spec);
+  WavShape shape;
+  shape.samples = Bytes(2000, 0x80);
+  const Bytes file = MakeWav(shape);
   const auto sound = ParseWav(file);
   ASSERT_TRUE(sound.has_value());
   EXPECT_TRUE(output.Start(sound->format, sound->samples));

@@ -1,0 +1,119 @@
+#include "platform/edit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "control_fixture.h"
+#include "platform/masked_edit.h"
+
+namespace platform_test {
+namespace {
+
+using namespace platform;
+
+class EditTest : public ControlTest {
+ protected:
+  EditTest() {
+    edit_.SetBounds(10, 10, 150, 20);
+    edit_.OnChange = [this](Control&) { ++changes_; };
+    edit_.SetFocus();
+  }
+  Edit edit_{&form_, "edtSD01"};
+  int changes_ = 0;
+};
+
+TEST_F(EditTest, TypedBytesGoInAtTheCaretWithLeadAndTrailKeptTogether) {
+  Type("ab");
+  Key(keys::Left);
+  Type("伏");  // two bytes, delivered one by one
+  EXPECT_EQ(edit_.Text(), "a伏b");
+  EXPECT_EQ(edit_.CaretPosition(), 3u);
+  EXPECT_EQ(changes_, 3);
+}
+
+TEST_F(EditTest, TheMaximumLengthInBytesNeverSplitsADoubleByteCharacter) {
+  struct Case {
+    const char* typed;
+    int max_length;
+    const char* kept;
+  };
+  for (const Case& c : {Case{"abc", 2, "ab"}, Case{"a伏兵", 4, "a伏"}, Case{"a伏兵", 5, "a伏兵"}, Case{"伏x", 1, "x"},
+                        Case{"ｱｲｳ", 2, "ｱｲ"}, Case{"一騎打ち", 0, "一騎打ち"}}) {
+    edit_.SetText("");
+    edit_.SetMaxLength(c.max_length);
+    Type(c.typed);
+    EXPECT_EQ(edit_.Text(), c.kept) << "max " << c.max_length;
+  }
+}
+
+TEST_F(EditTest, InsertTextStopsAtTheFirstCharacterThatDoesNotFit) {
+  edit_.SetMaxLength(4);
+  EXPECT_TRUE(edit_.InsertText("ab伏c"));
+  EXPECT_EQ(edit_.Text(), "ab伏");
+  EXPECT_FALSE(edit_.InsertText("c"));
+  EXPECT_EQ(changes_, 1);
+}
+
+TEST_F(EditTest, TextSetFromCodeIsTakenWholeAndFiresNothing) {
+  edit_.SetMaxLength(3);
+  edit_.SetText("battle.wav");
+  EXPECT_EQ(edit_.Text(), "battle.wav");
+  EXPECT_EQ(edit_.CaretPosition(), 10u);
+  EXPECT_EQ(changes_, 0);
+}
+
+TEST_F(EditTest, CaretKeysAndDeletionMoveOverWholeCharacters) {
+  edit_.SetText("a伏兵b");
+  Key(keys::Left);
+  Key(keys::Left);
+  EXPECT_EQ(edit_.CaretPosition(), 3u);
+  Key(keys::Back);
+  EXPECT_EQ(edit_.Text(), "a兵b");
+  Key(keys::Delete);
+  EXPECT_EQ(edit_.Text(), "ab");
+  Key(keys::Home);
+  Key(keys::Back);  // nothing before the caret
+  Key(keys::End);
+  Key(keys::Delete);  // nothing after it
+  EXPECT_EQ(edit_.Text(), "ab");
+  EXPECT_EQ(changes_, 2);
+}
+
+TEST_F(EditTest, ControlCharactersAndALoneLeadByteAreDropped) {
+  Type("\b\r\t");
+  const char lead_then_blank[] = {static_cast<char>(0x95), ' ', 0};
+  Type(lead_then_blank);
+  EXPECT_EQ(edit_.Text(), " ");
+}
+
+TEST_F(EditTest, APressPutsTheCaretAtTheNearestBoundary) {
+  edit_.SetText("伏兵ab");
+  ClickAt(edit_, 3 + 12 + 5, 10);  // just short of the middle of "兵"
+  EXPECT_EQ(edit_.CaretPosition(), 2u);
+  ClickAt(edit_, 3 + 12 + 7, 10);
+  EXPECT_EQ(edit_.CaretPosition(), 4u);
+  ClickAt(edit_, 140, 10);
+  EXPECT_EQ(edit_.CaretPosition(), 6u);
+}
+
+TEST_F(EditTest, SettingTheCaretSnapsToACharactersStart) {
+  edit_.SetText("a伏b");
+  edit_.SetCaretPosition(2);
+  EXPECT_EQ(edit_.CaretPosition(), 1u);
+  edit_.SetCaretPosition(40);
+  EXPECT_EQ(edit_.CaretPosition(), 4u);
+}
+
+TEST_F(EditTest, AMaskedEditTakesOnlyDigitsAndOnlyAsManyAsItsMaskHas) {
+  MaskedEdit masked{&form_, "medYear"};
+  masked.SetBounds(10, 40, 60, 20);
+  masked.SetEditMask("999");
+  masked.SetFocus();
+  Type("1a9伏27");
+  EXPECT_EQ(masked.Text(), "192");
+  EXPECT_EQ(masked.MaxLength(), 3);
+}
+
+}  // namespace
+}  // namespace platform_test
