@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/control.h"
 #include "platform/form.h"
@@ -127,7 +128,6 @@ int Application::RunModal(Form& form) {
   } unwind{*this, form, previous_active};
 
   form.Show();
-  DeliverActivate(form);
   for (;;) {
     ProcessMessages();
     if (form.modal_result_ != mrNone) {
@@ -304,6 +304,7 @@ void Application::DeliverActivate(Form& form) {
 void Application::RegisterForm(Form& form) { forms_.push_back(&form); }
 
 void Application::UnregisterForm(Form& form) {
+  ForgetControl(&form);
   forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
   modal_.erase(std::remove(modal_.begin(), modal_.end(), &form), modal_.end());
   if (main_form_ == &form) main_form_ = nullptr;
@@ -352,7 +353,21 @@ void Application::DeliverDueTimers() {
     // An earlier handler of this round may have switched it off, restarted it or destroyed it.
     const bool alive = std::find(timers_.begin(), timers_.end(), timer) != timers_.end();
     if (!alive || !timer->Ticking() || timer->Running() || timer->Due() > now) continue;
-    timer->Tick(Now());
+    // The next interval counts from this tick; the handler may restart it by switching the timer.
+    timer->due_ = Now() + timer->interval_;
+    timer->running_ = true;
+    struct Done {
+      Application& app;
+      Timer* timer;
+      ~Done() {  // also when the handler unwinds; the handler may have destroyed its own timer
+        if (std::find(app.timers_.begin(), app.timers_.end(), timer) != app.timers_.end()) {
+          timer->running_ = false;
+        }
+      }
+    } done{*this, timer};
+    // A copy, so that the handler may destroy its own timer while it runs.
+    const std::function<void(Timer&)> handler = timer->OnTimer;
+    if (handler) handler(*timer);
     CheckTerminated();
   }
 }

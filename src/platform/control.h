@@ -20,6 +20,7 @@ namespace platform {
 
 class Form;
 class Control;
+class ControlPainter;
 
 using NotifyEvent = std::function<void(Control& sender)>;
 using MouseEvent = std::function<void(Control& sender, MouseButton button, ShiftState shift, int x, int y)>;
@@ -101,6 +102,9 @@ class Control {
   virtual void Paint(Canvas& canvas);
   // True when Paint covers every pixel; what lies beneath is then not copied in first.
   virtual bool Opaque() const { return false; }
+  // While Paint runs: the part of the control that shows in the frame (the rest is clipped away
+  // by its parents), so that a large control may skip drawing what nobody sees.
+  Rect PaintClip() const { return paint_clip_; }
   // Where the children's coordinate origin lies in this control (a scrolled box moves it), and the
   // part of this control in which children show.
   virtual Point ChildOrigin() const { return {0, 0}; }
@@ -158,6 +162,8 @@ class Control {
   void Detach();
   void SetFormRecursive(Form* form);
 
+  friend class ControlPainter;
+
   std::string name_;
   Form* form_ = nullptr;
   Control* parent_ = nullptr;
@@ -170,6 +176,8 @@ class Control {
   bool visible_ = true;
   bool enabled_ = true;
   int cursor_ = crDefault;
+  Bitmap surface_;  // what the control is painted on, kept from frame to frame
+  Rect paint_clip_{};
 };
 
 // The control a typed lookup found, or nullptr when there is none or it is of another type.

@@ -104,9 +104,11 @@ void Form::VisibleChanged() {
   if (Visible()) {
     MarkDirty();
     if (OnShow) OnShow(*this);
-  } else if (OnHide) {
-    OnHide(*this);
+    Changed();
+    App().DeliverActivate(*this);  // a window that appears takes the focus
+    return;
   }
+  if (OnHide) OnHide(*this);
   Changed();
 }
 

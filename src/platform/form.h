@@ -56,8 +56,9 @@ class Form : public Control {
   int HelpContext = 0;      // F1 on this form opens this help topic (0: none)
   bool KeyPreview = false;  // the form's key events come before its focused control's
 
-  // Closing: asks OnCloseQuery, then OnClose chooses the action (hide by default). Closing the
-  // main form ends the application; closing a modal form ends its modal loop with mrCancel.
+  // Closing: asks OnCloseQuery, then OnClose chooses the action (hide by default; Free and Minimize
+  // hide it too, the program keeps its forms). Closing the main form ends the application; closing
+  // a modal form ends its modal loop with mrCancel.
   void Close();
 
   // Shows the form modally and returns its modal result once a button or code has set one. Other

@@ -24,19 +24,19 @@ constexpr int kButtonHeight = 23;
 constexpr int kButtonGap = 6;
 constexpr int kWrapColumns = 64;
 
-struct ButtonLayout {
+struct BoxButton {
   const char* name;   // what a script clicks
   const char* caption;
   int result;
   const char* answer;  // as the transcript writes it
 };
 
-constexpr ButtonLayout kOk{"OK", "OK", mrOk, "OK"};
-constexpr ButtonLayout kCancel{"Cancel", "キャンセル", mrCancel, "Cancel"};
-constexpr ButtonLayout kYes{"Yes", "はい(Y)", mrYes, "Yes"};
-constexpr ButtonLayout kNo{"No", "いいえ(N)", mrNo, "No"};
+constexpr BoxButton kOk{"OK", "OK", mrOk, "OK"};
+constexpr BoxButton kCancel{"Cancel", "キャンセル", mrCancel, "Cancel"};
+constexpr BoxButton kYes{"Yes", "はい(Y)", mrYes, "Yes"};
+constexpr BoxButton kNo{"No", "いいえ(N)", mrNo, "No"};
 
-std::vector<ButtonLayout> ButtonsOf(MessageButtons buttons) {
+std::vector<BoxButton> ButtonsOf(MessageButtons buttons) {
   switch (buttons) {
     case MessageButtons::Ok: return {kOk};
     case MessageButtons::OkCancel: return {kOk, kCancel};
@@ -57,8 +57,8 @@ const char* IconName(MessageIcon icon) {
 }
 
 const char* AnswerOf(int result) {
-  for (const ButtonLayout& layout : {kOk, kCancel, kYes, kNo}) {
-    if (layout.result == result) return layout.answer;
+  for (const BoxButton& choice : {kOk, kCancel, kYes, kNo}) {
+    if (choice.result == result) return choice.answer;
   }
   return "";
 }
@@ -107,18 +107,18 @@ MessageDialog::MessageDialog(std::string_view text, MessageIcon icon, MessageBut
   text_.SetTop(text_top);
   top_height = std::max(top_height, text_height);
 
-  const std::vector<ButtonLayout> layouts = ButtonsOf(buttons);
-  const int row_width = static_cast<int>(layouts.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
+  const std::vector<BoxButton> choices = ButtonsOf(buttons);
+  const int row_width = static_cast<int>(choices.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
   const int width = std::max({text_left + text_.Width() + kMargin, row_width + 2 * kMargin, 200});
   const int button_top = kMargin + top_height + kMargin + 4;
   SetClientSize(width, button_top + kButtonHeight + kMargin);
 
   int x = (width - row_width) / 2;
-  for (const ButtonLayout& layout : layouts) {
-    auto button = std::make_unique<Button>(this, layout.name);
-    button->SetCaption(layout.caption);
+  for (const BoxButton& choice : choices) {
+    auto button = std::make_unique<Button>(this, choice.name);
+    button->SetCaption(choice.caption);
     button->SetBounds(x, button_top, kButtonWidth, kButtonHeight);
-    button->SetModalResult(layout.result);
+    button->SetModalResult(choice.result);
     x += kButtonWidth + kButtonGap;
     buttons_.push_back(std::move(button));
   }

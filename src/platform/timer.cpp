@@ -25,15 +25,4 @@ void Timer::SetEnabled(bool enabled) {
 
 void Timer::Restart() { due_ = App().Now() + interval_; }
 
-void Timer::Tick(std::int64_t now) {
-  // The next interval counts from this tick; the handler may restart it by switching the timer.
-  due_ = now + interval_;
-  running_ = true;
-  struct Done {
-    Timer* timer;
-    ~Done() { timer->running_ = false; }
-  } done{this};
-  if (OnTimer) OnTimer(*this);
-}
-
 }  // namespace platform

@@ -22,14 +22,15 @@ class Timer {
 
   std::function<void(Timer& sender)> OnTimer;
 
-  // For the application: whether a tick is due at `now`, and delivering it.
+  // For the application: whether the timer ticks at all, when it is due next, whether its handler
+  // is running now.
   bool Ticking() const { return enabled_ && interval_ > 0; }
   std::int64_t Due() const { return due_; }
   bool Running() const { return running_; }
-  void Tick(std::int64_t now);
   void Rebase(std::int64_t shift) { due_ += shift; }  // the clock changed by `shift`
 
  private:
+  friend class Application;
   void Restart();
 
   int interval_ = 1000;

@@ -1,3 +1,4 @@
 #include "turn/history_map.h"
 
 void RecordRekiZu(int) {}
+void ClearRekiZu() {}

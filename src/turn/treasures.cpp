@@ -1,3 +1,4 @@
 #include "turn/treasures.h"
 
 void ApplyTreasure(bool, int, int) {}
+void BestowTreasure() {}

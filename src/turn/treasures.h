@@ -4,3 +4,6 @@
 // Gives person p the effect of treasure `kind`; with `gift` set, also the loyalty a gift brings.
 // Least form until the treasures exist: nobody gains anything.
 void ApplyTreasure(bool gift, int p, int kind);
+// Gives the treasure chosen on the choice panel (store slot SelSyou[SelIdx]) to the person MdlSyou.
+// Least form until the treasures exist: nothing is given.
+void BestowTreasure();

@@ -2,3 +2,5 @@
 
 void RunPlayerTurn() {}
 bool RunAiTurn() { return false; }
+void PromptPlayerAction() {}
+void FinishPlayerAction(int) {}

@@ -7,3 +7,8 @@ void RunPlayerTurn();
 // Plays or resumes the turn of computer warlord ActGun; true when the run of the clock must stop.
 // The least form plays nothing and lets the run go on.
 bool RunAiTurn();
+// Shows the player's command prompt and hands the input back to him. The least form does nothing.
+void PromptPlayerAction();
+// Ends a player's action of the given kind and returns to the prompt unless a check takes over.
+// The least form does nothing.
+void FinishPlayerAction(int kind);

@@ -1,9 +1,12 @@
 #pragma once
-// Drawing of the main window's map, status panel and units.
-// Least forms until the main window exists: they paint nothing.
-
-// Repaints the status panels, all 33 cities and the sketch map at the given level.
-void RefreshAll(int level);
-// Paints person's unit icon in warlord w's colour: city 0 = headquarters seat `slot`, 1..33 that
-// city's garrison slot.
-void DrawSyouUnitAt(int person, int w, int city, int slot);
+// Every drawing routine the game calls: portraits, unit boxes, names and icons, the status panels,
+// the cities of the main map, the army-marker animation, refreshing and scrolling.
+#include "ui/anim_marker.h"
+#include "ui/draw_commanders.h"
+#include "ui/draw_kao.h"
+#include "ui/draw_mmap.h"
+#include "ui/draw_names.h"
+#include "ui/draw_strips.h"
+#include "ui/draw_ugaku.h"
+#include "ui/draw_units.h"
+#include "ui/refresh.h"

@@ -1,3 +1,9 @@
 #include "ui/main_caption.h"
 
-void SetMainCaption(std::string_view) {}
+#include <string>
+
+#include "ui/main_window.h"
+
+void SetMainCaption(std::string_view caption) {
+  if (TForm1* form = MainWindow()) form->SetCaption(std::string(caption));
+}

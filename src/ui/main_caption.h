@@ -2,5 +2,5 @@
 // The caption of the main window.
 #include <string_view>
 
-// Least form until the main window exists: the caption is kept nowhere.
+// Sets the main window's caption (nothing while there is no main window).
 void SetMainCaption(std::string_view caption);

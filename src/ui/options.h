@@ -4,3 +4,13 @@
 
 // Speed option 0..3 (超高速, 高速, 普通, 低速); every pause grows with it.
 extern std::int8_t OpSpeed;
+
+// Whether "ｲﾍﾞﾝﾄﾒｯｾｰｼﾞ抑制" (the info window's cbxOpMsgCut) is ticked: the event messages that
+// may be left out are skipped. Least form until the info window exists: the box keeps its
+// default, off.
+bool OpMsgCut();
+
+// Whether "戦闘効果音のOn/Off" (the info window's cbxOpBeep) is ticked: the army-marker animation
+// of battles not shown beeps. Least form until the info window exists: the box keeps its default,
+// on.
+bool OpBeep();

@@ -3,12 +3,20 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "ui/logic_modules.h"
+#include "ui/main_window.h"
+#include "ui/main_window_life.h"
+#include "ui/other_windows.h"
+#include "ui/person_window.h"
 
-platform::Form* Form1 = nullptr;
+TForm1* Form1 = nullptr;
 
 namespace {
 
-std::unique_ptr<platform::Form> main_window;
+// The main window's caption as designed; the title screen appends the version.
+constexpr const char* DesignCaption = "『Vantrel』 (漢末群雄伝)";
+
+std::unique_ptr<TForm1> main_window;
 
 }  // namespace
 
@@ -16,13 +24,16 @@ void StartProgram() {
   platform::Application& app = platform::App();
   app.SetTitle("『Vantrel』 ");
   app.SetHelpFile(".\\KORVA.HLP");
-  main_window = std::make_unique<platform::Form>("Form1");
+  Form1 = nullptr;
+  main_window.reset();
+  main_window = std::make_unique<TForm1>();
   Form1 = main_window.get();
-  Form1->SetCaption(app.Title());
-  Form1->SetBorderStyle(platform::BorderStyle::Single);
-  Form1->SetPosition(platform::FormPosition::ScreenCenter);
-  Form1->SetClientSize(457, 337);
+  Form1->SetCaption(DesignCaption);
+  FormCreate(*Form1);
   app.SetMainForm(*Form1);
+  CreateLogicModules();
+  CreateForm2();
+  CreateOtherWindows();
 }
 
 int RunProgram() {

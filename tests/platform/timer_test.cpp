@@ -166,6 +166,31 @@ TEST_F(TimerTest, AHandlerMaySwitchOffOrDestroyAnotherTimerDueInTheSameRound) {
   platform::ProcessMessages();
   EXPECT_EQ(victim_ticks, 0);
   EXPECT_EQ(stopped_ticks, 0);
+
+  // A handler may even destroy its own timer.
+  auto once = std::make_unique<Timer>();
+  once->SetInterval(10);
+  int once_ticks = 0;
+  once->OnTimer = [&](Timer&) {
+    ++once_ticks;
+    once.reset();
+  };
+  Backend().Advance(100);
+  EXPECT_EQ(once_ticks, 1);
+  EXPECT_EQ(once, nullptr);
+}
+
+TEST_F(TimerTest, AHandlerThatUnwindsLeavesItsTimerReadyToTickAgain) {
+  Timer timer;
+  timer.SetInterval(100);
+  int ticks = 0;
+  timer.OnTimer = [&](Timer&) {
+    if (++ticks == 1) App().Terminate();
+  };
+  EXPECT_THROW(Backend().Advance(100), platform::QuitRequested);
+  App().ClearTerminated();
+  Backend().Advance(100);
+  EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(TimerTest, TimersKeepTickingWhileAModalFormWaits) {

@@ -205,7 +205,10 @@ std::optional<std::string> LineParser::Parse() {
       if (command_.control.empty() || (dot != std::string::npos && command_.form.empty())) {
         return "the control " + Quote(name) + " has no name";
       }
-      if (args_.size() == 2) return Button(1);
+      if (args_.size() == 2) {
+        if (ToNumber(args_[1])) return "a point in the control needs two numbers, X and Y";
+        return Button(1);
+      }
       if (args_.size() >= 3) {
         if (auto e = Point(1)) return e;
         return Button(3);

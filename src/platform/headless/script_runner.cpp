@@ -2,7 +2,6 @@
 
 #include "platform/application.h"
 #include "platform/control.h"
-#include "platform/cp932.h"
 #include "platform/form.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png.h"

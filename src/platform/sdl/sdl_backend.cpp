@@ -164,9 +164,9 @@ void SdlBackend::FormChanged(Form& form) {
     Place(form, w);
     if (!w.shown) {
       SDL_ShowWindow(w.window);
+      SDL_RaiseWindow(w.window);
       w.shown = true;
     }
-    SDL_RaiseWindow(w.window);
     form.MarkDirty();
   } else if (w.shown) {
     SDL_HideWindow(w.window);

@@ -1,0 +1,4 @@
+#include "battle/aftermath.h"
+
+void ResolveTosiFall(int) {}
+void EndBtl() {}

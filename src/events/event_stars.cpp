@@ -1,0 +1,4 @@
+#include "events/event_stars.h"
+
+void MoveEventStar(int, int) {}
+void FireEventStar(int) {}

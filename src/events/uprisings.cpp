@@ -1,0 +1,3 @@
+#include "events/uprisings.h"
+
+void CheckUprising() {}

@@ -1,0 +1,6 @@
+#pragma once
+// Uprisings of local powers, rebels and bandits.
+// Least form until the uprisings exist: nobody rises.
+
+// One check over all cities.
+void CheckUprising();

@@ -1,0 +1,3 @@
+#include "turn/ai_personnel.h"
+
+void RunAiRecruit(int) {}

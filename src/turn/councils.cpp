@@ -1,0 +1,3 @@
+#include "turn/councils.h"
+
+void ExecWanderResponse() {}

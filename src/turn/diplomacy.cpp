@@ -1,0 +1,4 @@
+#include "turn/diplomacy.h"
+
+void NegotiateTreaty() {}
+void NegotiateKyakusyou(int) {}

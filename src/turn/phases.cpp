@@ -1,4 +1,0 @@
-#include "turn/phases.h"
-
-void RunYearTaxPhase() {}
-void RunSeasonPhase() {}

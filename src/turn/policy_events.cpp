@@ -1,0 +1,5 @@
+#include "turn/policy_events.h"
+
+void RunLevyEvent() {}
+void RunCollectEvent() {}
+void RunBenevolenceEvent() {}

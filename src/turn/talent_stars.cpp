@@ -1,0 +1,4 @@
+#include "turn/talent_stars.h"
+
+void MoveSyouStars() {}
+void ReportSyouStars() {}

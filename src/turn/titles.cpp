@@ -1,0 +1,4 @@
+#include "turn/titles.h"
+
+void SetPlayerCallName() {}
+void ResolveTitleCouncil() {}

@@ -1,0 +1,3 @@
+#include "turn/treaty.h"
+
+int GetTreatySeasons(int, int) { return 0; }

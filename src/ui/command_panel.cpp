@@ -1,0 +1,3 @@
+#include "ui/command_panel.h"
+
+void SetUserButtons(int) {}

@@ -1,0 +1,57 @@
+#include "ui/draw_names.h"
+
+#include "platform/color.h"
+#include "platform/cp932.h"
+#include "state/tables.h"
+#include "ui/draw_strips.h"
+#include "ui/main_window.h"
+
+void DrawTosiName(platform::Canvas& canvas, int x, int city, int y) {
+  if (!Tosi.Contains(city)) return;
+  const TTosi& t = Tosi[city];
+  if (t.NameImg == -1) {
+    const platform::Font kept = canvas.font;
+    canvas.font.bold = true;
+    canvas.font.color = platform::clNavy;
+    canvas.TextOut(x, y, t.Name.View());
+    canvas.font = kept;
+    return;
+  }
+  if (TForm1* form = MainWindow()) {
+    PaintStripCell(canvas, form->imgTmp14, kTosiNameCells, true, t.NameImg, x, y, StripPaint::Masked);
+  }
+}
+
+void DrawSyouName(platform::Canvas& canvas, int x, int person, int y) {
+  if (!Syou.Contains(person)) return;
+  const TSyou& s = Syou[person];
+  if (s.NameImg == -1) {
+    canvas.TextOut(x, y, s.Name.View());
+    return;
+  }
+  if (TForm1* form = MainWindow()) {
+    PaintStripCell(canvas, form->imgTmp15, kSyouNameCells, false, s.NameImg, x, y, StripPaint::AndOnly);
+  }
+}
+
+void DrawGunName(platform::Canvas& canvas, int w, int x, int y) {
+  if (w < GunFirst || w > GunKan) {
+    canvas.font.bold = true;
+    canvas.TextOut(x + 2, y + 8, "中立");
+  } else {
+    const std::string_view name = Gun[w].Name.View();
+    const std::string_view first = name.substr(0, platform::cp932::CharLength(name, 0));
+    canvas.font.bold = true;
+    canvas.font.size = 16;
+    canvas.font.color = platform::clBlack;
+    canvas.brush = {platform::clSilver, platform::BrushStyle::Solid};
+    canvas.TextOut(x + 1, y + 1, first);
+    canvas.brush.style = platform::BrushStyle::Clear;
+    canvas.font.color = static_cast<platform::Color>(GunColor[w]);
+    canvas.TextOut(x, y, first);
+  }
+  canvas.font.color = platform::clBlack;
+  canvas.font.bold = false;
+  canvas.font.size = 9;
+  canvas.brush = {platform::clSilver, platform::BrushStyle::Solid};
+}

@@ -1,0 +1,3 @@
+#include "ui/options_registry.h"
+
+void AccessOpRegistry(int) {}

@@ -1,0 +1,3 @@
+#include "ui/sketch_window.h"
+
+void DrawSketch() {}

@@ -1,0 +1,73 @@
+#pragma once
+// Fixtures of the camp and phase tests: a reset world on the headless backend, the person window
+// answered with its first button whenever it is shown (the transcript keeps every line), and the
+// random generator replaced by a script whose bounds are checked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../platform/headless_fixture.h"
+#include "../state/blank_world.h"
+#include "platform/application.h"
+#include "platform/cp932.h"
+#include "platform/form.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/rnd.h"
+#include "platform/scripted_random.h"
+#include "platform/transcript.h"
+#include "state/tables.h"
+#include "ui/person_window.h"
+
+namespace turn_test {
+
+inline std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
+// A game text (UTF-8 in the source) as the game holds it, in CP932.
+inline std::string Sjis(const char8_t* utf8) { return platform::cp932::FromUtf8(U(utf8)); }
+
+class WorldTest : public platform_test::HeadlessTest {
+ protected:
+  void SetUp() override {
+    ResetWorld();
+    CreateForm2();
+    Backend().SetIdleHandler([] { return AnswerModal(); });
+    platform::SetTimeReseeding(false);
+    platform::SetRandomSource(&script_);
+    PlayerGun = 1;
+    ActGun = 2;
+    ShownGun = 1;
+    GamePhase = PhaseGame;
+    Year = 3;
+  }
+  void TearDown() override {
+    platform::SetRandomSource(nullptr);
+    platform::SetTimeReseeding(true);
+    EXPECT_EQ(script_.Report(), "");
+  }
+
+  // Closes the innermost modal form (a person window or a message box) with OK.
+  static bool AnswerModal() {
+    platform::Form* form = platform::App().ActiveModalForm();
+    if (form == nullptr) return false;
+    form->SetModalResult(1);
+    return true;
+  }
+
+  // `count` draws of rnd(bound), each giving `value`.
+  void Draw(int bound, int value, int count = 1) {
+    for (int i = 0; i < count; ++i) script_.Expect(bound, value);
+  }
+
+  // The texts shown so far, in UTF-8, one per entry: "source: text".
+  static std::vector<std::string> Shown() {
+    std::vector<std::string> shown;
+    for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) {
+      if (e.source == "status") continue;
+      shown.push_back(e.source + ": " + platform::cp932::ToUtf8(e.text));
+    }
+    return shown;
+  }
+
+  platform::ScriptedRandom script_{{}};
+};
+
+}  // namespace turn_test

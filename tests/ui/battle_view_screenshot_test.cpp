@@ -1,0 +1,129 @@
+// The battle view, an event picture over the map and all forty tiles of the picture sheet, drawn
+// headless and written as PNG files into the build folder (screens/) for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "battle/battle_state.h"
+#include "platform/png.h"
+#include "platform/rnd.h"
+#include "resources/resources.h"
+#include "state/scenario.h"
+#include "ui/battle_display.h"
+#include "ui/draw_commanders.h"
+#include "ui/draw_kao.h"
+#include "ui/picture_sheets.h"
+#include "ui_fixture.h"
+
+namespace {
+
+using platform::Bitmap;
+
+void Save(const Bitmap& picture, const std::string& name) {
+  std::filesystem::create_directories("screens");
+  std::string error;
+  EXPECT_TRUE(platform::SavePngFile("screens/" + name, picture, &error)) << error;
+}
+
+Bitmap Cut(const Bitmap& bitmap, const platform::Rect& r) {
+  Bitmap part(r.Width(), r.Height());
+  platform::Canvas(part).CopyRect({0, 0, r.Width(), r.Height()}, bitmap, r);
+  return part;
+}
+
+class BattleViewScreenTest : public ui_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    platform::SetRandomSource(nullptr);
+    platform::SetTimeReseeding(false);
+    platform::SeedRandom(193);
+    Scenario = 1;
+    InitScenario();
+    LoadPictureSheets();
+    GamePhase = PhaseGame;
+    ASSERT_TRUE(resources::LoadBitmap("imgBattleImg", sheet_));
+  }
+  void TearDown() override {
+    BtlState = TBtlState{};
+    FreePictureSheets();
+    MainWindowTest::TearDown();
+  }
+
+  Bitmap sheet_;
+};
+
+TEST_F(BattleViewScreenTest, TheBattleViewAsABattleOpens) {
+  BtlState = TBtlState{};
+  BtlState.BtlDisplay = 1;
+  const int gun[2] = {1, 2};
+  for (int s = 0; s <= 1; ++s) {
+    TBtlSide& side = BtlSide[s];
+    side = TBtlSide{};
+    side.SideGun = static_cast<std::uint8_t>(gun[s]);
+    side.SideKind = static_cast<std::uint8_t>(s == 0 ? 1 : 2);
+    side.Vanguard = Gun[gun[s]].Ruler;
+    side.Staff = Gun[gun[s]].Seat[1] != Gun[gun[s]].Ruler ? Gun[gun[s]].Seat[1] : 0;
+  }
+  BtlSide[0].SideTroops = 52000;
+  BtlSide[0].SideFood = 30000;
+  BtlSide[0].Morale = 85;
+  BtlSide[0].LastDamage = -1250;
+  BtlSide[1].SideTroops = 18400;
+  BtlSide[1].SideFood = 9000;
+  BtlSide[1].Morale = 60;
+  BtlSide[1].LastDamage = -3420;
+  // The screen a shown battle builds: silver ground, framed portraits, panels, picture 8, damage.
+  platform::Canvas& canvas = form->imgHaikei.PictureCanvas();
+  canvas.brush = {platform::clSilver, platform::BrushStyle::Solid};
+  canvas.FillRect({0, 0, form->imgHaikei.Width(), form->imgHaikei.Height()});
+  for (int s = 0; s <= 1; ++s) {
+    for (int k = 0; k <= 1; ++k) {
+      const int person = k == 0 ? BtlSide[s].Vanguard : BtlSide[s].Staff;
+      if (person == 0) continue;
+      DrawKaoFrame(person, 309 - 294 * s, 15 + 255 * k, canvas);
+      DrawBtlCommanders(s, k);
+    }
+    DrawBtlSideStatus(0, s);
+  }
+  form->imgBattleImg.Show();
+  ShowBtlImg(8);
+  ShowBtlDamage(2);
+  form->pnlHaikei.SetBounds(0, 0, form->slbMMap.Width(), form->slbMMap.Height());
+  form->imgHaikei.Show();
+  form->pnlHaikei.Show();
+  const Bitmap& window = form->Render();
+  Save(window, "battle_view.png");
+  EXPECT_EQ(Cut(window, platform::RectAt(140, 148, 161, 119)), Cut(sheet_, BtlImgTileRect(8)));
+  EXPECT_TRUE(form->lblDamage_0.Visible() && form->lblDamage_1.Visible());
+}
+
+TEST_F(BattleViewScreenTest, ANegotiationPictureWithItsScoresOverTheMap) {
+  ShowEventImg(32);
+  DrawBtlImgNum(1, 57);
+  DrawBtlImgNum(2, 43);
+  DrawBtlImgNum(3, 61);
+  const Bitmap& window = form->Render();
+  Save(window, "event_picture.png");
+  // The picture stands 5 pixels inside the panel, which stands at (135, 143) of the window.
+  EXPECT_EQ(Cut(window, platform::RectAt(140, 148, 161, 119)), Cut(form->imgBattleImg.Picture(), BtlImgTileRect(0)));
+}
+
+TEST_F(BattleViewScreenTest, AllFortyTilesOfThePictureSheet) {
+  // Each tile shown in turn as an event picture, gathered on one sheet with a gap between them.
+  constexpr int kGap = 6;
+  Bitmap contact(kBtlImgColumns * (kBtlImgWidth + kGap) + kGap, 10 * (kBtlImgHeight + kGap) + kGap,
+                 platform::clGray);
+  platform::Canvas sheet(contact);
+  for (int n = 1; n < kBtlImgTiles; ++n) {
+    ShowEventImg(n);
+    const Bitmap shown = Cut(form->imgBattleImg.Picture(), BtlImgTileRect(0));
+    EXPECT_EQ(shown, Cut(sheet_, BtlImgTileRect(n))) << "tile " << n;
+    sheet.Draw(kGap + n % kBtlImgColumns * (kBtlImgWidth + kGap), kGap + n / kBtlImgColumns * (kBtlImgHeight + kGap),
+               shown);
+  }
+  Save(contact, "battle_tiles.png");
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// Repainting everything, and centring the main map's view.
+#include <gtest/gtest.h>
+
+#include "ui/draw_ugaku.h"
+#include "ui/refresh.h"
+#include "ui/unit_geometry.h"
+#include "ui_fixture.h"
+
+namespace {
+
+class RefreshTest : public ui_test::MainWindowTest {};
+
+TEST_F(RefreshTest, EveryCityAndThePlayersPanelAreRepaintedInOneBatch) {
+  for (int c = TosiFirst; c <= TosiLast; ++c) {
+    Tosi[c].MapX = (c - 1) % 8 * 100;
+    Tosi[c].MapY = (c - 1) / 8 * 110;
+    Tosi[c].Owner = static_cast<std::uint8_t>(c % 8 + 1);
+  }
+  PlayerGun = 4;
+  Gun[4].Rank = RankKing;
+  FillMap(platform::clWhite);
+  FillPanel(platform::clWhite);
+  form->Render();
+  RefreshAll(SketchAlways);
+  for (int c = TosiFirst; c <= TosiLast; ++c) {
+    for (int s = 0; s < 2; ++s) {
+      const platform::Point box = TosiSlotBoxPos(c, s);
+      EXPECT_EQ(MapPixel({box.x + 18, box.y + 1}), static_cast<platform::Color>(GunColor[Tosi[c].Owner]))
+          << "city " << c << " slot " << s;
+    }
+  }
+  EXPECT_TRUE(ui_test::HasColorIn(form->imgUGaku.Picture(), platform::RectAt(89, 141, 12, 25), platform::clYellow));
+  EXPECT_TRUE(form->NeedsRender());
+}
+
+TEST_F(RefreshTest, ScrollingCentresThePointAndStopsAtTheLastFullView) {
+  // The view is 421 x 405 of the 900 x 900 map: positions run 0..479 across and 0..495 down.
+  struct Case {
+    int x, y, rate, left, top;
+  };
+  const Case cases[] = {
+      {450, 450, 100, 240, 248}, {890, 880, 100, 479, 495}, {10, 10, 100, 0, 0},
+      {100, 50, 20, 290, 48},    {30, 30, 15, 0, 0},        {700, 230, 100, 479, 28},
+  };
+  for (const Case& c : cases) {
+    ScrollMMapTo(c.x, c.y, c.rate);
+    EXPECT_EQ(form->slbMMap.HorzPosition(), c.left) << c.x << "," << c.y << " at " << c.rate;
+    EXPECT_EQ(form->slbMMap.VertPosition(), c.top) << c.x << "," << c.y << " at " << c.rate;
+  }
+  for (int rate : {0, -20}) {
+    ScrollMMapTo(100, 100, rate);
+    EXPECT_EQ(form->slbMMap.HorzPosition(), 479) << "rate " << rate << " is ignored";
+    EXPECT_EQ(form->slbMMap.VertPosition(), 28) << "rate " << rate << " is ignored";
+  }
+}
+
+}  // namespace
