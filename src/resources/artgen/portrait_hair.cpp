@@ -60,8 +60,9 @@ std::vector<Vec> BeardShape(const Head& head, double drop, double spikes) {
   return ordered;
 }
 
+// Combed lines down a beard: light on a dark beard, dark on a light one.
 void Strands(Bitmap& cell, const Look& look, const Head& head, double bottom, int count) {
-  const Color strand = look.hair == 0 || platform::RedOf(look.hair) < 90 ? HairLight(look.hair) : Shade(look.hair, 0.75);
+  const Color strand = platform::RedOf(look.hair) < 90 ? HairLight(look.hair) : Shade(look.hair, 0.75);
   for (int i = 0; i < count; ++i) {
     const double x = head.cx - 9 + 18.0 * i / std::max(1, count - 1);
     const Vec line[] = {{x, head.mouth + 3}, {head.cx + (x - head.cx) * 0.6, bottom}};

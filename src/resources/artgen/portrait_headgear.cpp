@@ -136,11 +136,12 @@ void Pin(Bitmap& cell, const Head& h, double y, double reach, Color colour) {
 void Mianguan(Bitmap& cell, const Look& look, const Head& h) {
   Cap(cell, look.hat_colour, h, -2, 4, 1);
   Pin(cell, h, h.top + 6, h.temple + 6, kIvory);
-  const double y = h.top - 5;
-  const Vec board[] = {{h.cx - 28, y}, {h.cx + 28, y}, {h.cx + 26, y + 4}, {h.cx - 26, y + 4}};
+  // The board lies low enough to leave the corner of the picture to a caption.
+  const double y = h.top - 4;
+  const Vec board[] = {{h.cx - 27, y}, {h.cx + 27, y}, {h.cx + 25, y + 4}, {h.cx - 25, y + 4}};
   DrawPolygon(cell, board, look.hat_colour, kInk);
-  StrokeLine(cell, {h.cx - 26, y + 3}, {h.cx + 26, y + 3}, kGold);
-  StrokeLine(cell, {h.cx - 27, y + 1}, {h.cx + 27, y + 1}, Shade(kJewel, 0.8));
+  StrokeLine(cell, {h.cx - 25, y + 3}, {h.cx + 25, y + 3}, kGold);
+  StrokeLine(cell, {h.cx - 26, y + 1}, {h.cx + 26, y + 1}, Shade(kJewel, 0.8));
   // Twelve strings of beads hang before the forehead.
   constexpr Color kBeads[] = {kJade, kIvory, kJewel};
   for (int i = 0; i < 12; ++i) {
