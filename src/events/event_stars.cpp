@@ -2,3 +2,4 @@
 
 void MoveEventStar(int, int) {}
 void FireEventStar(int) {}
+void RelieveFamine(int) {}

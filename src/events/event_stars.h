@@ -6,3 +6,5 @@
 void MoveEventStar(int mode, int kind);
 // The star of `kind` strikes the city it stands on, or not.
 void FireEventStar(int kind);
+// Famine relief at city c by ActGun. Least form until the event stars exist: nothing is given.
+void RelieveFamine(int c);

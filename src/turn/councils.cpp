@@ -1,3 +1,7 @@
 #include "turn/councils.h"
 
+#include "turn/turns.h"
+
 void ExecWanderResponse() {}
+void HoldPolicyCouncil() { PromptPlayerAction(); }
+void HoldWanderCouncil(int) {}

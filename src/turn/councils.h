@@ -5,3 +5,9 @@
 // + the wandering warlord, and the minister who proposed it).
 // Least form until the councils exist: the wandering army is left as it was.
 void ExecWanderResponse();
+// Opens the policy council for the player. Least form until the councils exist: no council sits
+// and the player is back at the prompt.
+void HoldPolicyCouncil();
+// Asks the player whether to hold the council on wandering warlord w camped in his land.
+// Least form: nothing is asked.
+void HoldWanderCouncil(int w);

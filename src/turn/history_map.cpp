@@ -2,3 +2,5 @@
 
 void RecordRekiZu(int) {}
 void ClearRekiZu() {}
+void StartRekiZu() {}
+void StepRekiZu() {}

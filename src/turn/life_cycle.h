@@ -11,3 +11,5 @@ void AddSyouHealth(int p, int& d);
 
 // The seasonal test of disloyal vassals. Least form until the life cycle exists: nobody revolts.
 void CheckRevolt();
+// Appoints person p chancellor of warlord w. Least form until succession exists: nobody is appointed.
+void SetChancellor(int w, int p);

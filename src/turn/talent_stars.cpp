@@ -2,3 +2,6 @@
 
 void MoveSyouStars() {}
 void ReportSyouStars() {}
+void FindSyouStar(int) {}
+void RecommendSyouStar(int) {}
+void RecruitSyouStar(int, int) {}

@@ -2,3 +2,4 @@
 
 void SetPlayerCallName() {}
 void ResolveTitleCouncil() {}
+bool HoldTitleCouncil() { return false; }

@@ -7,3 +7,6 @@
 void SetPlayerCallName();
 // Counts the title council's votes on the choice panel and confers or refuses the title.
 void ResolveTitleCouncil();
+// Tests whether a title comes up for ActGun and handles it; true when the player's vote was opened
+// or a computer warlord took a step. Least form: no title ever comes up (false).
+bool HoldTitleCouncil();

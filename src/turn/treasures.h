@@ -7,3 +7,6 @@ void ApplyTreasure(bool gift, int p, int kind);
 // Gives the treasure chosen on the choice panel (store slot SelSyou[SelIdx]) to the person MdlSyou.
 // Least form until the treasures exist: nothing is given.
 void BestowTreasure();
+// Opens the choice panel with the store's treasures for a gift to MdlSyou.
+// Least form until the treasures exist: no list is shown and the player is back at the prompt.
+void ShowTreasureList();

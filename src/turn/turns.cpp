@@ -4,3 +4,4 @@ void RunPlayerTurn() {}
 bool RunAiTurn() { return false; }
 void PromptPlayerAction() {}
 void FinishPlayerAction(int) {}
+void ResumeTurn() {}

@@ -12,3 +12,6 @@ void PromptPlayerAction();
 // Ends a player's action of the given kind and returns to the prompt unless a check takes over.
 // The least form does nothing.
 void FinishPlayerAction(int kind);
+// Continues the turn of ActGun after an interruption (a battle shown, a chancellor named).
+// The least form does nothing.
+void ResumeTurn();

@@ -6,3 +6,8 @@
 // CmdLocked is set exactly for code 0.
 // Least form until the command panel exists: the buttons and CmdLocked are left as they are.
 void SetUserButtons(int code);
+
+class TForm1;
+// Attaches the command buttons' handlers, the window toggles' and the battle timer's to the form.
+// Least form: nothing is attached.
+void AttachCommandPanel(TForm1& form);

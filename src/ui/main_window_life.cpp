@@ -12,6 +12,7 @@
 #include "ui/choice_panel.h"
 #include "ui/command_panel.h"
 #include "ui/main_window.h"
+#include "ui/map_clicks.h"
 #include "ui/map_sel.h"
 #include "ui/options.h"
 #include "ui/picture_sheets.h"
@@ -93,6 +94,8 @@ void AttachHandlers(TForm1& form) {
   for (int i = 1; i <= ChoiceCount; ++i) form.MdlSelBtn[i]->OnClick = [](platform::Control&) { rbnMdlSelClick(); };
   form.imgHaikei.OnMouseDown = [](platform::Control&, platform::MouseButton button, platform::ShiftState, int x,
                                   int y) { imgHaikeiMouseDown(button, x, y); };
+  AttachCommandPanel(form);
+  AttachMapClicks(form);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "turn/interview.h"
+
+#include "turn/turns.h"
+
+void HoldInterview() { FinishPlayerAction(0); }

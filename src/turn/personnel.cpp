@@ -1,0 +1,3 @@
+#include "turn/personnel.h"
+
+void HandleSyouClick() {}

@@ -1,0 +1,3 @@
+#include "ui/map_clicks.h"
+
+void AttachMapClicks(TForm1&) {}

@@ -1,0 +1,5 @@
+#include "ui/window_toggles.h"
+
+void sbnInfoOpenClick() {}
+void sbnGunyuuOpenClick() {}
+void sbnSketchOpenClick() {}
