@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/button.h"
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/headless/headless_backend.h"
@@ -269,6 +270,8 @@ void Application::DeliverKeyDown(Form& form, int key, ShiftState shift) {
   if (key != 0) {
     if (Control* c = focus()) c->KeyDown(key, shift);
   }
+  // A key nobody took is a dialogue key: Return presses the default button, Escape the cancel one.
+  if (key != 0 && PressDialogButton(form, key)) key = 0;
   if (key == keys::F1 && form.HelpContext != 0) ShowHelp(form.HelpContext);
 }
 

@@ -1,11 +1,9 @@
 #include "platform/registry.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include <utility>
 
 #include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "platform/registry_names.h"
 
 namespace platform {
@@ -24,8 +23,6 @@ constexpr std::string_view kStringType = "string";
 constexpr std::string_view kValueSuffix = ".val";
 // Room for the type line on top of the largest value.
 constexpr std::size_t kTypeLineBytes = 16;
-// Temporary files start with a dot, which no escaped name does, so they are never taken for values.
-constexpr const char* kTempPattern = ".tmp-XXXXXX";
 
 fs::path HomeFolder() {
   const char* home = std::getenv("HOME");
@@ -33,31 +30,6 @@ fs::path HomeFolder() {
   const passwd* entry = ::getpwuid(::getuid());
   if (entry && entry->pw_dir && entry->pw_dir[0] == '/') return entry->pw_dir;
   return {};
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(done));
-  }
-  return true;
-}
-
-// Writes the file under a temporary name in the same folder and renames it into place, so that a
-// reader sees the old value or the new one, never half of one.
-bool ReplaceFileAtomically(const fs::path& target, std::string_view content) {
-  std::string temp = (target.parent_path() / kTempPattern).string();
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (written && closed && ::rename(temp.c_str(), target.c_str()) == 0) return true;
-  ::unlink(temp.c_str());
-  return false;
 }
 
 // The value after the type line; nullopt when the type line is missing or names another type.

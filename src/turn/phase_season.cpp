@@ -21,14 +21,6 @@ namespace {
 // A sick person whose strength has fallen this low dies of the illness.
 constexpr int DeadlyHealthMax = 29;
 
-void AnnounceDeathOfIllness(int p) {
-  TGun& player = Gun[PlayerGun];
-  if (player.Aide == p) player.Aide = SyouKanryou;  // the aide cannot announce his own death
-  Form2->SWMsg(SWMsgNamed, player.Aide, p, SWBtnOk, "は死亡しました。");
-  int dead = p;
-  SetSyouDead(dead);
-}
-
 // The five roaming stars drift to a neighbour, one time in six they are placed anew; then all
 // six kinds may strike.
 void RunEventStars() {
@@ -93,7 +85,7 @@ void RunSeasonHealth() {
     if (s.Status != StSick) continue;
     --s.HealthMax;
     // Only a regular person can die; anybody else would be announced dead and live on.
-    if (s.HealthMax <= DeadlyHealthMax && p <= SyouRegularLast) AnnounceDeathOfIllness(p);
+    if (s.HealthMax <= DeadlyHealthMax && p <= SyouRegularLast) SyouDies(p, "は死亡しました。");
   }
 }
 

@@ -2,8 +2,23 @@
 
 #include "state/tables.h"
 #include "state/title.h"
+#include "ui/hit_tests.h"
+#include "ui/main_window.h"
+#include "ui/map_clicks.h"
+#include "ui/ui_modes.h"
 
-void imgHaikeiMouseDown(platform::MouseButton, int x, int y) {
+void imgHaikeiMouseDown(platform::MouseButton button, int x, int y) {
   if (Busy != 0) return;
-  if (GamePhase == PhasePickGun) PickOwnGun(x, y);
+  if (GamePhase == PhasePickGun) {
+    PickOwnGun(x, y);
+    return;
+  }
+  if (UiMode == UiBtlOrder && GamePhase >= PhaseGame && button == platform::MouseButton::Right) {
+    if (HitBtlSlot(x, y)) ShowPickedSyouInfo();
+  }
+}
+
+void imgRekiZuClick() {
+  if (UiMode != UiGameOver || Busy != 0) return;
+  if (TForm1* form = MainWindow()) form->pnlHaikei.Hide();
 }

@@ -139,10 +139,14 @@ void TForm1::BuildBackground() {
   imgBattleImg.SetBounds(140, 148, 161, 119);
   imgBattleImg.Hide();
   LoadLayoutPicture(imgBattleImg);
+  // The changes of the last exchange stand out in red bold on the panel's silver.
+  const platform::Font damage{std::string(platform::kGothicFace), 9, true, platform::clRed};
   lblDamage_1.SetBounds(145, 133, 65, 12);
   lblDamage_1.SetAlignment(platform::Alignment::Right);
+  lblDamage_1.SetTextFont(damage);
   lblDamage_1.Hide();
   lblDamage_0.SetBounds(210, 133, 65, 12);
+  lblDamage_0.SetTextFont(damage);
   lblDamage_0.Hide();
 }
 

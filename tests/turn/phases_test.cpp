@@ -26,7 +26,10 @@ class PhasesTest : public turn_test::WorldTest {
     WorldTest::SetUp();
     Gun[PlayerGun].Rank = RankRebel;
     Gun[PlayerGun].Aide = 12;
-    MakeVassal(12, PlayerGun).Name = Sjis(u8"張昭");
+    TSyou& aide = MakeVassal(12, PlayerGun);
+    aide.Name = Sjis(u8"張昭");
+    aide.Health = 30;  // healthy, so that the season's health routine leaves him in his post
+    aide.HealthMax = 30;
   }
 
   // Person p, serving w in city `place` (0 the headquarters), sick or not.
@@ -53,8 +56,8 @@ TEST_F(PhasesTest, HealthRegainedDependsOnWhereThePersonIs) {
 }
 
 TEST_F(PhasesTest, TheSickLoseStrengthAndDieBelowThirty) {
-  Person(20, 3, 5, 20, 30).Status = StSick;  // another warlord's: the player hears of it too
-  Person(21, 2, 0, 20, 45).Status = StSick;  // weaker, still alive
+  Person(20, 3, 5, 5, 30).Status = StSick;  // another warlord's: the player hears of it too
+  Person(21, 2, 0, 5, 45).Status = StSick;  // weaker, still alive
   Person(22, 2, 0, 20, 30);                  // well
   Person(23, 0, PlaceNone, 20, 30).Status = StSick;  // serves nobody
   Syou[20].Name = Sjis(u8"華雄");
@@ -66,14 +69,14 @@ TEST_F(PhasesTest, TheSickLoseStrengthAndDieBelowThirty) {
   EXPECT_EQ(Syou[22].HealthMax, 30);
   EXPECT_EQ(Syou[23].HealthMax, 30);
   const auto& entries = platform::GetTranscript().Entries();
-  ASSERT_EQ(Shown().size(), 1u);
+  ASSERT_EQ(Shown().size(), 1u) << ::testing::PrintToString(Shown());
   EXPECT_NE(Shown()[0].find(U(u8"は死亡しました。")), std::string::npos) << Shown()[0];
   EXPECT_NE(entries.back().text.find(Sjis(u8"華雄")), std::string::npos);
   EXPECT_EQ(entries.back().speaker, Sjis(u8"張昭"));
 }
 
 TEST_F(PhasesTest, ADyingAideIsAnnouncedByThePlaceholderOfficial) {
-  Person(12, PlayerGun, 0, 20, 30).Status = StSick;
+  Person(12, PlayerGun, 0, 5, 30).Status = StSick;
   Syou[SyouKanryou].Name = Sjis(u8"文官");
   RunSeasonHealth();
   EXPECT_EQ(Syou[12].Status, StDead);
@@ -411,9 +414,11 @@ TEST_F(PhasesTest, TheEarlyUprisingCheckEndsAndTheAbdicationStopsIt) {
 // and court rolls.
 class SeasonRollTest : public PhasesTest {
  protected:
-  void ExpectCityAndStarDraws() {
+  // The cities' growth, the event stars and the aide's mood in the revolt test (calm: no revolt).
+  void ExpectDrawsBeforeTheVisitors() {
     Draw(30, 0, TosiLast);
     Draw(6, 1, 5);
+    Draw(6, 0);
   }
 };
 
@@ -427,7 +432,7 @@ TEST_F(SeasonRollTest, VisitorsAndCourtEventsFollowTheRollTable) {
         Case{3, 24, true}, Case{3, 32, false}, Case{12, 39, false}, Case{12, 25, false}}) {
     SetUp();
     Year = static_cast<std::int16_t>(c.year);
-    ExpectCityAndStarDraws();
+    ExpectDrawsBeforeTheVisitors();
     Draw(std::min(c.year, 10) + 30, c.b);
     if (c.needs_city) Draw(33, 4);
     Draw(6, 0);  // volunteers
@@ -444,7 +449,7 @@ TEST_F(SeasonRollTest, APlayerHoldingTheEmperorsCityIsSummonedOnTheFirstDraw) {
   Gun[GunKan].CampTosi = 9;
   Tosi[9].Owner = static_cast<std::uint8_t>(PlayerGun);
   Gun[PlayerGun].TosiCount = 4;  // more cities than years
-  ExpectCityAndStarDraws();
+  ExpectDrawsBeforeTheVisitors();
   Draw(33, 0);
   Draw(6, 0);
   Draw(4, 0);
@@ -454,7 +459,7 @@ TEST_F(SeasonRollTest, APlayerHoldingTheEmperorsCityIsSummonedOnTheFirstDraw) {
 
 TEST_F(SeasonRollTest, NoVisitorIsRolledOnceTheAbdicationHasBegun) {
   GamePhase = PhaseZenjou1;
-  ExpectCityAndStarDraws();
+  ExpectDrawsBeforeTheVisitors();
   RunSeasonPhase();
 }
 

@@ -139,27 +139,56 @@ TEST_F(PolicyTest, RestGivesEverySeatFourHealthThroughTheAdder) {
   EXPECT_TRUE(Log().empty());
 }
 
-TEST_F(PolicyTest, LevyTurnsFoodIntoTroops) {
+// Levy turns food into troops, collection takes food at the cost of fame, benevolence gives food
+// for fame; each is followed by its event among the vassals.
+TEST_F(PolicyTest, TheFoodPoliciesMoveFoodTroopsAndFame) {
+  struct Roll {  // a draw rnd(bound) and the value it gives
+    int bound, value;
+  };
   struct Case {
     const char* name;
+    int policy;
+    const char* event;
     int w, year, luck, admin, income, food, troops;
-    int die1, die2;
-    int food_after, troops_after;
+    std::vector<Roll> draws;
+    int food_after, troops_after, fame_after;
     Lines lines;
   };
   const std::vector<Case> cases = {
-      {"the first year, doubled by luck 6", kPlayer, 1, 6, 0, 40, 10000, 0, 0, 0, 4500, 1833,
-       {U(u8"0 諸葛亮: 募兵の結果、[+1833]兵力増加しました。")}},
-      {"the same for a computer warlord, silently", kAi, 1, 6, 0, 40, 10000, 0, 0, 0, 4500, 1833, {}},
-      {"later years: dice, administration and income", kPlayer, 12, 1, 5, 400, 10000, 0, 7, 3, 6500,
-       1166, {U(u8"0 諸葛亮: 募兵の結果、[+1166]兵力増加しました。")}},
-      {"an army without food spends and gains nothing", kPlayer, 1, 6, 0, 40, 0, 0, 0, 0, 0, 0,
-       {U(u8"0 諸葛亮: 募兵の結果、[+0]兵力増加しました。")}},
-      {"the limit of the field army", kPlayer, 3, 3, 0, 40, 100000, 999500, 0, 0, 97750, 999999,
+      {"levy: the first year, doubled by luck 6", PolLevy, "levy event", kPlayer, 1, 6, 0, 40, 10000, 0,
+       {{8, 0}, {8, 0}}, 4500, 1833, 100, {U(u8"0 諸葛亮: 募兵の結果、[+1833]兵力増加しました。")}},
+      {"levy: the same for a computer warlord, silently", PolLevy, "levy event", kAi, 1, 6, 0, 40, 10000,
+       0, {{8, 0}, {8, 0}}, 4500, 1833, 100, {}},
+      {"levy: later years: dice, administration and income", PolLevy, "levy event", kPlayer, 12, 1, 5,
+       400, 10000, 0, {{8, 7}, {8, 3}}, 6500, 1166, 100,
+       {U(u8"0 諸葛亮: 募兵の結果、[+1166]兵力増加しました。")}},
+      {"levy: an army without food spends and gains nothing", PolLevy, "levy event", kPlayer, 1, 6, 0, 40,
+       0, 0, {{8, 0}, {8, 0}}, 0, 0, 100, {U(u8"0 諸葛亮: 募兵の結果、[+0]兵力増加しました。")}},
+      {"levy: the limit of the field army", PolLevy, "levy event", kPlayer, 3, 3, 0, 40, 100000, 999500,
+       {{8, 0}, {8, 0}}, 97750, 999999, 100,
        {U(u8"0 諸葛亮: 募兵の結果、[+499]兵力増加しました。"),
         U(u8"0 諸葛亮: 中央軍兵数は[999999]が上限です。|基本政策を変更いたしましては?")}},
-      {"a computer warlord at the limit hears nothing", kAi, 3, 3, 0, 40, 100000, 999500, 0, 0,
-       97750, 999999, {}},
+      {"levy: a computer warlord at the limit hears nothing", PolLevy, "levy event", kAi, 3, 3, 0, 40,
+       100000, 999500, {{8, 0}, {8, 0}}, 97750, 999999, 100, {}},
+      {"collection: luck 1 halves before the fame loss", PolCollect, "collect event", kPlayer, 3, 1, 0,
+       300, 0, 0, {{8, 0}, {8, 0}}, 4500, 0, 97, {U(u8"0 諸葛亮: 徴収の結果、[+4500]兵糧増加しました。")}},
+      {"collection: the same for a computer warlord, silently", PolCollect, "collect event", kAi, 3, 1, 0,
+       300, 0, 0, {{8, 0}, {8, 0}}, 4500, 0, 97, {}},
+      {"collection: the food actually added is reported", PolCollect, "collect event", kPlayer, 3, 3, 10,
+       0, 998000, 0, {{8, 7}, {8, 7}}, 999999, 0, 94,
+       {U(u8"0 諸葛亮: 徴収の結果、[+1999]兵糧増加しました。")}},
+      // Benevolence draws rnd(5), then rnd(30), and only when there is food to give.
+      {"benevolence: 1000 food all go in the first gift", PolBenevolence, "benevolence event", kPlayer, 3,
+       2, 0, 40, 1000, 0, {{5, 0}, {30, 0}}, 0, 0, 102,
+       {U(u8"0 諸葛亮: 仁政の結果、|[0]兵糧を施し、[+2]名声上昇しました。")}},
+      {"benevolence: two gifts", PolBenevolence, "benevolence event", kPlayer, 3, 2, 10, 40, 100000, 0,
+       {{5, 4}, {30, 5}}, 94711, 0, 106, {U(u8"0 諸葛亮: 仁政の結果、|[-3089]兵糧を施し、[+6]名声上昇しました。")}},
+      {"benevolence: two gifts of a computer warlord, silently", PolBenevolence, "benevolence event", kAi,
+       3, 2, 10, 40, 100000, 0, {{5, 4}, {30, 5}}, 94711, 0, 106, {}},
+      {"benevolence: no food to give", PolBenevolence, "benevolence event", kPlayer, 3, 2, 10, 40, 0, 0,
+       {}, 0, 0, 100, {U(u8"0 諸葛亮: 民に施せるような兵糧がありません。|政策を変更なされては?")}},
+      {"benevolence: no food to give, silently", PolBenevolence, "benevolence event", kAi, 3, 2, 10, 40, 0,
+       0, {}, 0, 0, 100, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,49 +201,15 @@ TEST_F(PolicyTest, LevyTurnsFoodIntoTroops) {
     g.Income = c.income;
     g.Food = c.food;
     g.Troops = c.troops;
-    Draw(8, c.die1);
-    Draw(8, c.die2);
-    Run(c.w, PolLevy);
+    g.Fame = 100;
+    for (const Roll& d : c.draws) Draw(d.bound, d.value);
+    Run(c.w, c.policy);
     EXPECT_EQ(g.Food, c.food_after);
     EXPECT_EQ(g.Troops, c.troops_after);
-    EXPECT_EQ(Log(), c.lines);
-    EXPECT_EQ(calls_, Lines{"levy event"});
-    EXPECT_EQ(g.Policy, PolLevy);
-  }
-}
-
-TEST_F(PolicyTest, CollectionTakesFoodAtTheCostOfFame) {
-  struct Case {
-    const char* name;
-    int w, luck, admin, income, food;
-    int die1, die2;
-    int food_after, fame_after;
-    Lines lines;
-  };
-  const std::vector<Case> cases = {
-      {"luck 1 halves before the fame loss", kPlayer, 1, 0, 300, 0, 0, 0, 4500, 97,
-       {U(u8"0 諸葛亮: 徴収の結果、[+4500]兵糧増加しました。")}},
-      {"the same for a computer warlord, silently", kAi, 1, 0, 300, 0, 0, 0, 4500, 97, {}},
-      {"the food actually added is reported", kPlayer, 3, 10, 0, 998000, 7, 7, 999999, 94,
-       {U(u8"0 諸葛亮: 徴収の結果、[+1999]兵糧増加しました。")}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::GetTranscript().Clear();
-    calls_.clear();
-    TGun& g = Gun[c.w];
-    TurnLuck = static_cast<std::int16_t>(c.luck);
-    g.Admin = static_cast<std::int8_t>(c.admin);
-    g.Income = c.income;
-    g.Food = c.food;
-    g.Fame = 100;
-    Draw(8, c.die1);
-    Draw(8, c.die2);
-    Run(c.w, PolCollect);
-    EXPECT_EQ(g.Food, c.food_after);
     EXPECT_EQ(g.Fame, c.fame_after);
     EXPECT_EQ(Log(), c.lines);
-    EXPECT_EQ(calls_, Lines{"collect event"});
+    EXPECT_EQ(calls_, Lines{c.event});
+    EXPECT_EQ(g.Policy, c.policy);
   }
 }
 
@@ -224,64 +219,24 @@ TEST_F(PolicyTest, AWanderingArmyPlunderingThePlayersLandIsNews) {
   Tosi[kPlayersCity].Owner = kPlayer;
   Tosi[kOtherCity].Owner = kPartner;
   struct Case {
+    std::int8_t rank;
     int camp;
     Lines lines;
   };
-  for (const Case& c : {Case{kPlayersCity, {U(u8"0 諸葛亮:  流軍[曹]陣営が、我が領内で略奪を働いているようです。")}},
-                        Case{kOtherCity, {}}, Case{0, {}}}) {
-    SCOPED_TRACE(c.camp);
+  const std::vector<Case> cases = {
+      {RankWandering, kPlayersCity, {U(u8"0 諸葛亮:  流軍[曹]陣営が、我が領内で略奪を働いているようです。")}},
+      {RankWandering, kOtherCity, {}},
+      {RankWandering, 0, {}},
+      {RankOfficial, kPlayersCity, {}},  // a landed warlord collecting in its own land is no news
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "rank " << int(c.rank) << ", camp " << c.camp);
     platform::GetTranscript().Clear();
-    Gun[kAi].Rank = RankWandering;
+    Gun[kAi].Rank = c.rank;
     Gun[kAi].CampTosi = static_cast<std::int8_t>(c.camp);
     Draw(8, 0, 2);
     Run(kAi, PolCollect);
     EXPECT_EQ(Log(), c.lines);
-  }
-  // A landed computer warlord collecting in its own land is no news.
-  platform::GetTranscript().Clear();
-  Gun[kAi].Rank = RankOfficial;
-  Gun[kAi].CampTosi = kPlayersCity;
-  Draw(8, 0, 2);
-  Run(kAi, PolCollect);
-  EXPECT_TRUE(Log().empty());
-}
-
-TEST_F(PolicyTest, BenevolenceGivesFoodForFame) {
-  struct Case {
-    const char* name;
-    int w, luck, admin, food;
-    std::vector<int> draws;  // rnd(5), rnd(30)
-    int food_after, fame_after;
-    Lines lines;
-  };
-  const std::vector<Case> cases = {
-      {"1000 food all go in the first gift", kPlayer, 2, 0, 1000, {0, 0}, 0, 102,
-       {U(u8"0 諸葛亮: 仁政の結果、|[0]兵糧を施し、[+2]名声上昇しました。")}},
-      {"two gifts", kPlayer, 2, 10, 100000, {4, 5}, 94711, 106,
-       {U(u8"0 諸葛亮: 仁政の結果、|[-3089]兵糧を施し、[+6]名声上昇しました。")}},
-      {"two gifts of a computer warlord, silently", kAi, 2, 10, 100000, {4, 5}, 94711, 106, {}},
-      {"no food to give", kPlayer, 2, 10, 0, {}, 0, 100,
-       {U(u8"0 諸葛亮: 民に施せるような兵糧がありません。|政策を変更なされては?")}},
-      {"no food to give, silently", kAi, 2, 10, 0, {}, 0, 100, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform::GetTranscript().Clear();
-    calls_.clear();
-    TGun& g = Gun[c.w];
-    TurnLuck = static_cast<std::int16_t>(c.luck);
-    g.Admin = static_cast<std::int8_t>(c.admin);
-    g.Food = c.food;
-    g.Fame = 100;
-    if (!c.draws.empty()) {
-      Draw(5, c.draws[0]);
-      Draw(30, c.draws[1]);
-    }
-    Run(c.w, PolBenevolence);
-    EXPECT_EQ(g.Food, c.food_after);
-    EXPECT_EQ(g.Fame, c.fame_after);
-    EXPECT_EQ(Log(), c.lines);
-    EXPECT_EQ(calls_, Lines{"benevolence event"});
   }
 }
 

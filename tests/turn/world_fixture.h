@@ -35,6 +35,7 @@ class WorldTest : public platform_test::HeadlessTest {
     PlayerGun = 1;
     ActGun = 2;
     ShownGun = 1;
+    UiMode = 0;  // no interaction left over from an earlier test
     GamePhase = PhaseGame;
     Year = 3;
   }

@@ -401,4 +401,29 @@ TEST_F(BattleDisplayTest, DamageLabelsReadSideOneColonSideZero) {
   EXPECT_FALSE(form->lblDamage_1.Visible());
 }
 
+TEST_F(BattleDisplayTest, DamageLabelsAreRedBoldOnSilver) {
+  BtlSide[0].LastDamage = -1234;
+  BtlSide[1].LastDamage = -56;
+  ShowBtlDamage(2);
+  for (platform::Label* label : {&form->lblDamage_0, &form->lblDamage_1}) {
+    SCOPED_TRACE(label->Name());
+    const platform::Font& font = label->TextFont();
+    EXPECT_EQ(font.face, platform::kGothicFace);
+    EXPECT_EQ(font.size, 9);
+    EXPECT_TRUE(font.bold);
+    EXPECT_EQ(font.color, platform::clRed);
+    EXPECT_FALSE(label->Transparent());
+    EXPECT_EQ(label->FaceColor(), platform::clSilver);
+    // Painted, the digits are red on silver and nothing is black.
+    Bitmap painted(label->Width(), label->Height(), platform::clWhite);
+    platform::Canvas canvas(painted);
+    label->Paint(canvas);
+    const Rect all{0, 0, painted.Width(), painted.Height()};
+    EXPECT_TRUE(ui_test::HasColorIn(painted, all, platform::clRed));
+    EXPECT_TRUE(ui_test::HasColorIn(painted, all, platform::clSilver));
+    EXPECT_FALSE(ui_test::HasColorIn(painted, all, platform::clBlack));
+    EXPECT_FALSE(ui_test::HasColorIn(painted, all, platform::clWhite));
+  }
+}
+
 }  // namespace

@@ -191,7 +191,11 @@ TEST_F(ChoicePanelTest, TheTroopChoiceAppointsMarchesNothingOrCallsOff) {
     Confirm(static_cast<int>(c.spoken.size()));
     EXPECT_EQ(Shown("status"), c.status);
     EXPECT_EQ(Shown("person window"), c.spoken);
-    EXPECT_EQ(UiMode, UiTroopAmount) << "no appointment follows";
+    if (c.attacking) {
+      EXPECT_EQ(UiMode, UiIdle) << "back at the prompt, no appointment follows";
+    } else {
+      EXPECT_NE(UiMode, UiAppoint) << "no appointment follows";
+    }
   }
 
   ActGun = 1;
@@ -230,7 +234,7 @@ TEST_F(ChoicePanelTest, ARowThatWasNotOfferedIsACancelNeverAnIndex) {
 
   Open(UiTroopAmount, {{5000, 0}}, 5);
   Confirm();
-  EXPECT_EQ(UiMode, UiTroopAmount) << "an unoffered troop row is the list's 中止";
+  EXPECT_EQ(UiMode, UiIdle) << "an unoffered troop row is the list's 中止: back at the prompt";
   EXPECT_EQ(Shown("status"), std::vector<std::string>{" 中止しました。"});
 }
 

@@ -155,7 +155,9 @@ TEST_F(MessageBoxTest, WithoutTheMainWindowTheMessageIsOnlyLogged) {
 
 TEST_F(MessageBoxTest, ShowCancelWritesTheCancelNotice) {
   Form2->ShowCancel();
-  EXPECT_EQ(Utf8(main_->lblUMsg.Caption()), U8(u8" 中止しました。"));
+  // The notice, then the prompt that hands the turn back to the player.
+  EXPECT_EQ(Utf8(main_->lblUMsg.Caption()).rfind(U8(u8" 中止しました。"), 0), 0u) << Utf8(main_->lblUMsg.Caption());
+  EXPECT_NE(Utf8(main_->lblUMsg.Caption()).find(U8(u8"陣営の行動をどうぞ。")), std::string::npos);
   EXPECT_EQ(LastEntry().source, "status");
   EXPECT_FALSE(Form2->Visible());
 }

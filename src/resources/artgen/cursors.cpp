@@ -30,24 +30,45 @@ constexpr PixelKey kPalette[] = {
     {'h', Rgb(72, 64, 56)},     // hooves
 };
 
-constexpr std::string_view kVanguardPick[kCursorSize] = {
-    "K...............................",
-    "KK..............................",
-    "KWK.............................",
-    "KWWK...........K................",
-    "KWWWK.........KYK...............",
-    "KWWWWK.......KYWYK..............",
-    "KWWWWWK......KYYYK..............",
-    "KWWWWWWK......KYK...............",
-    "KWWWWWWWK....KrRrK..............",
-    "KWWWWWWWWK....KBKKKKKKKKKKKKK...",
-    "KWWWWWKKKKK...KBYYYYYYYYYYYYYK..",
-    "KWWKWWK.......KBLLLLLLLLLLLLLK..",
-    "KWK.KWWK......KBRRRRRRRRRRRRRK..",
-    "KK..KWWK......KBRRRRRRRRRRRRRK..",
-    "K....KWWK.....KBRRRRRRRRRRRRK...",
-    ".....KWWK.....KBRRRRRRRRRRRK....",
-    "......KK......KBRRRRRRRRRRK.....",
+// Both pick cursors are the same arrow, its tip on the hotspot, with the sign of the post beside it.
+constexpr std::string_view kPickArrow[] = {
+    "K..........",
+    "KK.........",
+    "KWK........",
+    "KWWK.......",
+    "KWWWK......",
+    "KWWWWK.....",
+    "KWWWWWK....",
+    "KWWWWWWK...",
+    "KWWWWWWWK..",
+    "KWWWWWWWWK.",
+    "KWWWWWKKKKK",
+    "KWWKWWK....",
+    "KWK.KWWK...",
+    "KK..KWWK...",
+    "K....KWWK..",
+    ".....KWWK..",
+    "......KK...",
+};
+
+constexpr std::string_view kVanguardBanner[kCursorSize] = {
+    "................................",
+    "................................",
+    "................................",
+    "...............K................",
+    "..............KYK...............",
+    ".............KYWYK..............",
+    ".............KYYYK..............",
+    "..............KYK...............",
+    ".............KrRrK..............",
+    "..............KBKKKKKKKKKKKKK...",
+    "..............KBYYYYYYYYYYYYYK..",
+    "..............KBLLLLLLLLLLLLLK..",
+    "..............KBRRRRRRRRRRRRRK..",
+    "..............KBRRRRRRRRRRRRRK..",
+    "..............KBRRRRRRRRRRRRK...",
+    "..............KBRRRRRRRRRRRK....",
+    "..............KBRRRRRRRRRRK.....",
     "..............KBRRRRRRRRRRRK....",
     "..............KBRRRRRRRRRRRRK...",
     "..............KBrrrrrrrrrrrrrK..",
@@ -65,24 +86,24 @@ constexpr std::string_view kVanguardPick[kCursorSize] = {
     "...............K................",
 };
 
-constexpr std::string_view kStaffPick[kCursorSize] = {
-    "K...............................",
-    "KK..............................",
-    "KWK.............................",
-    "KWWK............................",
-    "KWWWK...........................",
-    "KWWWWK..........................",
-    "KWWWWWK...........KKKKK.........",
-    "KWWWWWWK........KKddWddKK.......",
-    "KWWWWWWWK......KddWWeWWddK......",
-    "KWWWWWWWWK....KdWeWWeWWeWdK.....",
-    "KWWWWWKKKKK..KdWWeWWeWWeWWdK....",
-    "KWWKWWK......KWWWeWWeWWeWWWK....",
-    "KWK.KWWK......KWWeWWeWWeWWK.....",
-    "KK..KWWK.......KWWeWWeWWeWK.....",
-    "K....KWWK.......KWWeWeWeWK......",
-    ".....KWWK........KWWeeeWK.......",
-    "......KK..........KWeeWK........",
+constexpr std::string_view kStaffFan[kCursorSize] = {
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "..................KKKKK.........",
+    "................KKddWddKK.......",
+    "...............KddWWeWWddK......",
+    "..............KdWeWWeWWeWdK.....",
+    ".............KdWWeWWeWWeWWdK....",
+    ".............KWWWeWWeWWeWWWK....",
+    "..............KWWeWWeWWeWWK.....",
+    "...............KWWeWWeWWeWK.....",
+    "................KWWeWeWeWK......",
+    ".................KWWeeeWK.......",
+    "..................KWeeWK........",
     "...................KRRRK........",
     "...................KYYYK........",
     "....................KBK.........",
@@ -100,7 +121,10 @@ constexpr std::string_view kStaffPick[kCursorSize] = {
     "................................",
 };
 
-constexpr std::string_view kHorseStretched[kCursorSize] = {
+// The head and the crest of the neck hold still while the horse gallops; the two frames differ from
+// the muzzle's row down, in the tail, the body's swing and the legs.
+constexpr int kHorseHeadRows = 11;
+constexpr std::string_view kHorseHead[kHorseHeadRows] = {
     "................................",
     "................................",
     "................................",
@@ -112,6 +136,9 @@ constexpr std::string_view kHorseStretched[kCursorSize] = {
     "..................KMMCKCCK......",
     ".................KMMCCCCCCK.....",
     "................KMMCCCCCCCCK....",
+};
+
+constexpr std::string_view kHorseStretched[kCursorSize - kHorseHeadRows] = {
     "...KKK.........KMMCCCCKCCCChK...",
     "..KMMMKKKKKKKKKMMCCCCCKKCCCCK...",
     ".KMMMCHHHHYYYYYYHCCCCCK.KCCK....",
@@ -135,18 +162,7 @@ constexpr std::string_view kHorseStretched[kCursorSize] = {
     "................................",
 };
 
-constexpr std::string_view kHorseGathered[kCursorSize] = {
-    "................................",
-    "................................",
-    "................................",
-    "................................",
-    "......................K.........",
-    ".....................KCK........",
-    "....................KCCK........",
-    "...................KMCCCK.......",
-    "..................KMMCKCCK......",
-    ".................KMMCCCCCCK.....",
-    "................KMMCCCCCCCCK....",
+constexpr std::string_view kHorseGathered[kCursorSize - kHorseHeadRows] = {
     "..KKKK.........KMMCCCCKCCCChK...",
     ".KMMMMKKKKKKKKKMMCCCCCKKCCCCK...",
     "KMMMMCHHHHYYYYYYHCCCCCK.KCCK....",
@@ -170,15 +186,22 @@ constexpr std::string_view kHorseGathered[kCursorSize] = {
     "................................",
 };
 
-void PaintCursor(platform::Bitmap& image, std::span<const std::string_view> rows) {
-  PaintPixelArt(image, 0, 0, rows, kPalette);
+// The sign covers the whole picture, background where the arrow goes; the arrow comes on top.
+void PaintPick(platform::Bitmap& image, std::span<const std::string_view> sign) {
+  PaintPixelArt(image, 0, 0, sign, kPalette);
+  PaintPixelArt(image, 0, 0, kPickArrow, kPalette);
+}
+
+void PaintHorse(platform::Bitmap& image, std::span<const std::string_view> legs) {
+  PaintPixelArt(image, 0, 0, kHorseHead, kPalette);
+  PaintPixelArt(image, 0, kHorseHeadRows, legs, kPalette);
 }
 
 }  // namespace
 
-void PaintVanguardPick(platform::Bitmap& image) { PaintCursor(image, kVanguardPick); }
-void PaintStaffPick(platform::Bitmap& image) { PaintCursor(image, kStaffPick); }
-void PaintHorseStretched(platform::Bitmap& image) { PaintCursor(image, kHorseStretched); }
-void PaintHorseGathered(platform::Bitmap& image) { PaintCursor(image, kHorseGathered); }
+void PaintVanguardPick(platform::Bitmap& image) { PaintPick(image, kVanguardBanner); }
+void PaintStaffPick(platform::Bitmap& image) { PaintPick(image, kStaffFan); }
+void PaintHorseStretched(platform::Bitmap& image) { PaintHorse(image, kHorseStretched); }
+void PaintHorseGathered(platform::Bitmap& image) { PaintHorse(image, kHorseGathered); }
 
 }  // namespace artgen

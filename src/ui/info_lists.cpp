@@ -1,0 +1,3 @@
+#include "ui/info_lists.h"
+
+void pclInfoChange() {}

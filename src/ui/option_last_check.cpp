@@ -1,0 +1,3 @@
+#include "ui/option_last_check.h"
+
+bool OpLastCheck() { return true; }

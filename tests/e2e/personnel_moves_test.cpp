@@ -1,0 +1,129 @@
+// The real program, run by the headless runner: a new game of scenario 1, the field army dispersed,
+// persons moved between the headquarters seats and a garrison by clicks (with the refusals), the
+// next turn a rally and a move back. Where everybody stands is read from the person boxes that right
+// clicks on the slots open: an empty slot opens none.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../platform/scratch_folder.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // stdout and stderr
+};
+
+Outcome RunScript(const platform_test::ScratchFolder& folder, const std::string& script) {
+  const std::string path = std::string(VANTREL_SOURCE_DIR) + "/tests/e2e/scripts/" + script;
+  const std::string command =
+      "cd '" + folder.path().string() + "' && '" + std::string(VANTREL_HEADLESS_BIN) + "' '" + path + "' 2>&1";
+  Outcome outcome;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return outcome;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
+  const int status = ::pclose(pipe);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
+
+// The log's entries in short: "status: TEXT" for a status line (its lines joined by "|", the
+// leading blank kept), "box: NAME" for a person box, "NAME: TEXT -> ANSWER" for a spoken line.
+std::vector<std::string> ReadEntries(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> entries;
+  std::string heading, text, line;
+  auto flush = [&] {
+    if (heading.empty()) return;
+    if (heading.rfind("status ", 0) == 0) {
+      entries.push_back("status: " + text);
+    } else if (heading.rfind("person window [person box] ", 0) == 0) {
+      const std::string rest = heading.substr(std::string("person window [person box] ").size());
+      entries.push_back("box: " + rest.substr(0, rest.find(" -> ")));
+    } else if (heading.rfind("person window ", 0) == 0) {
+      const std::size_t speaker = heading.find("] ") + 2;
+      const std::size_t arrow = heading.find(" -> ");
+      entries.push_back(heading.substr(speaker, arrow - speaker) + ": " + text + heading.substr(arrow));
+    }
+    heading.clear();
+    text.clear();
+  };
+  while (std::getline(in, line)) {
+    if (line.rfind("    ", 0) == 0) {
+      if (!text.empty()) text += "|";
+      text += line.substr(4);
+    } else {
+      flush();
+      heading = line;
+    }
+  }
+  flush();
+  return entries;
+}
+
+// The entries from the first that is `first` on.
+std::vector<std::string> From(const std::vector<std::string>& entries, const std::string& first) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i] == first) return {entries.begin() + static_cast<std::ptrdiff_t>(i), entries.end()};
+  }
+  ADD_FAILURE() << "the log has no entry " << first;
+  return {};
+}
+
+TEST(PersonnelMovesTest, DispersalMovesWithRefusalsRallyAndAMoveBack) {
+  platform_test::ScratchFolder folder;
+  const Outcome outcome = RunScript(folder, "personnel_moves.txt");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_EQ(outcome.output, "");
+
+  const std::vector<std::string> turn1 = From(ReadEntries(folder.path() / "turn1.txt"), U(u8"status:  分散配備を行いますか?"));
+  const std::vector<std::string> expected1 = {
+      U(u8"status:  分散配備を行いますか?"),
+      U(u8"曹操: 分散配備を行う。 -> Yes"),
+      U(u8"status:  分散配備しました。"),
+      U(u8"status:  [夏侯惇]をどこに移動させますか?"),
+      U(u8"status:  移動させました。"),
+      U(u8"status:  [荀彧]をどこに移動させますか?"),
+      U(u8"status:  先鋒職に文官は任命できません。"),
+      U(u8"status:  [夏侯淵]をどこに移動させますか?"),
+      U(u8"status:  移動させました。"),
+      U(u8"status:  [夏侯淵]をどこに移動させますか?"),
+      U(u8"status:  移動させました。"),
+      U(u8"status:  群雄や宰相は中央軍から移動できません。"),
+      U(u8"status:  移動指定が可能なのは自国だけです。"),
+      U(u8"status:  官僚は中央軍から移動できません。"),
+      U(u8"status:  [荀彧]をどこに移動させますか?"),
+      U(u8"status:  官僚は中央軍から移動できません。"),
+      // 許昌's slot 0 is empty, slot 1 holds 夏侯惇; seat 1 is empty, seats 2 and 3 hold 荀彧 and 夏侯淵
+      U(u8"box: 夏侯惇"),
+      U(u8"box: 荀彧"),
+      U(u8"box: 夏侯淵"),
+  };
+  EXPECT_EQ(turn1, expected1);
+
+  const std::vector<std::string> turn2 =
+      From(ReadEntries(folder.path() / "turn2.txt"), U(u8"status:  集結を行う支配エリアを選んでください。"));
+  const std::vector<std::string> expected2 = {
+      U(u8"status:  集結を行う支配エリアを選んでください。"),
+      U(u8"status: 集結を行う支配エリアを選んでください。"),
+      U(u8"曹操: 許昌 に集結しますか? -> Yes"),
+      U(u8"status:  許昌 に集結しました。"),
+      U(u8"status:  [夏侯惇]をどこに移動させますか?"),
+      U(u8"status:  移動させました。"),
+      // 許昌's slot 1 is empty again, seat 1 holds 夏侯惇
+      U(u8"box: 夏侯惇"),
+  };
+  EXPECT_EQ(turn2, expected2);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The real program from the title to years of play: the player ends turn after turn with 完了,
+// the computer warlords act in between, and the caption and the status line follow the clock.
+// Every question on the way is answered Yes and every notice closed, as a patient player would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../platform/scratch_folder.h"
+#include "../ui/startup_fixture.h"
+#include "state/records.h"
+#include "state/tables.h"
+#include "ui/ui_modes.h"
+
+namespace {
+
+class YearsOfTurnsTest : public startup_test::StartupTest {
+ protected:
+  void SetUp() override {
+    // The three-yearly save lands in the working directory: keep it out of the source tree.
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.path());
+    StartupTest::SetUp();
+  }
+  void TearDown() override {
+    StartupTest::TearDown();
+    std::filesystem::current_path(previous_);
+  }
+
+  // A question gets Yes, a notice OK; nothing is left waiting.
+  void AnswerEverything() {
+    Backend().SetIdleHandler([] {
+      platform::Form* form = platform::App().ActiveModalForm();
+      if (form == nullptr) return false;
+      const bool question = form == Form2 && Form2->btnSKYes.Visible();
+      form->SetModalResult(question ? platform::mrYes : platform::mrOk);
+      return true;
+    });
+  }
+
+  // Starts scenario `scenario` as warlord w and plays until `years` game years have passed.
+  void PlayYears(int scenario, int w, int years) {
+    ChooseTitleEntry(scenario);
+    ConfirmRuler(w, false);
+    AnswerEverything();
+    ASSERT_EQ(GamePhase, PhaseGame);
+    const int first_year = Year;
+    for (int turn = 0; Year < first_year + years; ++turn) {
+      ASSERT_LT(turn, 40 * years) << "the clock does not get on";
+      ASSERT_EQ(UiMode, UiIdle) << "turn " << turn;
+      ASSERT_EQ(Busy, 0) << "turn " << turn;
+      ASSERT_EQ(ActGun, PlayerGun) << "the prompt is the player's";
+      ASSERT_TRUE(Main().sbnUOk.Enabled());
+      EXPECT_EQ(Main().sbnUOk.Caption(), "完了");
+      Click(Main().sbnUOk);
+    }
+  }
+
+  platform_test::ScratchFolder folder_;
+  std::filesystem::path previous_;
+};
+
+// The years of the captions shown, in order.
+std::vector<int> CaptionYears() {
+  std::vector<int> years;
+  const std::string mark = "西暦";
+  for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) {
+    if (e.source != "caption") continue;
+    const std::size_t at = e.text.find(mark);
+    if (at == std::string::npos) continue;
+    years.push_back(std::stoi(e.text.substr(at + mark.size())));
+  }
+  return years;
+}
+
+// Each year's captions come in the order of the clock: the new year, then the periods 2, 3, 4.
+void ExpectCaptionsFollowTheClock(int first_shown_year, int last_shown_year) {
+  const std::vector<int> years = CaptionYears();
+  ASSERT_FALSE(years.empty());
+  EXPECT_EQ(years.front(), first_shown_year);
+  EXPECT_EQ(years.back(), last_shown_year);
+  for (std::size_t i = 1; i < years.size(); ++i) {
+    EXPECT_TRUE(years[i] == years[i - 1] || years[i] == years[i - 1] + 1) << "caption " << i;
+  }
+}
+
+// How often the prompt of warlord w and how often the status line of its computer turn was shown.
+struct TurnCount {
+  int prompts = 0;
+  int computer_turns = 0;
+};
+TurnCount CountTurns(int w) {
+  const std::string name(Gun[w].Name.View());
+  const std::string prompt = " [" + name + "]" + "陣営の行動をどうぞ";
+  const std::string acting = " [" + name + "]" + "陣営の行動\r\n";
+  TurnCount count;
+  for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) {
+    if (e.source != "status") continue;
+    if (e.text.rfind(prompt, 0) == 0) ++count.prompts;
+    if (e.text.rfind(acting, 0) == 0) ++count.computer_turns;
+  }
+  return count;
+}
+
+TEST_F(YearsOfTurnsTest, ScenarioOnePlaysFourYearsOfTurns) {
+  PlayYears(1, 1, 4);
+  ExpectCaptionsFollowTheClock(193, 197);
+  const TurnCount player = CountTurns(PlayerGun);
+  EXPECT_GE(player.prompts, 4 * 3) << "a warlord acts three to five times a year";
+  EXPECT_EQ(player.computer_turns, 0);
+  for (int w = 2; w <= 6; ++w) {
+    const TurnCount rival = CountTurns(w);
+    EXPECT_GE(rival.computer_turns, 4 * 2) << "warlord " << w;
+    EXPECT_EQ(rival.prompts, 0) << "warlord " << w;
+  }
+  EXPECT_NE(Main().Caption().find("西暦197年"), std::string::npos);
+}
+
+TEST_F(YearsOfTurnsTest, ScenarioTwoPlaysThreeYearsOfTurns) {
+  PlayYears(2, 2, 3);
+  ExpectCaptionsFollowTheClock(209, 212);
+  EXPECT_GE(CountTurns(PlayerGun).prompts, 3 * 3);
+  for (int w : {1, 3}) EXPECT_GE(CountTurns(w).computer_turns, 3 * 2) << "warlord " << w;
+  for (int w = 4; w <= 6; ++w) EXPECT_EQ(CountTurns(w).computer_turns, 0) << "out of play: " << w;
+}
+
+}  // namespace

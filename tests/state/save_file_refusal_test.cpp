@@ -1,0 +1,204 @@
+// Files that are not a sound save: too short, too long, a value out of its range, a text too long
+// for its field, random bytes and bit flips of a good save. Each is refused with the failure box
+// and the running game stays exactly as it was; a mutant that passes the checks loads into a world
+// whose every index stays inside its table.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../turn/world_fixture.h"
+#include "platform/events.h"
+#include "platform/transcript.h"
+#include "save_file_fixture.h"
+#include "state/save_layout.h"
+
+namespace {
+
+constexpr std::size_t Rec = 96;
+constexpr std::size_t GoodSize = 232 * Rec;
+constexpr std::size_t ShortSize = 181 * Rec;
+constexpr std::size_t Global = 180;
+
+std::size_t At(std::size_t rec, std::size_t offset) { return rec * Rec + offset; }
+std::size_t WAt(std::size_t rec, int n) { return At(rec, 32 + 2 * static_cast<std::size_t>(n - 1)); }
+std::size_t BAt(std::size_t rec, int n) { return At(rec, 48 + static_cast<std::size_t>(n - 1)); }
+std::size_t CAt(std::size_t rec, int n) { return At(rec, 80 + static_cast<std::size_t>(n - 1)); }
+
+class SaveRefusalTest : public turn_test::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    platform::SetRandomSource(nullptr);
+    // The load question is answered Yes; boxes with OK alone take it as OK.
+    Backend().SetIdleHandler([] {
+      platform::Form* form = platform::App().ActiveModalForm();
+      if (form == nullptr) return false;
+      form->SetModalResult(platform::mrYes);
+      return true;
+    });
+    scenario_test::Build(1, 4321);
+    GamePhase = PhaseGame;
+    PlayerGun = 2;
+    Year = 3;
+    YearTick = 1;
+    PlayerCallName = "殿";
+    good_ = EncodeSaveFile();
+  }
+
+  // Loading `bytes` during the game is refused with the failure box and changes nothing.
+  void ExpectRefused(const std::string& bytes, const std::string& what) {
+    save_test::WriteSave(bytes);
+    platform::GetTranscript().Clear();
+    const save_test::WorldCopy before;
+    EXPECT_TRUE(SaveLoadGame(save_mode::LoadInGame)) << what;
+    EXPECT_EQ(save_test::Differences(save_test::WorldCopy{}, before), "") << what;
+    const auto& shown = platform::GetTranscript().Entries();
+    ASSERT_EQ(shown.size(), 2u) << what;
+    EXPECT_EQ(shown[0].text, "ゲームのロードを行いまか？") << what;
+    EXPECT_EQ(shown[1].text, "セーブ/ロード処理に失敗しました。") << what;
+    EXPECT_EQ(shown[1].kind, "error") << what;
+  }
+
+  save_test::InTempFolder folder_;
+  std::string good_;
+};
+
+TEST_F(SaveRefusalTest, TheGoodFileIsAccepted) {
+  EXPECT_EQ(good_.size(), GoodSize);
+  EXPECT_TRUE(DecodeSaveFile(good_).has_value());
+  EXPECT_TRUE(DecodeSaveFile(good_.substr(0, ShortSize)).has_value()) << "without the history";
+}
+
+TEST_F(SaveRefusalTest, FilesOfAnotherSizeAreRefused) {
+  for (std::size_t size : {std::size_t{0}, std::size_t{1}, ShortSize - 1, ShortSize + 1, 200 * Rec, GoodSize - Rec,
+                           GoodSize - 1, GoodSize + 1, GoodSize + Rec}) {
+    std::string bytes = good_;
+    bytes.resize(size, '\0');
+    ExpectRefused(bytes, "size " + std::to_string(size));
+  }
+}
+
+TEST_F(SaveRefusalTest, ValuesOutsideTheirRangeAreRefused) {
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::vector<std::uint8_t> bytes;  // written from `at` on
+  };
+  const std::size_t city = 4, person = 33 + 8, warlord = 172 + 2, history = 181 + 1;
+  const Case cases[] = {
+      {"a record's text longer than 12", At(10, 0), {13}},
+      {"the call name longer than its 10 bytes", At(Global, 0), {11}},
+      {"the call name cut inside a character", At(Global, 0), {3, 0x93, 0x61, 0x89}},
+      {"a city owner past warlord 8", WAt(city, 2), {9, 0}},
+      {"a camp of warlord 9", BAt(city, 2), {9}},
+      {"a hidden talent past person 140", BAt(city, 4), {141}},
+      {"talent-star image 7", BAt(city, 5), {7}},
+      {"event star 7", BAt(city, 6), {7}},
+      {"event state 3", BAt(city, 7), {3}},
+      {"a local power past person 140", CAt(city, 1), {200}},
+      {"a person serving warlord 9", WAt(person, 2), {9, 0}},
+      {"a person in city 34", BAt(person, 3), {34}},
+      {"a person in place -3", BAt(person, 3), {0xFD}},
+      {"seat 8", BAt(person, 4), {8}},
+      {"weapon 13", BAt(person, 7), {13}},
+      {"type 24", CAt(person, 1), {24}},
+      {"class 3", CAt(person, 2), {3}},
+      {"a count of 34 cities", WAt(warlord, 3), {34, 0}},
+      {"a treaty with warlord 9", WAt(warlord, 5), {109, 0}},
+      {"a palace overseer past person 140", WAt(warlord, 6), {0x8D, 0}},
+      {"camp city 34", BAt(warlord, 1), {34}},
+      {"policy 9", BAt(warlord, 4), {9}},
+      {"rank 6", BAt(warlord, 5), {6}},
+      {"previous camp -1", BAt(warlord, 7), {0xFF}},
+      {"palace level 4", BAt(warlord, 8), {4}},
+      {"a ruler past person 140", CAt(warlord, 1), {141}},
+      {"a negative year", WAt(Global, 1), {0xFF, 0xFF}},
+      {"tick 121", WAt(Global, 2), {121, 0}},
+      {"player warlord 0", BAt(Global, 1), {0}},
+      {"player warlord 7", BAt(Global, 1), {7}},
+      {"the title phase", BAt(Global, 2), {1}},
+      {"scenario 3", BAt(Global, 3), {3}},
+      {"seven warlords left", BAt(Global, 4), {7}},
+      {"acting warlord 7", BAt(Global, 5), {7}},
+      {"five treasures", BAt(Global, 8), {5}},
+      {"treasure kind 13", BAt(Global, 9), {13}},
+      {"a call person past 140", CAt(Global, 1), {141}},
+      {"a history owner past 8", WAt(history, 1), {9, 0}},
+      {"a history owner of a 16-bit value", WAt(history, 1), {1, 1}},
+      {"a history count of 34", CAt(history, 2), {34}},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = good_;
+    for (std::size_t i = 0; i < c.bytes.size(); ++i) bytes[c.at + i] = static_cast<char>(c.bytes[i]);
+    ExpectRefused(bytes, c.what);
+  }
+}
+
+// The world an accepted file leaves: every value that indexes a table or counts its entries lies
+// inside it.
+void ExpectIndicesInRange(const std::string& what) {
+  auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  for (int c = 1; c <= 33; ++c) {
+    const TTosi& t = Tosi[c];
+    ASSERT_TRUE(in(t.Owner, 0, 8) && in(t.CampGun, 0, 8) && in(t.StarSyou, 0, 140) && in(t.StarImg, 0, 6) &&
+                in(t.EventStar, 0, 6) && in(t.EventState, 0, 2) && in(t.LocalPower, 0, 140) &&
+                in(t.Officer0, 0, 140) && in(t.Officer1, 0, 140))
+        << what << ", city " << c;
+  }
+  for (int p = 1; p <= 139; ++p) {
+    const TSyou& s = Syou[p];
+    ASSERT_TRUE(in(s.SyouGun, 0, 8) && in(s.Place, -2, 33) && in(s.Slot, 0, 7) && in(s.Weapon, -1, 12) &&
+                in(s.SyouType, 0, 23))
+        << what << ", person " << p;
+  }
+  for (int w = 1; w <= 8; ++w) {
+    const TGun& g = Gun[w];
+    ASSERT_TRUE(in(g.CampTosi, 0, 33) && in(g.PrevCamp, 0, 33) && in(g.Ruler, 0, 140) && in(g.Chancellor, 0, 140) &&
+                in(g.Policy, 0, 8) && in(g.Rank, -2, 5) && in(g.TosiCount, -1, 33) && in(g.PalaceLevel, 0, 3))
+        << what << ", warlord " << w;
+    for (int k = 0; k < 8; ++k) ASSERT_TRUE(in(g.Seat[k], 0, 140)) << what << ", warlord " << w;
+  }
+  ASSERT_TRUE(in(PlayerGun, 1, 6) && in(ActGun, 0, 6) && in(Scenario, 1, 2) && in(TreasureCount, 0, 4) &&
+              in(YearTick, 0, 120) && Year >= 0 && PlayerCallName.Length() <= 10)
+      << what;
+  for (int i = 1; i <= 4; ++i) ASSERT_TRUE(in(TreasureStore[i], 0, 12) || TreasureStore[i] == 255) << what;
+}
+
+TEST_F(SaveRefusalTest, RandomBytesAndBitFlipsNeverGetPastTheChecks) {
+  std::mt19937 random(20261215);
+  auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+
+  // Random bytes of any length, or of exactly the two lengths of a save.
+  for (int i = 0; i < 1000; ++i) {
+    const std::size_t sizes[] = {below(GoodSize + 2 * Rec), ShortSize, GoodSize};
+    std::string bytes(sizes[below(3)], '\0');
+    for (char& b : bytes) b = static_cast<char>(below(256));
+    ASSERT_FALSE(DecodeSaveFile(bytes).has_value()) << "random case " << i << ", " << bytes.size() << " bytes";
+  }
+
+  // A good save with a few bits flipped: refused, or loaded into a world that stays inside its
+  // tables. Some refused ones go through the whole load and leave the game untouched.
+  int refused = 0, accepted = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string bytes = good_;
+    const std::size_t flips = 1 + below(8);
+    for (std::size_t f = 0; f < flips; ++f) bytes[below(bytes.size())] ^= static_cast<char>(1 << below(8));
+    const std::optional<SaveImage> image = DecodeSaveFile(bytes);
+    if (!image) {
+      if (++refused % 50 == 0) ExpectRefused(bytes, "flip case " + std::to_string(i));
+      continue;
+    }
+    ++accepted;
+    LoadSaveImage(*image);
+    ExpectIndicesInRange("flip case " + std::to_string(i));
+    // The next case starts again from the game the good file came from.
+    LoadSaveImage(*DecodeSaveFile(good_));
+  }
+  EXPECT_GT(refused, 300);
+  EXPECT_GT(accepted, 300);
+}
+
+}  // namespace
