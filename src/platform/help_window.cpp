@@ -111,10 +111,6 @@ HelpWindow::HelpWindow() : Form("HelpWindow") {
   close_.SetBounds(kClientWidth - kPadding - 75, kClientHeight - kPadding - 23, 75, 23);
   close_.SetCancel(true);
   close_.OnClick = [this](Control&) { Close(); };
-  KeyPreview = true;
-  OnKeyDown = [this](Control&, int& key, ShiftState) {
-    if (PressDialogButton(*this, key)) key = 0;
-  };
 }
 
 void HelpWindow::ShowTopic(const HelpTopic& topic) {

@@ -127,10 +127,6 @@ MessageDialog::MessageDialog(std::string_view text, MessageIcon icon, MessageBut
   // Escape answers Cancel, or OK when it stands alone; a Yes/No question has no way out.
   if (buttons == MessageButtons::Ok) buttons_.front()->SetCancel(true);
   if (buttons == MessageButtons::OkCancel) buttons_.back()->SetCancel(true);
-
-  OnKeyDown = [this](Control&, int& key, ShiftState) {
-    if (PressDialogButton(*this, key)) key = 0;
-  };
 }
 
 }  // namespace

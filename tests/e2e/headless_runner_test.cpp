@@ -1,48 +1,23 @@
 // The headless runner as a player of scripts: the built vantrel-headless runs the real program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "../platform/scratch_folder.h"
+#include "runner.h"
 #include "platform/color.h"
 #include "platform/png.h"
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // stdout and stderr
-};
-
-// Runs a shell command and gathers what it prints.
-Outcome RunCommand(const std::string& command) {
-  Outcome outcome;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
-  const int status = ::pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
-
-std::string Runner() { return "'" + std::string(VANTREL_HEADLESS_BIN) + "'"; }
+using e2e_test::Outcome;
+using e2e_test::ReadFile;
+using e2e_test::RunCommand;
+using e2e_test::Runner;
 
 // Runs the runner on `script` inside `folder`, the program's working directory.
 Outcome RunHeadless(const platform_test::ScratchFolder& folder, const std::string& script) {
   folder.Write("script.txt", script);
   return RunCommand("cd '" + folder.path().string() + "' && " + Runner() + " script.txt");
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
 }
 
 TEST(HeadlessRunnerTest, RunsTheProgramTakesAScreenshotAndWritesTheLog) {

@@ -3,37 +3,18 @@
 // next turn a rally and a move back. Where everybody stands is read from the person boxes that right
 // clicks on the slots open: an empty slot opens none.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "../platform/scratch_folder.h"
+#include "runner.h"
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // stdout and stderr
-};
-
-Outcome RunScript(const platform_test::ScratchFolder& folder, const std::string& script) {
-  const std::string path = std::string(VANTREL_SOURCE_DIR) + "/tests/e2e/scripts/" + script;
-  const std::string command =
-      "cd '" + folder.path().string() + "' && '" + std::string(VANTREL_HEADLESS_BIN) + "' '" + path + "' 2>&1";
-  Outcome outcome;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
-  const int status = ::pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
+using e2e_test::Outcome;
+using e2e_test::RunScript;
 
 std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 

@@ -1,15 +1,11 @@
 // The real program, run by the headless runner, from the title screen to the main screen of a new
 // game: scenario 1 with the beginner settings, scenario 2 without them, and the close question.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "../platform/scratch_folder.h"
+#include "runner.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
@@ -17,32 +13,9 @@
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // stdout and stderr
-};
-
-// Runs one of the scripts kept with these tests inside `folder`, the program's working directory.
-Outcome RunScript(const platform_test::ScratchFolder& folder, const std::string& script) {
-  const std::string path = std::string(VANTREL_SOURCE_DIR) + "/tests/e2e/scripts/" + script;
-  const std::string command =
-      "cd '" + folder.path().string() + "' && '" + std::string(VANTREL_HEADLESS_BIN) + "' '" + path + "' 2>&1";
-  Outcome outcome;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return outcome;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
-  const int status = ::pclose(pipe);
-  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return outcome;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+using e2e_test::Outcome;
+using e2e_test::ReadFile;
+using e2e_test::RunScript;
 
 platform::Bitmap Screenshot(const platform_test::ScratchFolder& folder, const std::string& name) {
   platform::Bitmap shot;

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../turn/started_game.h"
 #include "../turn/world_fixture.h"
 #include "save_file_fixture.h"
 #include "platform/events.h"
 #include "state/save_layout.h"
-#include "turn/camp.h"
 #include "turn/clock.h"
-#include "turn/phases.h"
-#include "turn/rank.h"
 
 namespace {
 
@@ -57,17 +55,7 @@ class SaveRoundTripTest : public turn_test::WorldTest {
 
   // A game of `scenario` as the own-warlord confirmation leaves it, warlord 1 the player's.
   static void StartScenarioGame(int scenario, std::uint32_t seed) {
-    scenario_test::Build(scenario, seed);
-    PlayerGun = 1;
-    GamePhase = PhaseSettings;
-    for (int w = GunFirst; w <= GunActorLast; ++w) {
-      SetGunCamp(w, Gun[w].CampTosi);
-      UpdateGunRank(w);
-      ChooseGunCamp(w);
-    }
-    for (int c = TosiFirst; c <= TosiLast; ++c) HarvestTosi(c);
-    GamePhase = PhaseGame;
-    YearTick = 0;
+    turn_test::StartScenarioGame(scenario, seed);
     TheClockCalls.RecordRekiZu(Year);
   }
 

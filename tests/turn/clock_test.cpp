@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../state/blank_world.h"
+#include "call_trace.h"
 #include "platform/cp932.h"
 #include "platform/scripted_random.h"
 #include "ui/options.h"
@@ -16,24 +17,10 @@
 
 namespace {
 
-using Trace = std::vector<std::string>;
+using turn_test::Trace;
+using turn_test::TracingRandom;
 
 std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
-
-// Writes every draw into the trace before the script answers it.
-class TracingRandom final : public platform::RandomSource {
- public:
-  TracingRandom(Trace& trace, platform::ScriptedRandom& script) : trace_(trace), script_(script) {}
-  int Draw(int n) override {
-    trace_.push_back("rnd " + std::to_string(n));
-    return script_.Draw(n);
-  }
-  void Seed(std::uint32_t seed) override { script_.Seed(seed); }
-
- private:
-  Trace& trace_;
-  platform::ScriptedRandom& script_;
-};
 
 class ClockTest : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@
 #include "turn/camp.h"
 #include "turn/clock.h"
 #include "turn/rank.h"
+#include "started_game.h"
 #include "world_fixture.h"
 
 namespace {
@@ -512,26 +513,10 @@ void ExpectWorldInRange(const std::string& when) {
   }
 }
 
-// The start of a game as the own-warlord confirmation leaves it: camps, ranks, harvests.
-void StartScenarioGame(int scenario, std::uint32_t seed) {
-  scenario_test::Build(scenario, seed);
-  PlayerGun = 1;
-  ShownGun = 1;
-  GamePhase = PhaseSettings;
-  for (int w = GunFirst; w <= GunActorLast; ++w) {
-    SetGunCamp(w, Gun[w].CampTosi);
-    UpdateGunRank(w);
-    ChooseGunCamp(w);
-  }
-  for (int c = TosiFirst; c <= TosiLast; ++c) HarvestTosi(c);
-  GamePhase = PhaseGame;
-  YearTick = 0;
-}
-
 TEST_F(PhasesTest, SeveralYearsOfPlayKeepEveryQuantityInItsRange) {
   for (const auto& [scenario, seed] : {std::pair{1, 1234u}, std::pair{2, 77u}}) {
     platform::SetRandomSource(nullptr);
-    StartScenarioGame(scenario, seed);
+    turn_test::StartScenarioGame(scenario, seed);
     ExpectWorldInRange("start of scenario " + std::to_string(scenario));
     const int first_year = Year;
     int develop_before = 0;

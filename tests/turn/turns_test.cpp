@@ -11,6 +11,7 @@
 
 #include "../platform/headless_fixture.h"
 #include "../state/blank_world.h"
+#include "call_trace.h"
 #include "platform/application.h"
 #include "platform/cp932.h"
 #include "platform/events.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-using Trace = std::vector<std::string>;
+using turn_test::Trace;
+using turn_test::TracingRandom;
 
 std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
@@ -31,21 +33,6 @@ Trace Join(std::initializer_list<Trace> parts) {
   for (const Trace& part : parts) out.insert(out.end(), part.begin(), part.end());
   return out;
 }
-
-// Writes every draw into the trace before the script answers it.
-class TracingRandom final : public platform::RandomSource {
- public:
-  TracingRandom(Trace& trace, platform::ScriptedRandom& script) : trace_(trace), script_(script) {}
-  int Draw(int n) override {
-    trace_.push_back("rnd " + std::to_string(n));
-    return script_.Draw(n);
-  }
-  void Seed(std::uint32_t seed) override { script_.Seed(seed); }
-
- private:
-  Trace& trace_;
-  platform::ScriptedRandom& script_;
-};
 
 // The player is warlord 1 (曹操), camped in city 5; the acting computer warlord is 2 (袁紹), landed,
 // whose chancellor has an art of war of 65 (postings drawn with rnd(4)).
