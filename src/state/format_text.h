@@ -3,6 +3,13 @@
 // name's length in the result is its byte count.
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+// The line break of every game text.
+inline constexpr const char* kNl = "\r\n";
+
+// The text with each "%s" filled with a line break.
+std::string WithLineBreaks(std::string_view text);
 
 template <typename... Args>
 std::string FormatText(const char* format, Args... args) {

@@ -2,12 +2,12 @@
 // fellow officer rebels and makes his city independent; any other deserts and hides.
 #include "platform/rnd.h"
 #include "state/adders.h"
+#include "state/format_text.h"
 #include "state/roster.h"
 #include "state/tables.h"
 #include "turn/camp.h"
 #include "turn/life_cycle.h"
 #include "turn/life_news.h"
-#include "turn/policy_steps.h"
 #include "turn/rank.h"
 #include "ui/draw_mmap.h"
 #include "ui/draw_ugaku.h"

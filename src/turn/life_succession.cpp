@@ -5,7 +5,6 @@
 #include "state/tables.h"
 #include "turn/life_cycle.h"
 #include "turn/life_news.h"
-#include "turn/policy_steps.h"
 #include "turn/selection.h"
 #include "turn/titles.h"
 #include "ui/command_panel.h"

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* kNl = "\r\n";
-
 void SetCaptions(const char* u1, const char* u2) {
   TForm1* form = MainWindow();
   if (form == nullptr) return;

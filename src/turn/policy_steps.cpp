@@ -7,19 +7,6 @@
 #include "ui/person_window.h"
 
 // "%" is never the second byte of a double-byte character, so "%s" cannot split one.
-std::string WithLineBreaks(std::string_view text) {
-  std::string filled;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 2, "%s") == 0) {
-      filled += kNl;
-      ++i;
-    } else {
-      filled += text[i];
-    }
-  }
-  return filled;
-}
-
 void Say(int speaker, std::string_view text) {
   Form2->SWMsg(SWMsgPlain, speaker, 0, SWBtnOk, WithLineBreaks(text));
 }

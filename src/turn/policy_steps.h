@@ -1,10 +1,9 @@
 #pragma once
 // What the policy files share: one routine per policy family, and the lines and redraws they have
 // in common. Every routine works for the acting warlord w.
-#include <string>
 #include <string_view>
 
-inline constexpr const char* kNl = "\r\n";
+#include "state/format_text.h"  // kNl, WithLineBreaks
 
 void ExecLevy(int w);
 void ExecCollect(int w);
@@ -12,8 +11,6 @@ void ExecBenevolence(int w);
 void ExecFarming(int w);
 void ExecPalace(int w);
 
-// The text with each "%s" filled with a line break.
-std::string WithLineBreaks(std::string_view text);
 // A line of person `speaker` with the close button alone; each "%s" becomes a line break.
 void Say(int speaker, std::string_view text);
 // A line of w's aide with the close button alone; the text is shown as given.

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kNl = "\r\n";
-
 // A known skill as the player sees it: "name:%2d", or "name:??" while he does not know it.
 std::string KnownSkill(const char* known, const char* unknown, int value) {
   return value >= 0 ? FormatText(known, value) : std::string(unknown);
