@@ -2,29 +2,20 @@
 // headless and written as PNG files into the build folder (screens/) for a look.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "battle/battle_state.h"
-#include "platform/png.h"
-#include "platform/rnd.h"
 #include "resources/resources.h"
-#include "state/scenario.h"
 #include "ui/battle_display.h"
 #include "ui/draw_commanders.h"
 #include "ui/draw_kao.h"
 #include "ui/picture_sheets.h"
+#include "scenario_screen.h"
 #include "ui_fixture.h"
 
 namespace {
 
 using platform::Bitmap;
-
-void Save(const Bitmap& picture, const std::string& name) {
-  std::filesystem::create_directories("screens");
-  std::string error;
-  EXPECT_TRUE(platform::SavePngFile("screens/" + name, picture, &error)) << error;
-}
 
 Bitmap Cut(const Bitmap& bitmap, const platform::Rect& r) {
   Bitmap part(r.Width(), r.Height());
@@ -36,13 +27,7 @@ class BattleViewScreenTest : public ui_test::MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    platform::SetRandomSource(nullptr);
-    platform::SetTimeReseeding(false);
-    platform::SeedRandom(193);
-    Scenario = 1;
-    InitScenario();
-    LoadPictureSheets();
-    GamePhase = PhaseGame;
+    ui_test::BuildSeededScenario(1);
     ASSERT_TRUE(resources::LoadBitmap("imgBattleImg", sheet_));
   }
   void TearDown() override {
@@ -94,7 +79,7 @@ TEST_F(BattleViewScreenTest, TheBattleViewAsABattleOpens) {
   form->imgHaikei.Show();
   form->pnlHaikei.Show();
   const Bitmap& window = form->Render();
-  Save(window, "battle_view.png");
+  ui_test::SaveScreen(window, "battle_view.png");
   EXPECT_EQ(Cut(window, platform::RectAt(140, 148, 161, 119)), Cut(sheet_, BtlImgTileRect(8)));
   EXPECT_TRUE(form->lblDamage_0.Visible() && form->lblDamage_1.Visible());
 }
@@ -105,7 +90,7 @@ TEST_F(BattleViewScreenTest, ANegotiationPictureWithItsScoresOverTheMap) {
   DrawBtlImgNum(2, 43);
   DrawBtlImgNum(3, 61);
   const Bitmap& window = form->Render();
-  Save(window, "event_picture.png");
+  ui_test::SaveScreen(window, "event_picture.png");
   // The picture stands 5 pixels inside the panel, which stands at (135, 143) of the window.
   EXPECT_EQ(Cut(window, platform::RectAt(140, 148, 161, 119)), Cut(form->imgBattleImg.Picture(), BtlImgTileRect(0)));
 }
@@ -123,7 +108,7 @@ TEST_F(BattleViewScreenTest, AllFortyTilesOfThePictureSheet) {
     sheet.Draw(kGap + n % kBtlImgColumns * (kBtlImgWidth + kGap), kGap + n / kBtlImgColumns * (kBtlImgHeight + kGap),
                shown);
   }
-  Save(contact, "battle_tiles.png");
+  ui_test::SaveScreen(contact, "battle_tiles.png");
 }
 
 }  // namespace

@@ -2,37 +2,22 @@
 // PNG files into the build folder (screens/) for a look.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "platform/png.h"
-#include "platform/rnd.h"
-#include "state/scenario.h"
 #include "ui/draw_ugaku.h"
 #include "ui/picture_sheets.h"
 #include "ui/refresh.h"
 #include "ui/unit_geometry.h"
+#include "scenario_screen.h"
 #include "ui_fixture.h"
 
 namespace {
-
-void Save(const platform::Bitmap& picture, const std::string& name) {
-  std::filesystem::create_directories("screens");
-  std::string error;
-  EXPECT_TRUE(platform::SavePngFile("screens/" + name, picture, &error)) << error;
-}
 
 class ScenarioScreenTest : public ui_test::MainWindowTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    platform::SetRandomSource(nullptr);
-    platform::SetTimeReseeding(false);
-    platform::SeedRandom(193);
-    Scenario = static_cast<std::int8_t>(GetParam());
-    InitScenario();
-    LoadPictureSheets();
-    GamePhase = PhaseGame;
+    ui_test::BuildSeededScenario(GetParam());
   }
   void TearDown() override {
     FreePictureSheets();
@@ -79,7 +64,7 @@ TEST_P(ScenarioScreenTest, EveryCityAndEveryWarlordsPanelAtTheStart) {
   for (int w = GunFirst; w <= GunKan; ++w) {
     PlayerGun = static_cast<std::int8_t>(w);
     RefreshAll(SketchAlways);
-    if (w == GunFirst) Save(form->Render(), Prefix() + "window.png");
+    if (w == GunFirst) ui_test::SaveScreen(form->Render(), Prefix() + "window.png");
     const RankSign sign = RankSignOf(Gun[w].Rank);
     EXPECT_TRUE(ui_test::HasColorIn(form->imgUGaku.Picture(), platform::RectAt(89, 141, 12, 25), sign.color))
         << "warlord " << w << ": the rank sign";
@@ -87,8 +72,8 @@ TEST_P(ScenarioScreenTest, EveryCityAndEveryWarlordsPanelAtTheStart) {
   }
   ExpectCitiesDrawn();
   ExpectCampMarkers();
-  Save(form->imgMMap.Picture(), Prefix() + "map.png");
-  Save(panels, Prefix() + "panels.png");
+  ui_test::SaveScreen(form->imgMMap.Picture(), Prefix() + "map.png");
+  ui_test::SaveScreen(panels, Prefix() + "panels.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScenarios, ScenarioScreenTest, ::testing::Values(1, 2));
