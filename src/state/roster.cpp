@@ -5,9 +5,10 @@
 #include "platform/rnd.h"
 #include "state/adders.h"
 #include "state/tables.h"
-#include "ui/drawing.h"
 
 namespace {
+
+VacatedSlotRedraw vacated_slot_redraw = nullptr;
 
 constexpr int kAdminMax = 49;
 constexpr int kIncomeMax = 999;
@@ -147,6 +148,8 @@ void SetSyouFree(int p) {
   s.Status = StNormal;
 }
 
+void SetVacatedSlotRedraw(VacatedSlotRedraw redraw) { vacated_slot_redraw = redraw; }
+
 void DismissSyou(int p) {
   if (!IsRegular(p)) return;
   const TSyou& s = Syou[p];
@@ -157,7 +160,7 @@ void DismissSyou(int p) {
   if (Gun[gun].SyouCount > 0) --Gun[gun].SyouCount;
   ClearPlace(gun, place, slot);
   SetSyouFree(p);
-  if (place == PlaceHQ || IsCity(place)) DrawSyouUnitAt(p, gun, place, slot);
+  if ((place == PlaceHQ || IsCity(place)) && vacated_slot_redraw != nullptr) vacated_slot_redraw(p, gun, place, slot);
 }
 
 void RevealAllSyouSkills(int p) {

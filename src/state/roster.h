@@ -3,6 +3,11 @@
 // derived from the person records; persons leaving play; skill growth; small ability sums.
 #include <concepts>
 
+// The game sets this to redraw the seat or garrison slot a person has just left (warlord w, place
+// 0 for the headquarters or a city, slot); the roster itself draws nothing. Unset, nothing is redrawn.
+using VacatedSlotRedraw = void (*)(int person, int w, int place, int slot);
+void SetVacatedSlotRedraw(VacatedSlotRedraw redraw);
+
 void RebuildPlacement();   // refill seats, garrison slots and vassal counts from the persons
 void LimitGunSeats(int w);  // close seats 7 downwards that a weak chancellor cannot fill
 void CalcGunAdmin(int w);   // TGun.Admin of w

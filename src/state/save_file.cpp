@@ -1,112 +1,9 @@
 #include "state/save_file.h"
 
-#include <optional>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/events.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
-#include "platform/system.h"
-#include "state/new_game.h"
-#include "state/save_layout.h"
-#include "state/tables.h"
-#include "turn/history_map.h"
-#include "ui/choice_panel.h"
-#include "ui/command_panel.h"
-#include "ui/main_window.h"
-#include "ui/other_windows.h"
-#include "ui/refresh.h"
-
-namespace {
-
-constexpr std::string_view FailureText = "セーブ/ロード処理に失敗しました。";
-
-// Army markers: smaller for a wandering army.
-constexpr int MarkerWidth = 20;
-constexpr int MarkerHeight = 17;
-constexpr int WanderMarkerWidth = 17;
-constexpr int WanderMarkerHeight = 11;
-
-void Inform(std::string_view text, platform::MessageIcon icon) {
-  platform::App().MessageBox(text, icon, platform::MessageButtons::Ok);
-}
-
-bool AskYes(const std::string& what) {
-  return platform::App().MessageBox("ゲームの" + what + "を行いまか？", platform::MessageIcon::Confirmation,
-                                    platform::MessageButtons::YesNo) == platform::mrYes;
-}
-
-std::optional<SaveImage> ReadSaveFile() {
-  const platform::FileReadResult file = platform::ReadWholeFile(SaveFileName, SaveFileMaxBytes);
-  if (file.status != platform::FileReadStatus::kOk) return std::nullopt;
-  return DecodeSaveFile(file.bytes);
-}
-
-void HideImage(platform::Image* image) {
-  if (image != nullptr) image->Hide();
-}
-
-// A load during a game first takes the running game off the screen.
-void ClearGameScreen() {
-  TForm1& form = *MainWindow();
-  for (platform::Image* star : form.EventStarImg) HideImage(star);
-  for (platform::Image* star : form.SyouStarImg) HideImage(star);
-  for (platform::Image* marker : form.GunMarker) HideImage(marker);
-  ClearRekiZu();
-  form.pnlHaikei.Hide();
-  form.imgRekiZu.Hide();
-  form.imgHaikei.Show();
-  Form3->cbbOpSpeedChange();
-}
-
-// A refused load from the title brings the title menu back, as it was when the player chose.
-void ReturnToTitleMenu() {
-  const std::string prompt = MainWindow()->lblMdlMsg.Caption();
-  ShowChoicePanel(prompt);
-}
-
-void SizeArmyMarkers() {
-  for (int w = GunFirst; w <= GunActorLast; ++w) {
-    platform::Image* marker = GunMarkerOf(w);
-    if (marker == nullptr) continue;
-    const bool wandering = Gun[w].Rank == RankWandering;
-    marker->SetBounds(marker->Left(), marker->Top(), wandering ? WanderMarkerWidth : MarkerWidth,
-                      wandering ? WanderMarkerHeight : MarkerHeight);
-  }
-}
-
-void Save() {
-  platform::ProcessMessages();
-  DoneFlag = 0;
-  if (!platform::ReplaceFileAtomically(std::string(SaveFileName), EncodeSaveFile())) {
-    Inform(FailureText, platform::MessageIcon::Error);
-    return;
-  }
-  DoneFlag = 1;
-  Inform("セーブを行いました。", platform::MessageIcon::Information);
-}
-
-void Load(int mode) {
-  const std::optional<SaveImage> image = ReadSaveFile();
-  if (!image) {
-    Inform(FailureText, platform::MessageIcon::Error);
-    if (mode == save_mode::LoadFromTitle) ReturnToTitleMenu();
-    return;
-  }
-  if (mode == save_mode::LoadInGame) ClearGameScreen();
-  platform::ProcessMessages();
-  DoneFlag = 0;
-  LoadSaveImage(*image);
-  DoneFlag = 1;
-  SetUserButtons(0);
-  Busy = 1;
-  SizeArmyMarkers();
-  RefreshAll(0);
-  StartGame(mode == save_mode::LoadInGame ? StartLoaded : StartTitleLoad);
-}
-
-}  // namespace
 
 bool SaveFileExists(std::string_view name) {
   if (name.empty()) return false;
@@ -115,19 +12,10 @@ bool SaveFileExists(std::string_view name) {
   return status == platform::FileReadStatus::kOk || status == platform::FileReadStatus::kTooBig;
 }
 
-bool SaveLoadGame(int mode) {
-  if (mode == save_mode::Save) {
-    MsgText = "三年に一度の\r\nセーブ";
-  } else {
-    if (!SaveFileExists(SaveFileName)) return false;
-    if (mode == save_mode::Probe) return true;
-    MsgText = "ロード";
-  }
-  if ((mode == save_mode::Save || mode == save_mode::LoadInGame) && !AskYes(MsgText)) return true;
-  if (mode == save_mode::Save) {
-    Save();
-  } else {
-    Load(mode);
-  }
-  return true;
+std::optional<SaveImage> ReadSaveFile() {
+  const platform::FileReadResult file = platform::ReadWholeFile(SaveFileName, SaveFileMaxBytes);
+  if (file.status != platform::FileReadStatus::kOk) return std::nullopt;
+  return DecodeSaveFile(file.bytes);
 }
+
+bool WriteSaveFile() { return platform::ReplaceFileAtomically(std::string(SaveFileName), EncodeSaveFile()); }

@@ -1,27 +1,19 @@
 #pragma once
-// The save file: one slot, "SaveDat1.kvs" in the working directory. The clock offers a save every
-// third year; the title menu and the main window's pop-up menu load it.
+// The save file on disk: one slot, "SaveDat1.kvs" in the working directory, read whole and checked
+// before use, and written whole so that a failed save leaves the previous one as it was.
+#include <optional>
 #include <string_view>
+
+#include "state/save_layout.h"
 
 inline constexpr std::string_view SaveFileName = "SaveDat1.kvs";
 
-// The modes of SaveLoadGame.
-namespace save_mode {
-inline constexpr int Save = 1;          // the three-yearly save question
-inline constexpr int LoadInGame = 2;    // load during a game, after a question
-inline constexpr int LoadFromTitle = 3;  // load from the title menu, without a question
-inline constexpr int Probe = 4;         // only tests whether a save exists
-}  // namespace save_mode
-
-// Runs `mode`. False exactly when modes 2..4 find no save file that can be opened; true otherwise,
-// also when the player declined or a failure was reported.
-//
-// A save is written whole to a temporary file and renamed over the old one, so a save that fails
-// leaves the previous save as it was. A load reads and checks the whole file before anything of the
-// running game is touched: a file that is not a sound save (wrong size, a value outside the range
-// the game can use, a text too long) is refused with the failure box and the game, or the title
-// menu, stays as it was.
-bool SaveLoadGame(int mode);
-
 // Whether the named file can be opened for reading; an empty name never can.
 bool SaveFileExists(std::string_view name);
+
+// The checked image of the save file, or nothing when it cannot be read or is not a sound save.
+std::optional<SaveImage> ReadSaveFile();
+
+// Writes the running game to the save file through a temporary file renamed over the old one;
+// false when the file could not be written, the old save then being untouched.
+bool WriteSaveFile();

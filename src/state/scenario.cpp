@@ -9,7 +9,7 @@
 #include "platform/rnd.h"
 #include "state/roster.h"
 #include "state/tables.h"
-#include "turn/treasures.h"
+#include "state/treasure_effects.h"
 
 namespace {
 

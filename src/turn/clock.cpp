@@ -6,7 +6,7 @@
 #include "platform/rnd.h"
 #include "platform/system.h"
 #include "state/adders.h"
-#include "state/save_file.h"
+#include "ui/save_load_game.h"
 #include "state/tables.h"
 #include "turn/endings.h"
 #include "turn/evaluation.h"

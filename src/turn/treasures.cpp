@@ -2,6 +2,5 @@
 
 #include "turn/turns.h"
 
-void ApplyTreasure(bool, int, int) {}
 void BestowTreasure() {}
 void ShowTreasureList() { PromptPlayerAction(); }

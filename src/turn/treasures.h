@@ -1,9 +1,7 @@
 #pragma once
 // Treasures: weapons, books and the other precious objects that strengthen the person who holds them.
+#include "state/treasure_effects.h"
 
-// Gives person p the effect of treasure `kind`; with `gift` set, also the loyalty a gift brings.
-// Least form until the treasures exist: nobody gains anything.
-void ApplyTreasure(bool gift, int p, int kind);
 // Gives the treasure chosen on the choice panel (store slot SelSyou[SelIdx]) to the person MdlSyou.
 // Least form until the treasures exist: nothing is given.
 void BestowTreasure();

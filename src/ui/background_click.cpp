@@ -1,7 +1,7 @@
 #include "ui/background_click.h"
 
 #include "state/tables.h"
-#include "state/title.h"
+#include "ui/title_screen.h"
 #include "ui/hit_tests.h"
 #include "ui/main_window.h"
 #include "ui/map_clicks.h"

@@ -6,7 +6,7 @@
 #include "state/format_text.h"
 #include "state/name_tables.h"
 #include "state/tables.h"
-#include "state/title.h"
+#include "ui/title_screen.h"
 #include "ui/main_window.h"
 #include "ui/ui_modes.h"
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "resources/resources.h"
+#include "state/roster.h"
+#include "ui/draw_units.h"
 
 namespace {
 
@@ -68,10 +70,13 @@ TForm1::TForm1() : platform::Form("Form1") {
   timBtlWait.SetInterval(2 * 80 + 220);  // the default speed, 普通
   LookUpComponentTables();
   the_main_window = this;
+  SetVacatedSlotRedraw(DrawSyouUnitAt);
 }
 
 TForm1::~TForm1() {
-  if (the_main_window == this) the_main_window = nullptr;
+  if (the_main_window != this) return;
+  the_main_window = nullptr;
+  SetVacatedSlotRedraw(nullptr);
 }
 
 void TForm1::BuildMap() {

@@ -7,7 +7,7 @@
 #include "platform/canvas.h"
 #include "resources/resources.h"
 #include "state/tables.h"
-#include "state/title.h"
+#include "ui/title_screen.h"
 #include "ui/background_click.h"
 #include "ui/choice_panel.h"
 #include "ui/command_panel.h"

@@ -1,6 +1,6 @@
 // The main window's help pop-up menu: ヘルプ, ﾊﾞｰｼﾞｮﾝ情報 and ロード.
 #include "platform/application.h"
-#include "state/save_file.h"
+#include "ui/save_load_game.h"
 #include "ui/main_window.h"
 #include "ui/main_window_life.h"
 #include "ui/person_window.h"

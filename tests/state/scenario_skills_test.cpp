@@ -9,7 +9,7 @@
 
 #include "platform/scripted_random.h"
 #include "scenario_fixture.h"
-#include "turn/treasures.h"
+#include "state/treasure_effects.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/rnd.h"
 #include "platform/transcript.h"
 #include "state/tables.h"
-#include "state/title.h"
+#include "ui/title_screen.h"
 #include "turn/clock.h"
 #include "ui/main_window.h"
 #include "ui/person_window.h"

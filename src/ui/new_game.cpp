@@ -1,4 +1,4 @@
-#include "state/new_game.h"
+#include "ui/new_game.h"
 
 #include "platform/application.h"
 #include "platform/rnd.h"

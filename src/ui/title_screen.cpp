@@ -1,4 +1,4 @@
-#include "state/title.h"
+#include "ui/title_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -12,8 +12,8 @@
 #include "resources/resources.h"
 #include "state/format_text.h"
 #include "state/name_tables.h"
-#include "state/new_game.h"
-#include "state/save_file.h"
+#include "ui/new_game.h"
+#include "ui/save_load_game.h"
 #include "state/scenario.h"
 #include "state/tables.h"
 #include "turn/history_map.h"

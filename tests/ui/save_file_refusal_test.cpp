@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "../state/save_file_fixture.h"
 #include "../turn/world_fixture.h"
 #include "platform/events.h"
 #include "platform/transcript.h"
-#include "save_file_fixture.h"
 #include "state/save_layout.h"
+#include "ui/save_load_game.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "../ui/startup_fixture.h"
-#include "blank_world.h"
-#include "save_file_fixture.h"
+#include "startup_fixture.h"
+#include "../state/blank_world.h"
+#include "../state/save_file_fixture.h"
 #include "state/save_layout.h"
 #include "ui/main_window_life.h"
+#include "ui/save_load_game.h"
 
 namespace {
 

@@ -9,10 +9,11 @@
 
 #include "../turn/started_game.h"
 #include "../turn/world_fixture.h"
-#include "save_file_fixture.h"
+#include "../state/save_file_fixture.h"
 #include "platform/events.h"
 #include "state/save_layout.h"
 #include "turn/clock.h"
+#include "ui/save_load_game.h"
 
 namespace {
 

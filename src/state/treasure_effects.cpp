@@ -1,0 +1,3 @@
+#include "state/treasure_effects.h"
+
+void ApplyTreasure(bool, int, int) {}
