@@ -1,29 +1,27 @@
 #include "state/adders.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "state/roster.h"
 #include "state/tables.h"
 
 namespace {
 
-constexpr int kMeritMax = 9999;
-constexpr int kFameMax = 999;
-constexpr int kStockMax = 999999;  // troops and food
-constexpr int kSupportMax = 100;
-constexpr int kDevelopMax = 699;
-
 // Clips d so that cur + d lies in 0..max. The lower bound is tested first, so a value already
-// outside its range is pulled to the nearest bound even by d = 0.
-void Clip(long long cur, int& d, int max) {
-  if (cur + d < 0) d = static_cast<int>(-cur);
-  if (cur + d > max) d = static_cast<int>(max - cur);
+// outside its range is pulled to the nearest bound even by d = 0. The sum is taken in 64 bits, so
+// no value the target or the caller can hold overflows; the applied change always fits in d,
+// because the result lies inside the range.
+std::int64_t Clip(std::int64_t cur, int& d, int max) {
+  const std::int64_t target = std::clamp<std::int64_t>(cur + d, 0, max);
+  d = static_cast<int>(std::clamp<std::int64_t>(target - cur, INT32_MIN, INT32_MAX));
+  return target;
 }
 
 template <typename T>
 void ClipAndApply(T& target, int& d, int max) {
-  Clip(target, d, max);
-  target = static_cast<T>(target + d);
+  target = static_cast<T>(Clip(target, d, max));
 }
 
 bool IsActor(int w) { return w >= GunFirst && w <= GunKan; }
@@ -43,7 +41,7 @@ void AddSyouLoyalty(int p, int& d) {
 void AddSyouMerit(int p, int& d) {
   if (!IsAvailableRegular(p) || Syou[p].Merit < 0) return;
   const int old_hundreds = Syou[p].Merit / 100;
-  ClipAndApply(Syou[p].Merit, d, kMeritMax);
+  ClipAndApply(Syou[p].Merit, d, MeritMax);
   // One skill rise however many hundreds the change crossed.
   if (old_hundreds < Syou[p].Merit / 100) RaiseSyouSkill(p);
   SyouDirty = 1;
@@ -54,35 +52,35 @@ void AddSyouSkill(std::int8_t& skill, int d) { ClipAndApply(skill, d, SkillMax);
 void AddGunFame(int w, int& d) {
   if (!IsActor(w)) return;
   TGun& g = Gun[w];
-  ClipAndApply(g.Fame, d, kFameMax);
+  ClipAndApply(g.Fame, d, FameMax);
   // Fame and bonus together never exceed 999: the bonus gives way, never the fame.
-  if (g.Fame + g.FameBonus > kFameMax) g.FameBonus = static_cast<std::int16_t>(kFameMax - g.Fame);
+  if (g.Fame + g.FameBonus > FameMax) g.FameBonus = static_cast<std::int16_t>(FameMax - g.Fame);
 }
 
 void AddTroops(int c, int w, int& d) {
   if (c == 0 && IsActor(w)) {
-    Clip(Gun[w].Troops, d, kStockMax);
+    const std::int64_t troops = Clip(Gun[w].Troops, d, StockMax);
     DiluteFarmRate(w, d);  // sees the troops before the new soldiers join
-    Gun[w].Troops += d;
+    Gun[w].Troops = static_cast<std::int32_t>(troops);
   } else if (IsCity(c)) {
-    ClipAndApply(Tosi[c].Garrison, d, kStockMax);
+    ClipAndApply(Tosi[c].Garrison, d, StockMax);
   }
 }
 
 void AddFood(int c, int w, int& d) {
   if (c == 0 && IsActor(w)) {
-    ClipAndApply(Gun[w].Food, d, kStockMax);
+    ClipAndApply(Gun[w].Food, d, StockMax);
   } else if (IsCity(c)) {
-    ClipAndApply(Tosi[c].TosiFood, d, kStockMax);
+    ClipAndApply(Tosi[c].TosiFood, d, StockMax);
   }
 }
 
 void AddTosiSupport(int c, int& d) {
-  if (IsCity(c)) ClipAndApply(Tosi[c].Support, d, kSupportMax);
+  if (IsCity(c)) ClipAndApply(Tosi[c].Support, d, SupportMax);
 }
 
 void AddTosiDevelop(int c, int& d) {
-  if (IsCity(c)) ClipAndApply(Tosi[c].Develop, d, kDevelopMax);
+  if (IsCity(c)) ClipAndApply(Tosi[c].Develop, d, DevelopMax);
 }
 
 void AddGunTosiCount(int w, int& d) {

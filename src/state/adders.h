@@ -5,6 +5,13 @@
 // loyalty or merit to change) changes nothing and leaves d as it was.
 #include <cstdint>
 
+// The upper bounds of the adders' targets; every lower bound is 0.
+inline constexpr int MeritMax = 9999;
+inline constexpr int FameMax = 999;
+inline constexpr int StockMax = 999999;  // troops and food, of a field army or a city
+inline constexpr int SupportMax = 100;
+inline constexpr int DevelopMax = 699;
+
 void AddSyouLoyalty(int p, int& d);   // TSyou.Loyalty 0..6, persons 1..110 with a loyalty
 void AddSyouMerit(int p, int& d);     // TSyou.Merit 0..9999; a new hundred grows a skill
 void AddSyouSkill(std::int8_t& skill, int d);  // any skill byte, 0..69

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "state/adders.h"
 #include "state/code_sets.h"
 #include "state/records.h"
 #include "state/tables.h"
@@ -46,18 +47,25 @@ inline constexpr Range AGun = Between(0, GunLast);
 inline constexpr Range ATosi = Between(0, TosiLast);
 inline constexpr Range ASyou = Between(0, SyouSentinel);
 inline constexpr Range ATreaty{0, 0, 0, true};
+inline constexpr Range AStock = Between(0, StockMax);
+inline constexpr Range OrUnset(Range r) { return {r.lo, r.hi, -1}; }
+
+// The values the scenario set-up leaves in persons out of play.
+inline constexpr int MeritUnaffiliated = -2;
+inline constexpr int LoyaltyUnaffiliated = -2;
+inline constexpr int SkillUnset = -2;
 
 enum class Use { Stored, Rebuilt };
 
 template <typename V>
 void VisitTosi(TTosi& t, V&& v) {
-  v(L(1), t.Garrison, Any, Use::Stored);
-  v(L(2), t.TosiFood, Any, Use::Stored);
-  v(W(1), t.Develop, Any, Use::Stored);
+  v(L(1), t.Garrison, AStock, Use::Stored);
+  v(L(2), t.TosiFood, AStock, Use::Stored);
+  v(W(1), t.Develop, Between(0, DevelopMax), Use::Stored);
   v(W(2), t.Owner, AGun, Use::Stored);
-  v(B(1), t.Support, Any, Use::Stored);
+  v(B(1), t.Support, Between(0, SupportMax), Use::Stored);
   v(B(2), t.CampGun, AGun, Use::Stored);
-  v(B(3), t.Imperial, Any, Use::Stored);
+  v(B(3), t.Imperial, Between(0, 1), Use::Stored);
   v(B(4), t.StarSyou, ASyou, Use::Stored);
   v(B(5), t.StarImg, Between(0, 6), Use::Stored);      // talent-star images 1..6
   v(B(6), t.EventStar, Between(0, 6), Use::Stored);    // event-star kinds 1..6
@@ -69,19 +77,20 @@ void VisitTosi(TTosi& t, V&& v) {
 
 template <typename V>
 void VisitSyou(TSyou& s, V&& v) {
-  v(W(1), s.Merit, Any, Use::Stored);
+  v(W(1), s.Merit, Between(MeritUnaffiliated, MeritMax), Use::Stored);
   v(W(2), s.SyouGun, AGun, Use::Stored);  // 9 is the sentinel's, which is not saved
   v(B(1), s.Fidelity, Any, Use::Stored);
   v(B(2), s.Life, Any, Use::Stored);
   v(B(3), s.Place, Between(PlaceNone, TosiLast), Use::Stored);
   v(B(4), s.Slot, Between(0, SeatCount - 1), Use::Stored);
   v(B(5), s.Status, Any, Use::Stored);
-  v(B(6), s.Loyalty, Any, Use::Stored);
+  v(B(6), s.Loyalty, Between(LoyaltyUnaffiliated, LoyaltyMax), Use::Stored);
   v(B(7), s.Weapon, Between(-1, TreasureKindCount - 1), Use::Stored);
   v(B(8), s.Health, Any, Use::Stored);
   v(B(9), s.HealthMax, Any, Use::Stored);
-  for (int k = 0; k < SkillCount; ++k) v(B(10 + k), s.Skill(k), Any, Use::Stored);
-  for (int k = 0; k < SkillCount; ++k) v(B(16 + k), s.KnownSkill[k], Any, Use::Stored);
+  for (int k = 0; k < SkillCount; ++k) v(B(10 + k), s.Skill(k), Between(SkillUnset, SkillMax), Use::Stored);
+  // A known skill below 0 is one not yet revealed.
+  for (int k = 0; k < SkillCount; ++k) v(B(16 + k), s.KnownSkill[k], Between(INT8_MIN, SkillMax), Use::Stored);
   v(B(22), s.Bu, Any, Use::Stored);
   v(B(23), s.Chi, Any, Use::Stored);
   v(B(24), s.Sei, Any, Use::Stored);
@@ -93,16 +102,17 @@ void VisitSyou(TSyou& s, V&& v) {
 
 template <typename V>
 void VisitGun(TGun& g, V&& v) {
-  v(L(1), g.Troops, Any, Use::Stored);
-  v(L(2), g.Food, Any, Use::Stored);
-  v(W(1), g.Fame, Any, Use::Stored);
-  v(W(2), g.FameBonus, Any, Use::Stored);
+  // The independents' record keeps -1, its reset value, in the army's quantities.
+  v(L(1), g.Troops, OrUnset(AStock), Use::Stored);
+  v(L(2), g.Food, OrUnset(AStock), Use::Stored);
+  v(W(1), g.Fame, OrUnset(Between(0, FameMax)), Use::Stored);
+  v(W(2), g.FameBonus, OrUnset(Between(0, FameMax)), Use::Stored);
   v(W(3), g.TosiCount, Between(-1, TosiLast), Use::Stored);  // -1 in the independents' record
   v(W(4), g.SyouCount, Any, Use::Rebuilt);
   v(W(5), g.Treaty, ATreaty, Use::Stored);
   v(W(6), g.PalaceSyou, ASyou, Use::Stored);
   v(B(1), g.CampTosi, ATosi, Use::Stored);
-  v(B(2), g.FarmRate, Any, Use::Stored);
+  v(B(2), g.FarmRate, OrUnset(Between(0, 100)), Use::Stored);
   v(B(3), g.Admin, Any, Use::Rebuilt);
   v(B(4), g.Policy, Between(PolNone, PolicyLast), Use::Stored);
   v(B(5), g.Rank, Between(RankNeutral, RankEmperor), Use::Stored);
@@ -117,9 +127,9 @@ void VisitGun(TGun& g, V&& v) {
 // The global record's numbers; its text, PlayerCallName, is handled on its own.
 template <typename V>
 void VisitGlobals(V&& v) {
-  v(W(1), Year, Between(0, std::numeric_limits<std::int16_t>::max()), Use::Stored);
+  v(W(1), Year, Between(1, RekiZuLast), Use::Stored);  // the years the history holds
   v(W(2), YearTick, Between(0, TicksPerYear), Use::Stored);
-  v(W(3), UiMode, Any, Use::Stored);
+  v(W(3), UiMode, Between(0, 0), Use::Stored);  // saves are taken while the game waits for nothing
   v(B(1), PlayerGun, Between(GunFirst, GunActorLast), Use::Stored);
   v(B(2), GamePhase, Between(PhaseGame, 99), Use::Stored);  // a game in progress
   v(B(3), Scenario, Between(1, 2), Use::Stored);

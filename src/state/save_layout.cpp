@@ -78,6 +78,20 @@ struct Reader {
   }
 };
 
+// Takes the stored value of one global, named by its address, without writing any global.
+struct GlobalReader {
+  const TSaveRec& rec;
+  const void* wanted;
+  std::int64_t& out;
+  template <typename T>
+  void operator()(Slot s, T& field, const Range&, Use) const {
+    if (static_cast<const void*>(&field) != wanted) return;
+    T value{};
+    Fits(rec, s, save_fields::Any, value);
+    out = value;
+  }
+};
+
 // Visits the fields of record i of a file, with the table entries they belong to.
 template <typename Visit>
 void VisitRec(int i, Visit&& v) {
@@ -109,6 +123,23 @@ bool CallNameFits(std::string_view text) {
     i += n;
   }
   return true;
+}
+
+// A file whose game could not go on is no sound save either: the player's warlord must be in play
+// (a rank of 0 or more; one out of play never gets a turn, and the clock would run for ever) and
+// must have a vassal in play (one without is destroyed at the first stop check).
+bool PlayerCanPlayOn(const std::vector<TSaveRec>& recs) {
+  std::int64_t player = 0;
+  save_fields::VisitGlobals(GlobalReader{recs[GlobalRec], &PlayerGun, player});
+  TGun gun;
+  save_fields::VisitGun(gun, Reader{recs[static_cast<std::size_t>(FirstGunRec + player - GunFirst)]});
+  if (gun.Rank < RankWandering) return false;
+  for (int i = FirstSyouRec; i < FirstGunRec; ++i) {
+    TSyou person;
+    save_fields::VisitSyou(person, Reader{recs[static_cast<std::size_t>(i)]});
+    if (person.SyouGun == player && person.Status >= 0) return true;
+  }
+  return false;
 }
 
 bool RecordIsSound(int i, const TSaveRec& rec) {
@@ -174,6 +205,7 @@ std::optional<SaveImage> DecodeSaveFile(std::string_view bytes) {
     image.Recs.push_back(DecodeSaveRec(at));
     if (!RecordIsSound(i, image.Recs.back())) return std::nullopt;
   }
+  if (!PlayerCanPlayOn(image.Recs)) return std::nullopt;
   return image;
 }
 

@@ -22,8 +22,10 @@ inline constexpr std::size_t SaveFileMaxBytes = SaveRecsFull * SaveRecSize;
 std::string EncodeSaveFile();
 
 // The records of a save file whose every value has been checked: its size is one of the two the
-// game writes, every text fits its field and every value that serves as an index or a count lies in
-// its range, so loading it can neither fail half-way nor lead the game outside its tables.
+// game writes, every text fits its field, every value that serves as an index or a count and every
+// quantity lies in its range, the game was saved while it waited for nothing, and the player's
+// warlord is in play with a vassal, so loading it can neither fail half-way nor lead the game
+// outside its tables, nor into a game that cannot go on.
 struct SaveImage {
   std::vector<TSaveRec> Recs;
   bool HasHistory() const { return Recs.size() == SaveRecsFull; }

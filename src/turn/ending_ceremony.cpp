@@ -7,6 +7,7 @@
 
 #include "state/roster.h"
 #include "state/tables.h"
+#include "turn/aide_news.h"
 #include "turn/policy_steps.h"
 #include "turn/titles.h"
 #include "ui/message_box.h"
@@ -128,8 +129,7 @@ void AppointKousin(int mode) {
   for (int rank = 1; rank <= KousinCount; ++rank) {
     const int p = holder[rank];
     if (p == 0) continue;
-    if (g.Aide == p) g.Aide = SyouKanryou;  // the aide cannot announce his own appointment
-    Form2->SWMsg(SWMsgFrontGeneral + rank - 1, g.Aide, p, SWBtnOk, WithLineBreaks("。%s"));
+    Form2->SWMsg(SWMsgFrontGeneral + rank - 1, AideAbout(w, p), p, SWBtnOk, WithLineBreaks("。%s"));
     Form2->SWMsg(SWMsgPlain, p, 0, SWBtnOk, FillLine(kAnswers[m][rank - 1], title));
   }
 

@@ -3,7 +3,7 @@
 
 #include "state/roster.h"
 #include "state/tables.h"
-#include "turn/life_news.h"
+#include "turn/aide_news.h"
 #include "ui/draw_units.h"
 #include "ui/person_window.h"
 
@@ -25,7 +25,6 @@ void Clip(int current, int max, int& d) {
 }  // namespace
 
 void SyouDies(int p, const char* line) {
-  StandInForAide(p);
   AideTellsOf(SWMsgNamed, p, line);
   int dead = p;
   SetSyouDead(dead);

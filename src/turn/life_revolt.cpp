@@ -7,7 +7,7 @@
 #include "state/tables.h"
 #include "turn/camp.h"
 #include "turn/life_cycle.h"
-#include "turn/life_news.h"
+#include "turn/aide_news.h"
 #include "turn/rank.h"
 #include "ui/draw_mmap.h"
 #include "ui/draw_ugaku.h"
@@ -91,7 +91,6 @@ void MakeOfficersIndependent(int c) {
 
 void Rebel(int p, int w, int c) {
   SayOneOf(p, kRebelLines);
-  StandInForAide(p);
   AideTellsOf(w == PlayerGun ? SWMsgNamed : SWMsgCampMember, p, "が\r\n謀反を起こし、自立しました!!");
   Tosi[c].Owner = GunNeutral;
   int lost = -1;
@@ -112,7 +111,6 @@ void Rebel(int p, int w, int c) {
 void Desert(int p, int w) {
   const bool player = w == PlayerGun;
   if (player) SayOneOf(p, kDeserterLines);
-  StandInForAide(p);
   if (player) {
     AideTellsOf(SWMsgNamed, p, "が出奔し、野に隠れました...!!");
   } else {

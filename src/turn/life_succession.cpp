@@ -4,7 +4,7 @@
 #include "state/roster.h"
 #include "state/tables.h"
 #include "turn/life_cycle.h"
-#include "turn/life_news.h"
+#include "turn/aide_news.h"
 #include "turn/selection.h"
 #include "turn/titles.h"
 #include "ui/command_panel.h"

@@ -1,5 +1,6 @@
 // The seasonal phase: 季間自然変化ﾌｪｲｽﾞ.
 #include <algorithm>
+#include <cstdint>
 
 #include "events/court.h"
 #include "events/event_stars.h"
@@ -100,9 +101,9 @@ void RunSeasonUpkeep(int w) {
   const int upkeep = NearestInt(-(g.Troops / 4.0) * (200 - g.FarmRate - extra) / 200.0);
   int paid = upkeep;
   AddFood(0, w, paid);
-  const int lacking = upkeep - paid;
+  const std::int64_t lacking = static_cast<std::int64_t>(upkeep) - paid;
   if (lacking < 0) {  // the soldiers who went hungry leave
-    int loss = lacking / 4;
+    int loss = static_cast<int>(std::max<std::int64_t>(lacking / 4, INT32_MIN));
     AddTroops(0, w, loss);
   }
 }
@@ -139,9 +140,11 @@ void RunSeasonGrowth(int c) {
   const int recruits = (30 + rnd(30)) * d;
   int g = NearestInt(recruits + t.Develop * (d / 3.0 + 0.7));
   const int cap = t.Develop * 90 + (t.TradeDir > 0 ? 8000 : 0);
-  if (t.Garrison + g > cap) {
-    g = cap - t.Garrison;
-    if (g < 0) g /= 3;
+  if (static_cast<std::int64_t>(t.Garrison) + g > cap) {
+    // Taken in 64 bits: the excess of a garrison far above its cap does not fit in an int.
+    std::int64_t excess = static_cast<std::int64_t>(cap) - t.Garrison;
+    if (excess < 0) excess /= 3;
+    g = static_cast<int>(std::clamp<std::int64_t>(excess, INT32_MIN, INT32_MAX));
   }
   AddTroops(c, 0, g);
 }

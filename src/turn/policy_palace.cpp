@@ -6,6 +6,7 @@
 #include "state/format_text.h"
 #include "state/roster.h"
 #include "state/tables.h"
+#include "turn/aide_news.h"
 #include "turn/policies.h"
 #include "turn/policy_steps.h"
 #include "turn/selection.h"
@@ -40,7 +41,7 @@ void HoldTournament(int w) {
     Say(g.Aide, "武芸大会の優勝者、残念ながら、%s該当者なし。");
     return;
   }
-  Form2->SWMsg(SWMsgTourney, g.Aide, winner, SWBtnOk, WithLineBreaks("殿。%s"));
+  Form2->SWMsg(SWMsgTourney, AideAbout(w, winner), winner, SWBtnOk, WithLineBreaks("殿。%s"));
   Form2->SWMsg(SWMsgNamed, g.Ruler, winner, SWBtnOk,
                WithLineBreaks("、見事だ。%sこれからの活躍も期待するぞ。"));
   Say(winner, "ははっ。%s");

@@ -45,6 +45,9 @@ void DrawGunName(platform::Canvas& canvas, int w, int x, int y) {
     canvas.font.size = 16;
     canvas.font.color = platform::clBlack;
     canvas.brush = {platform::clSilver, platform::BrushStyle::Solid};
+    // The coloured face reaches one pixel above and left of the shadow's box and is blended into
+    // what lies beneath: that strip is cleared first, so a repaint gives the very same pixels.
+    canvas.FillRect({x, y, x + 1 + canvas.TextWidth(first), y + 1 + canvas.TextHeight(first)});
     canvas.TextOut(x + 1, y + 1, first);
     canvas.brush.style = platform::BrushStyle::Clear;
     canvas.font.color = static_cast<platform::Color>(GunColor[w]);

@@ -14,6 +14,7 @@
 #include "ui/draw_mmap.h"
 #include "ui/draw_ugaku.h"
 #include "ui/draw_units.h"
+#include "ui/main_caption.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/other_windows.h"
@@ -55,7 +56,7 @@ void ShowGameScreen() {
   form.pnlHaikei.SetBounds(0, 0, map.Width(), map.Height());
   const int screen_width = platform::App().GetBackend().ScreenSize().x;
   form.SetBounds((screen_width - 640) / 2, 0, TForm1::kGameWidth, TForm1::kGameHeight);
-  form.SetCaption(FormatText("%s %s    西暦%d年 (第%d期)", "『Vantrel』", "  Ver2.2", Year + YearBase,
+  SetMainCaption(FormatText("%s %s    西暦%d年 (第%d期)", "『Vantrel』", "  Ver2.2", Year + YearBase,
                              YearTick / TicksPerSeason + 1));
   form.HelpContext = HelpContextGame;
 }

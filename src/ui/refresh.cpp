@@ -1,6 +1,7 @@
 #include "ui/refresh.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/application.h"
 #include "state/tables.h"
@@ -39,9 +40,13 @@ void ScrollMMapTo(int x, int y, int rate) {
   if (form == nullptr || rate <= 0) return;
   const int view_width = form->slbMMap.Width() - kScrollBoxChrome;
   const int view_height = form->slbMMap.Height() - kScrollBoxChrome;
-  const int left = x * 100 / rate - view_width / 2;
-  const int top = y * 100 / rate - view_height / 2;
-  form->slbMMap.SetHorzPosition(std::clamp(left, 0, std::max(form->imgMMap.Width() - view_width, 0)));
-  form->slbMMap.SetVertPosition(std::clamp(top, 0, std::max(form->imgMMap.Height() - view_height, 0)));
+  // Taken in 64 bits and clamped to the map before it becomes a position again: any coordinate a
+  // caller passes then lands on the map's edge instead of overflowing.
+  const auto position = [rate](int at, int view, int picture) {
+    const std::int64_t start = static_cast<std::int64_t>(at) * 100 / rate - view / 2;
+    return static_cast<int>(std::clamp<std::int64_t>(start, 0, std::max(picture - view, 0)));
+  };
+  form->slbMMap.SetHorzPosition(position(x, view_width, form->imgMMap.Width()));
+  form->slbMMap.SetVertPosition(position(y, view_height, form->imgMMap.Height()));
   platform::App().ProcessMessages();
 }

@@ -2,9 +2,11 @@
 
 #include "platform/application.h"
 #include "platform/control.h"
+#include "platform/cp932.h"
 #include "platform/form.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png.h"
+#include "platform/popup_menu.h"
 #include "platform/rnd.h"
 #include "platform/transcript.h"
 
@@ -15,6 +17,12 @@ std::string Quote(const std::string& name) { return "\"" + name + "\""; }
 
 // The form that takes the keyboard and the typed text.
 Form* KeyboardForm() { return App().ActiveForm(); }
+
+// The open popup menus among `control` and everything on it.
+void CollectOpenMenus(Control& control, std::vector<PopupMenu*>& menus) {
+  if (auto* menu = dynamic_cast<PopupMenu*>(&control); menu != nullptr && menu->IsOpen()) menus.push_back(menu);
+  for (Control* child : control.Children()) CollectOpenMenus(*child, menus);
+}
 
 }  // namespace
 
@@ -69,10 +77,40 @@ Control* ScriptRunner::FindClickTarget(const script::Command& command) {
   return nullptr;
 }
 
+bool ScriptRunner::ClickMenuItem(const script::Command& command, bool& clicked) {
+  std::vector<PopupMenu*> menus;
+  for (Form* form : App().Forms()) {
+    if (form->Visible() && (command.form.empty() || form->Name() == command.form)) CollectOpenMenus(*form, menus);
+  }
+  // A caption in the script is UTF-8; the game's captions are Shift-JIS.
+  const std::string caption = cp932::FromUtf8(command.control);
+  for (PopupMenu* menu : menus) {
+    const auto& items = menu->Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const MenuItem& item = items[i];
+      if (!item.visible || item.IsSeparator() || (item.Name() != command.control && item.caption != caption)) continue;
+      if (!item.enabled) {
+        clicked = Fail(command, "the menu item " + Quote(command.control) + " is disabled");
+        return true;
+      }
+      // As under a real mouse: pressed and released over the item, on the menu's form.
+      Form& form = *menu->OwnerForm();
+      const Rect r = menu->ItemRect(static_cast<int>(i));
+      const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+      App().DeliverMouseDown(form, command.button, 0, centre, false);
+      App().DeliverMouseUp(form, command.button, 0, centre);
+      clicked = true;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool ScriptRunner::Run(const script::Command& command) {
   Application& app = App();
   switch (command.verb) {
     case script::Verb::Click: {
+      if (bool clicked = false; !command.has_point && ClickMenuItem(command, clicked)) return clicked;
       Control* target = FindClickTarget(command);
       if (target == nullptr) return false;
       if (!target->Reachable()) return Fail(command, "the control " + Quote(command.control) + " is disabled");

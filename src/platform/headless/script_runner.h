@@ -34,6 +34,9 @@ class ScriptRunner {
   bool Fail(const script::Command& command, std::string message);
   Form* FindForm(const script::Command& command, const std::string& name);
   Control* FindClickTarget(const script::Command& command);
+  // Clicks the item NAME (its name or its caption) of a popup menu that is open; false when no open
+  // menu has such an item, `clicked` telling whether the command has been carried out or failed.
+  bool ClickMenuItem(const script::Command& command, bool& clicked);
 
   HeadlessBackend& backend_;
   std::vector<script::Command> commands_;
