@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/headless/script_runner.h"
 #include "platform/png.h"
+#include "platform/popup_menu.h"
 #include "platform/rnd.h"
 #include "platform/timer.h"
 #include "scratch_folder.h"
@@ -234,6 +235,26 @@ TEST_F(ScriptRunTest, MouseKeysTextTimeAndTheSeedReachTheProgram) {
   for (int i = 0; i < 5; ++i) drawn.push_back(rnd(1000));
   platform::SeedRandom(1234);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(rnd(1000), drawn[i]);
+}
+
+// An open popup menu's items are clicked by their name or their caption, as under the mouse: the
+// menu closes and the item's handler runs; a disabled item is an error.
+TEST_F(ScriptRunTest, MenuItemsAreClickedByNameOrCaption) {
+  platform::PopupMenu menu(&form_, "pumHelp");
+  std::vector<std::string> chosen;
+  for (const auto& [name, caption] : {std::pair{"meiMokuji", "ヘルプ"}, std::pair{"meiGameLoad", "ロード"},
+                                      std::pair{"meiOff", "無効"}}) {
+    menu.AddItem(name, caption).OnClick = [&chosen](platform::MenuItem& item) { chosen.push_back(item.Name()); };
+  }
+  menu.FindItem("meiOff")->enabled = false;
+  ask_.OnClick = [&menu](platform::Control&) { menu.Popup(20, 20); };
+  // Script text is UTF-8; the captions are the game's Shift-JIS.
+  EXPECT_EQ(RunScript("click btnAsk\nclick meiGameLoad\nclick btnAsk\nclick " + platform::cp932::ToUtf8("ヘルプ") +
+                      "\nclick btnAsk\nclick meiOff\n"),
+            "the menu item \"meiOff\" is disabled");
+  App().ClearTerminated();
+  EXPECT_EQ(chosen, (std::vector<std::string>{"meiGameLoad", "meiMokuji"}));
+  EXPECT_EQ(error_line_, 6);
 }
 
 TEST_F(ScriptRunTest, WaitStopsAtItsLimitWhileATimerRunsOn) {

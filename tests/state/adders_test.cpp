@@ -341,3 +341,47 @@ TEST_F(AddersTest, DiluteIgnoresWarlordsOutsideTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// Targets and requests at the extremes of 32 bits: the sum is never taken in 32 bits, the target
+// ends inside its range and the applied change is what really happened.
+TEST_F(AddersTest, ExtremeValuesAndRequestsNeverOverflow) {
+  struct Case {
+    const char* what;
+    std::int32_t start;
+    int request;
+    std::int32_t expected;
+    int expected_d;
+  };
+  const Case cases[] = {
+      {"a garrison of -2^31 pulled up to 0", INT32_MIN, 0, 0, INT32_MAX},
+      {"a garrison of 2^31-1 pulled down", INT32_MAX, 0, 999999, 999999 - INT32_MAX},
+      {"a huge gain on a full store", 999999, INT32_MAX, 999999, 0},
+      {"a huge loss", 500, INT32_MIN, 0, -500},
+      {"a huge loss on -2^31+1", -2147483647, INT32_MIN, 0, 2147483647},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tosi[10].Garrison = c.start;
+    int d = c.request;
+    AddTroops(10, 0, d);
+    EXPECT_EQ(Tosi[10].Garrison, c.expected);
+    EXPECT_EQ(d, c.expected_d);
+
+    Gun[2].Food = c.start;
+    d = c.request;
+    AddFood(0, 2, d);
+    EXPECT_EQ(Gun[2].Food, c.expected);
+    EXPECT_EQ(d, c.expected_d);
+
+    Gun[2].Troops = c.start;
+    Gun[2].FarmRate = 0;
+    d = c.request;
+    AddTroops(0, 2, d);
+    EXPECT_EQ(Gun[2].Troops, c.expected);
+    EXPECT_EQ(d, c.expected_d);
+  }
+}
+
+}  // namespace

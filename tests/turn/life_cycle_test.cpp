@@ -133,6 +133,45 @@ TEST_F(LifeCycleTest, TheAideWhoDiesIsAnnouncedByThePlaceholderOfficial) {
   EXPECT_EQ(Said(), std::vector<std::string>{U(u8"文官: [張昭]は死亡しました。")});
 }
 
+// Every piece of news about the aide himself is told by the placeholder official: his illness, his
+// recovery and his appointment as chancellor, as well as his death.
+TEST_F(LifeCycleTest, NewsAboutTheAideIsToldByThePlaceholderOfficial) {
+  struct Case {
+    const char* what;
+    int health_after;  // the aide's health before the news (of 80)
+    int d;
+    const char8_t* line;
+  };
+  const Case cases[] = {
+      {"illness", 80, -70, u8"文官: [張昭]は病気になりましました。"},
+      {"recovery", 10, 60, u8"文官: [張昭]は病気から回復しました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Forget();
+    TSyou& aide = Person(kAide, 1, u8"張昭", 0, 1);
+    aide.Health = static_cast<std::int8_t>(c.health_after);
+    aide.Status = c.d > 0 ? StSick : StNormal;
+    Gun[1].Aide = kAide;
+    int d = c.d;
+    AddSyouHealth(kAide, d);
+    EXPECT_EQ(Said(), std::vector<std::string>{U(c.line)});
+  }
+
+  Forget();
+  Person(kAide, 1, u8"張昭", 0, 1);
+  Gun[1].Aide = kAide;
+  SetChancellor(1, kAide);
+  // He may speak his oath himself, but the news of his appointment comes from the official.
+  int announcements = 0;
+  for (const std::string& line : Said()) {
+    if (line.rfind("status:", 0) == 0 || line.find(U(u8"宰相に就任しました")) == std::string::npos) continue;
+    ++announcements;
+    EXPECT_EQ(line.rfind(U(u8"文官:"), 0), 0u) << line;
+  }
+  EXPECT_EQ(announcements, 1);
+}
+
 TEST_F(LifeCycleTest, LifespanIsClampedAndEndsInDeath) {
   struct Case {
     int life, d, applied, life_after;

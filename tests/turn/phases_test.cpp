@@ -130,6 +130,41 @@ TEST_F(PhasesTest, FieldArmiesEatAndStarve) {
   }
 }
 
+// Armies with quantities no game reaches (a file or a fault could bring them): the upkeep is
+// computed without overflow and leaves both inside their ranges.
+TEST_F(PhasesTest, UpkeepOfExtremeArmiesStaysInRange) {
+  struct Case {
+    std::int32_t troops, food;
+  };
+  for (const Case c : {Case{1000, INT32_MIN}, Case{1000, -2147483647}, Case{-2147483647, INT32_MAX},
+                       Case{INT32_MIN, -2147483647}, Case{INT32_MAX, 0}, Case{INT32_MAX, INT32_MAX}}) {
+    TGun& g = Gun[2];
+    g.Troops = c.troops;
+    g.Food = c.food;
+    g.FarmRate = 0;
+    g.CampTosi = 1;
+    g.Rank = RankRebel;
+    RunSeasonUpkeep(2);
+    EXPECT_TRUE(g.Food >= 0 && g.Food <= 999999) << c.troops << " / " << c.food << ": food " << g.Food;
+    // Hungry soldiers leave through the adder, which brings the troops into their range.
+    if (g.Troops != c.troops) {
+      EXPECT_TRUE(g.Troops >= 0 && g.Troops <= 999999) << c.troops << " / " << c.food;
+    }
+  }
+}
+
+TEST_F(PhasesTest, GrowthOfExtremeGarrisonsStaysInRange) {
+  for (const std::int32_t garrison : {INT32_MAX, INT32_MIN, 999999}) {
+    TTosi& t = Tosi[5];
+    t.Garrison = garrison;
+    t.Develop = 100;
+    t.LocalPower = 0;
+    Draw(30, 29);
+    RunSeasonGrowth(5);
+    EXPECT_TRUE(t.Garrison >= 0 && t.Garrison <= 999999) << garrison << ": " << t.Garrison;
+  }
+}
+
 // ---- The cities' growth ----
 
 // A city before its season: development, support, garrison, owner, local power, the emperor's

@@ -47,6 +47,24 @@ TEST_F(UGakuTest, TheRankSignIsDrawnInItsColour) {
   }
 }
 
+// A repaint over the panel as it stands gives the very same pixels, however often it is done: no
+// part of it (the camp emblem's smoothed face above all) is blended into what it drew before.
+TEST_F(UGakuTest, RepaintsGiveTheSamePixels) {
+  Gun[1].Name = "曹";
+  Gun[2].Name = "袁";
+  Gun[GunKan].Name = "漢";
+  for (const int w : {1, 2, GunKan}) {
+    DrawUGaku(UGakuMain, w);
+    const platform::Bitmap once = Main();
+    for (int i = 0; i < 40; ++i) DrawUGaku(UGakuMain, w);
+    for (int y = 0; y < once.Height(); ++y) {
+      for (int x = 0; x < once.Width(); ++x) {
+        ASSERT_EQ(Main().Pixel(x, y), once.Pixel(x, y)) << "warlord " << w << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(UGakuTest, OnlyTheMainPanelShowsThePolicy) {
   DrawUGaku(UGakuMain, 1);
   EXPECT_TRUE(ui_test::HasColorIn(Main(), kPolicy, platform::clBlack));

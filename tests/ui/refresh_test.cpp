@@ -1,6 +1,8 @@
 // Repainting everything, and centring the main map's view.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "ui/draw_ugaku.h"
 #include "ui/refresh.h"
 #include "ui/unit_geometry.h"
@@ -40,6 +42,8 @@ TEST_F(RefreshTest, ScrollingCentresThePointAndStopsAtTheLastFullView) {
   };
   const Case cases[] = {
       {450, 450, 100, 240, 248}, {890, 880, 100, 479, 495}, {10, 10, 100, 0, 0},
+      // Far outside the map, even beyond what x * 100 can hold in an int: the edges.
+      {INT32_MAX, INT32_MAX, 1, 479, 495}, {INT32_MIN, INT32_MIN, 1, 0, 0}, {INT32_MAX, 5, 100, 479, 0},
       {100, 50, 20, 290, 48},    {30, 30, 15, 0, 0},        {700, 230, 100, 479, 28},
   };
   for (const Case& c : cases) {

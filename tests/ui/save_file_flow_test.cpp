@@ -59,6 +59,10 @@ TEST_F(SaveFlowTest, TheTitleMenuLoadsWithoutAQuestionAndGreetsAsANewGame) {
   EXPECT_EQ(Gun[4].Rank, RankDestroyed);
   EXPECT_EQ(Main().ClientWidth(), 632);
   EXPECT_EQ(ShownGun, 3);
+  // The caption of the loaded game is shown, and so it is in the log, before the clock's own.
+  ASSERT_FALSE(Shown("caption").empty());
+  EXPECT_EQ(Shown("caption").front(), "『Vantrel』   Ver2.2    西暦213年 (第1期)");
+  EXPECT_EQ(Main().Caption(), Shown("caption").back());
 }
 
 TEST_F(SaveFlowTest, ARefusedTitleLoadBringsTheMenuBack) {

@@ -4,6 +4,7 @@
 // whose every index stays inside its table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -24,6 +25,7 @@ constexpr std::size_t ShortSize = 181 * Rec;
 constexpr std::size_t Global = 180;
 
 std::size_t At(std::size_t rec, std::size_t offset) { return rec * Rec + offset; }
+std::size_t LAt(std::size_t rec, int n) { return At(rec, 16 + 4 * static_cast<std::size_t>(n - 1)); }
 std::size_t WAt(std::size_t rec, int n) { return At(rec, 32 + 2 * static_cast<std::size_t>(n - 1)); }
 std::size_t BAt(std::size_t rec, int n) { return At(rec, 48 + static_cast<std::size_t>(n - 1)); }
 std::size_t CAt(std::size_t rec, int n) { return At(rec, 80 + static_cast<std::size_t>(n - 1)); }
@@ -136,6 +138,73 @@ TEST_F(SaveRefusalTest, ValuesOutsideTheirRangeAreRefused) {
     for (std::size_t i = 0; i < c.bytes.size(); ++i) bytes[c.at + i] = static_cast<char>(c.bytes[i]);
     ExpectRefused(bytes, c.what);
   }
+}
+
+// Little-endian bytes of a 32-bit or 16-bit field.
+std::vector<std::uint8_t> Le32(std::int64_t v) {
+  const auto u = static_cast<std::uint32_t>(v);
+  return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8), static_cast<std::uint8_t>(u >> 16),
+          static_cast<std::uint8_t>(u >> 24)};
+}
+std::vector<std::uint8_t> Le16(int v) {
+  const auto u = static_cast<std::uint16_t>(v);
+  return {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8)};
+}
+
+// Files whose game could not go on: quantities outside what the adders keep them to (their sums
+// overflow in the season's growth and upkeep), a game over or waiting for a choice, a year past
+// the history, a player's warlord out of play or without a vassal.
+TEST_F(SaveRefusalTest, GamesThatCouldNotGoOnAreRefused) {
+  struct Field {
+    std::size_t at;
+    std::vector<std::uint8_t> bytes;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Field> fields;
+  };
+  const std::size_t city10 = 9, person = 33 + 8, warlord1 = 172, warlord2 = 173;
+  const Case cases[] = {
+      {"city 10 garrison -2147483648", {{LAt(city10, 1), Le32(INT32_MIN)}}},
+      {"city 10 garrison 2147483647", {{LAt(city10, 1), Le32(INT32_MAX)}}},
+      {"city 10 garrison 1000000", {{LAt(city10, 1), Le32(1000000)}}},
+      {"city 10 food -1", {{LAt(city10, 2), Le32(-1)}}},
+      {"city 10 development 700", {{WAt(city10, 1), Le16(700)}}},
+      {"city 10 support 101", {{BAt(city10, 1), {101}}}},
+      {"warlord 1 food -2147483648", {{LAt(warlord1, 2), Le32(INT32_MIN)}}},
+      {"warlord 2 food -2147483647", {{LAt(warlord2, 2), Le32(-2147483647)}}},
+      {"warlord 2 troops -2147483647, food 2147483647",
+       {{LAt(warlord2, 1), Le32(-2147483647)}, {LAt(warlord2, 2), Le32(INT32_MAX)}}},
+      {"warlord 1 troops -2147483648, food -2147483647",
+       {{LAt(warlord1, 1), Le32(INT32_MIN)}, {LAt(warlord1, 2), Le32(-2147483647)}}},
+      {"warlord 1 fame 1000", {{WAt(warlord1, 1), Le16(1000)}}},
+      {"warlord 1 farm rate 101", {{BAt(warlord1, 2), {101}}}},
+      {"a loyalty of 7", {{BAt(person, 6), {7}}}},
+      {"a merit of 10000", {{WAt(person, 1), Le16(10000)}}},
+      {"a skill of 70", {{BAt(person, 10), {70}}}},
+      {"UiMode 7000, the game over", {{WAt(Global, 3), Le16(7000)}}},
+      {"UiMode 810, a successor to choose", {{WAt(Global, 3), Le16(810)}}},
+      {"year 32767", {{WAt(Global, 1), Le16(32767)}}},
+      {"year 52, past the history", {{WAt(Global, 1), Le16(52)}}},
+      {"year 0", {{WAt(Global, 1), Le16(0)}}},
+      {"the player's warlord at rank -1", {{BAt(warlord2, 5), {0xFF}}}},
+      {"the player's warlord at rank -2", {{BAt(warlord2, 5), {0xFE}}}},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = good_;
+    for (const Field& f : c.fields) {
+      for (std::size_t i = 0; i < f.bytes.size(); ++i) bytes[f.at + i] = static_cast<char>(f.bytes[i]);
+    }
+    ExpectRefused(bytes, c.what);
+  }
+
+  // Every vassal of the player's warlord out of play: he would be destroyed at the first check.
+  for (int p = SyouFirst; p <= SyouLast; ++p) {
+    if (Syou[p].SyouGun == PlayerGun) Syou[p].Status = -1;
+  }
+  const std::string without_vassals = EncodeSaveFile();
+  LoadSaveImage(*DecodeSaveFile(good_));
+  ExpectRefused(without_vassals, "a player without a vassal in play");
 }
 
 // The world an accepted file leaves: every value that indexes a table or counts its entries lies
