@@ -34,7 +34,7 @@ class SdlAudioOutput final : public AudioOutput {
 
  private:
   void Close() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    CloseSdlAudioDevice(device_);
     device_ = 0;
   }
 

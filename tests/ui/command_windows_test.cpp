@@ -18,6 +18,7 @@ using WindowTogglesTest = CommandTest;
 // form, no window, and the main window keeps taking input.
 TEST_F(WindowTogglesTest, TheWindowTogglesNeverLockTheGame) {
   SetUserButtons(221);
+  main_->Show();
   for (platform::SpeedButton* button : {&main_->sbnInfoOpen, &main_->sbnGunyuuOpen, &main_->sbnSketchOpen}) {
     SCOPED_TRACE(button->Name());
     for (int press = 0; press < 2; ++press) {

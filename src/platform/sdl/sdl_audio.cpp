@@ -32,36 +32,30 @@ class SilencedStderr {
   int saved_ = -1;
 };
 
-class AudioSystem {
- public:
-  ~AudioSystem() {
-    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-
-  SDL_AudioDeviceID Open(const SDL_AudioSpec& wanted) {
-    SDL_AudioDeviceID device = 0;
-    {
-      const SilencedStderr quiet;
-      if (!started_) started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-      if (started_) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    }
-    if (device == 0 && !told_) {
-      told_ = true;
-      std::fprintf(stderr, "vantrel: no sound device was found; the game plays without sound\n");
-    }
-    return device;
-  }
-
- private:
-  bool started_ = false;
-  bool told_ = false;
-};
+bool told_no_device = false;
 
 }  // namespace
 
 SDL_AudioDeviceID OpenSdlAudioDevice(const SDL_AudioSpec& wanted) {
-  static AudioSystem audio;
-  return audio.Open(wanted);
+  SDL_AudioDeviceID device = 0;
+  {
+    const SilencedStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+      if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+  if (device == 0 && !told_no_device) {
+    told_no_device = true;
+    std::fprintf(stderr, "vantrel: no sound device was found; the game plays without sound\n");
+  }
+  return device;
+}
+
+void CloseSdlAudioDevice(SDL_AudioDeviceID device) {
+  if (device == 0) return;
+  SDL_CloseAudioDevice(device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace platform

@@ -86,7 +86,7 @@ SdlBackend::~SdlBackend() {
   }
   if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
   if (icon_ != nullptr) SDL_FreeSurface(icon_);
-  if (beeper_ != 0) SDL_CloseAudioDevice(beeper_);
+  CloseSdlAudioDevice(beeper_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
