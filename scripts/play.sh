@@ -4,8 +4,7 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 bash "$repo/scripts/setup.sh"
-cmake -S "$repo" -B "$repo/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCHMARKS=OFF > /dev/null
-cmake --build "$repo/build/release"
+bash "$repo/scripts/build-game.sh"
 
 data=${XDG_DATA_HOME:-$HOME/.local/share}/vantrel
 mkdir -p "$data"

@@ -36,6 +36,8 @@ class Backend {
   virtual void Present(Form& form, const Bitmap& picture) = 0;
   // The mouse cursor: `shape`, or the arrow when it is null.
   virtual void SetCursor(const CursorShape* shape) = 0;
+  // The icon of every window, those to come included; pixels of `transparent` are see-through.
+  virtual void SetIcon(const Bitmap& picture, Color transparent) = 0;
   virtual void Beep() = 0;
   // The screen's size in pixels, for centring forms.
   virtual Point ScreenSize() = 0;

@@ -51,6 +51,12 @@ void LoadCursors() {
   }
 }
 
+// The application's icon, which every window of the game shows.
+void SetWindowIcon() {
+  platform::Bitmap icon;
+  if (resources::LoadBitmap("MAINICON", icon)) platform::App().GetBackend().SetIcon(icon, platform::clFuchsia);
+}
+
 platform::Font GothicFont() { return platform::Font{std::string(platform::kGothicFace), 9, false, platform::clBlack}; }
 
 void FillSilver(platform::Canvas& canvas, int width, int height) {
@@ -103,6 +109,7 @@ void AttachHandlers(TForm1& form) {
 void FormCreate(TForm1& form) {
   ResetInterfaceState();
   LoadCursors();
+  SetWindowIcon();
   SetUpCanvases(form);
   // The window's layout has filled GunMarker, SyouStarImg, EventStarImg and MdlSelBtn by name.
   PlaceBackground(form);

@@ -144,6 +144,7 @@ TEST(PngTest, ColourTypesDecodeToRgb) {
 
 TEST(PngTest, BadDataIsRefusedWithAReasonAndLeavesTheBitmap) {
   const Bytes good = EncodePng(Sample());
+  ASSERT_GT(good.size(), 40u);
   Bytes flipped = good;
   flipped[flipped.size() - 20] ^= 0x55;  // inside the image data: its checksum no longer holds
   Bytes bad_header = good;

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -344,6 +345,22 @@ TEST(SystemAudioTest, PlaysThroughSdlWithoutAnAudioCard) {
   EXPECT_TRUE(output.Start(sound->format, sound->samples));
   output.Stop();
   output.Stop();
+}
+
+// Without a device nothing plays, and the terminal gets one line at most, however often it tries.
+TEST(SystemAudioTest, WithoutADeviceItSaysSoOnceAndPlaysNothing) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+  AudioOutput& output = SystemAudioOutput();
+  WavShape shape;
+  shape.samples = Bytes(2000, 0x80);
+  const Bytes file = MakeWav(shape);
+  const auto sound = ParseWav(file);
+  ASSERT_TRUE(sound.has_value());
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(output.Start(sound->format, sound->samples));
+  EXPECT_FALSE(output.Start(sound->format, sound->samples));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/headless/headless_backend.h"
 #include "startup_fixture.h"
 #include "state/name_tables.h"
 #include "ui/choice_panel.h"
@@ -59,6 +60,12 @@ TEST_F(StartupTest, TheProgramStartsOnTheTitleMenu) {
   EXPECT_EQ(YearTick, 0);
   EXPECT_EQ(ShownGun, 1);
   for (int slot = 21; slot <= 24; ++slot) EXPECT_NE(app.FindCursorShape(slot), nullptr) << "cursor " << slot;
+  // The application's icon, for every window: the art's, with see-through corners.
+  const platform::Bitmap& icon = platform::CurrentHeadlessBackend()->Icon();
+  ASSERT_FALSE(icon.Empty());
+  EXPECT_EQ(icon.Width(), icon.Height());
+  EXPECT_EQ(icon.Pixel(0, 0), platform::clFuchsia);
+  EXPECT_NE(icon.Pixel(icon.Width() / 2, icon.Height() / 2), platform::clFuchsia);
   EXPECT_EQ(Main().imgHaikei.BoundsRect(), platform::RectAt(8, 8, 430, 310));
 
   // The menu: three entries, the first selected.

@@ -25,10 +25,12 @@ class HeadlessBackend : public Backend {
   bool ShowsFrames() const override { return false; }
   void Present(Form&, const Bitmap&) override {}
   void SetCursor(const CursorShape* shape) override { cursor_ = shape; }
+  void SetIcon(const Bitmap& picture, Color) override { icon_ = picture; }
   void Beep() override {}
   Point ScreenSize() override { return Point{1024, 768}; }
 
   const CursorShape* Cursor() const { return cursor_; }
+  const Bitmap& Icon() const { return icon_; }
 
   // Lets `milliseconds` of virtual time pass, delivering the timer ticks that fall due on the way
   // (their handlers may open modal forms, which then take their input from the idle handler).
@@ -41,6 +43,7 @@ class HeadlessBackend : public Backend {
   std::int64_t now_ = 0;
   IdleHandler idle_;
   const CursorShape* cursor_ = nullptr;
+  Bitmap icon_;
 };
 
 // The headless backend in use, nullptr when the application runs on another.

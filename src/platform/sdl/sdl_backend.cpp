@@ -12,26 +12,25 @@
 #include "platform/application.h"
 #include "platform/cp932.h"
 #include "platform/form.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/window_fit.h"
 
 namespace platform {
 namespace {
 
-// The frames that a window system draws around a client area differ; this leaves room for one.
-constexpr int kFrameAllowance = 64;
+// The game's main window during play, the largest the game shows.
+constexpr Point kGameClient{632, 425};
+// Before a window is on screen its frame is unknown: a usual title bar and thin borders.
+constexpr WindowFrame kFrameEstimate{4, 32, 4, 4};
 
-int ScaleFromEnvironment() {
-  const char* text = std::getenv("VANTREL_SCALE");
-  if (text == nullptr) return 0;
-  const int scale = std::atoi(text);
-  return scale >= 1 && scale <= 8 ? scale : 0;
-}
-
-// The largest whole factor at which the game's 632 x 425 main window still fits comfortably.
-int ScaleForScreen(int width, int height) {
-  const int by_width = width / (632 * 3 / 2 + kFrameAllowance);
-  const int by_height = height / (425 * 3 / 2 + kFrameAllowance);
-  return std::clamp(std::min(by_width, by_height), 1, 8);
+// The part of the first display that windows may use (without panels and docks).
+Rect UsableArea() {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
+    return RectAt(0, 0, 1024, 768);
+  }
+  return RectAt(area.x, area.y, area.w, area.h);
 }
 
 struct Window {
@@ -58,6 +57,7 @@ class SdlBackend final : public Backend {
   void FormDestroyed(Form& form) override;
   void Present(Form& form, const Bitmap& picture) override;
   void SetCursor(const CursorShape* shape) override;
+  void SetIcon(const Bitmap& picture, Color transparent) override;
   void Beep() override;
   Point ScreenSize() override;
 
@@ -68,9 +68,12 @@ class SdlBackend final : public Backend {
   void Handle(const SDL_Event& event);
   Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
 
+  WindowFrame FrameOf(const Window& w) const;
+
   int scale_;
   std::map<Form*, Window> windows_;
   SDL_Cursor* cursor_ = nullptr;
+  SDL_Surface* icon_ = nullptr;
   SDL_AudioDeviceID beeper_ = 0;
   bool audio_tried_ = false;
 };
@@ -82,8 +85,8 @@ SdlBackend::~SdlBackend() {
     if (w.window != nullptr) SDL_DestroyWindow(w.window);
   }
   if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
-  if (beeper_ != 0) SDL_CloseAudioDevice(beeper_);
-  if (audio_tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (icon_ != nullptr) SDL_FreeSurface(icon_);
+  CloseSdlAudioDevice(beeper_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -99,22 +102,37 @@ Window& SdlBackend::WindowOf(Form& form) {
                               std::max(form.Width(), 1) * scale_, std::max(form.Height(), 1) * scale_,
                               flags);
   if (w.window == nullptr) return w;
+  if (icon_ != nullptr) SDL_SetWindowIcon(w.window, icon_);
   w.renderer = SDL_CreateRenderer(w.window, -1, 0);
   return w;
+}
+
+WindowFrame SdlBackend::FrameOf(const Window& w) const {
+  WindowFrame frame;
+  if (!w.shown || SDL_GetWindowBordersSize(w.window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+      (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0)) {
+    return kFrameEstimate;
+  }
+  return frame;
 }
 
 void SdlBackend::Place(Form& form, Window& w) {
   const Point at{form.Left(), form.Top()};
   if (w.placed && at == w.placed_at) return;
-  int x = SDL_WINDOWPOS_UNDEFINED;
-  int y = SDL_WINDOWPOS_UNDEFINED;
-  switch (form.Position()) {
+  // Centring places a window when it first shows; a later move takes the form's own position.
+  const FormPosition position = w.placed ? FormPosition::Designed : form.Position();
+  w.placed = true;
+  w.placed_at = at;
+  if (position == FormPosition::Default) return;  // the window system's choice
+  Point wanted{at.x * scale_, at.y * scale_};
+  const Point size{std::max(form.Width(), 1) * scale_, std::max(form.Height(), 1) * scale_};
+  const Rect usable = UsableArea();
+  switch (position) {
     case FormPosition::Designed:
-      x = at.x * scale_;
-      y = at.y * scale_;
+    case FormPosition::Default:
       break;
     case FormPosition::ScreenCenter:
-      x = y = SDL_WINDOWPOS_CENTERED;
+      wanted = Point{usable.left + (usable.Width() - size.x) / 2, usable.top + (usable.Height() - size.y) / 2};
       break;
     case FormPosition::MainFormCenter: {
       Form* main = App().MainForm();
@@ -123,23 +141,16 @@ void SdlBackend::Place(Form& form, Window& w) {
         int mx = 0;
         int my = 0;
         SDL_GetWindowPosition(it->second.window, &mx, &my);
-        x = mx + (main->Width() - form.Width()) * scale_ / 2;
-        y = my + (main->Height() - form.Height()) * scale_ / 2;
+        wanted = Point{mx + (main->Width() - form.Width()) * scale_ / 2,
+                       my + (main->Height() - form.Height()) * scale_ / 2};
       } else {
-        x = y = SDL_WINDOWPOS_CENTERED;
+        wanted = Point{usable.left + (usable.Width() - size.x) / 2, usable.top + (usable.Height() - size.y) / 2};
       }
       break;
     }
-    case FormPosition::Default:
-      if (w.placed) {
-        x = at.x * scale_;
-        y = at.y * scale_;
-      }
-      break;
   }
-  if (x != static_cast<int>(SDL_WINDOWPOS_UNDEFINED)) SDL_SetWindowPosition(w.window, x, y);
-  w.placed = true;
-  w.placed_at = at;
+  const Point clipped = ClipToArea(wanted, size, FrameOf(w), usable);
+  SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
 }
 
 void SdlBackend::FormChanged(Form& form) {
@@ -229,18 +240,35 @@ void SdlBackend::SetCursor(const CursorShape* shape) {
   cursor_ = next;
 }
 
+void SdlBackend::SetIcon(const Bitmap& picture, Color transparent) {
+  if (picture.Empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.Width(), picture.Height(), 32,
+                                                        SDL_PIXELFORMAT_ABGR8888);
+  if (surface == nullptr) return;
+  for (int y = 0; y < picture.Height(); ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Color c = picture.Pixel(x, y);
+      row[x] = c == transparent ? 0u : (c | 0xFF000000u);
+    }
+  }
+  if (icon_ != nullptr) SDL_FreeSurface(icon_);
+  icon_ = surface;
+  for (auto& [form, w] : windows_) {
+    if (w.window != nullptr) SDL_SetWindowIcon(w.window, icon_);
+  }
+}
+
 void SdlBackend::Beep() {
   // SDL has no system beep: a tenth of a second of a soft 880 Hz tone.
   if (!audio_tried_) {
     audio_tried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-      SDL_AudioSpec wanted{};
-      wanted.freq = 22050;
-      wanted.format = AUDIO_S16SYS;
-      wanted.channels = 1;
-      wanted.samples = 1024;
-      beeper_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = 22050;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 1024;
+    beeper_ = OpenSdlAudioDevice(wanted);
   }
   if (beeper_ == 0) return;
   constexpr int kRate = 22050;
@@ -385,6 +413,8 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // whole-factor scaling keeps pixels sharp
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The click that brings a game window to the front also acts on what it hits.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Unless a driver is asked for by name, only a real display will do: SDL would otherwise fall
   // back to drawing into memory, and the player would see nothing.
   const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -401,11 +431,8 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale) {
     if (error != nullptr) *error = "no graphical display was found (is DISPLAY set?)";
     return nullptr;
   }
-  if (scale <= 0) scale = ScaleFromEnvironment();
-  if (scale <= 0) {
-    SDL_DisplayMode mode{};
-    scale = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? ScaleForScreen(mode.w, mode.h) : 1;
-  }
+  if (scale <= 0) scale = ScaleFromText(std::getenv("VANTREL_SCALE"));
+  if (scale <= 0) scale = ScaleToFit(kGameClient, kFrameEstimate, UsableArea());
   return std::make_unique<SdlBackend>(scale);
 }
 

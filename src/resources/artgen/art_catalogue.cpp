@@ -12,6 +12,7 @@
 #include "resources/artgen/stars_markers.h"
 #include "resources/artgen/status_panel.h"
 #include "resources/artgen/title_screen.h"
+#include "resources/artgen/window_icon.h"
 
 namespace artgen {
 
@@ -54,6 +55,7 @@ const ArtImage kCatalogue[] = {
     {"imgTmp17", kTreasureCells * kTreasureWidth, 2 * kTreasureHeight, PaintTreasureIcons},
     {"BM_TITLE", kTitleWidth, kTitleHeight, PaintTitleBackdrop},
     {"BM_GUNSEL", kTitleWidth, kTitleHeight, PaintGunSelectBackdrop},
+    {"MAINICON", kWindowIconSize, kWindowIconSize, PaintWindowIcon},
 };
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "platform/sdl/window_fit.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+int ScaleToFit(Point client, const WindowFrame& frame, const Rect& usable) {
+  const int room_x = usable.Width() - frame.left - frame.right;
+  const int room_y = usable.Height() - frame.top - frame.bottom;
+  if (client.x <= 0 || client.y <= 0) return 1;
+  return std::clamp(std::min(room_x / client.x, room_y / client.y), 1, kMaxScale);
+}
+
+namespace {
+
+// One axis: the lowest and the highest client start that keep the framed window inside.
+int ClipAxis(int wanted, int size, int before, int after, int area_start, int area_end) {
+  const int lowest = area_start + before;
+  const int highest = area_end - after - size;
+  return std::max(std::min(wanted, highest), lowest);
+}
+
+}  // namespace
+
+Point ClipToArea(Point wanted, Point size, const WindowFrame& frame, const Rect& usable) {
+  return Point{ClipAxis(wanted.x, size.x, frame.left, frame.right, usable.left, usable.right),
+               ClipAxis(wanted.y, size.y, frame.top, frame.bottom, usable.top, usable.bottom)};
+}
+
+int ScaleFromText(const char* text) {
+  if (text == nullptr || *text == '\0') return 0;
+  char* end = nullptr;
+  const long scale = std::strtol(text, &end, 10);
+  if (*end != '\0' || scale < 1 || scale > kMaxScale) return 0;
+  return static_cast<int>(scale);
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// How the game's windows fit the desktop: the whole scale factor for the screen, and a window's
+// position kept on the usable area. Pure arithmetic on sizes in screen pixels, so that it can be
+// checked for any screen.
+#include "platform/geometry.h"
+
+namespace platform {
+
+// The frame a window system draws around a client area: the pixels it adds on each side.
+struct WindowFrame {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+inline constexpr int kMaxScale = 8;
+
+// The largest whole factor 1..kMaxScale at which a client area of `client` pixels, with `frame`
+// around it, fits inside `usable`; 1 when even that does not fit.
+int ScaleToFit(Point client, const WindowFrame& frame, const Rect& usable);
+
+// The client position nearest to `wanted` at which a client of `size` pixels with its frame lies
+// inside `usable`; a window larger than the area keeps its frame's top left corner on the area's.
+Point ClipToArea(Point wanted, Point size, const WindowFrame& frame, const Rect& usable);
+
+// The scale the player asked for in VANTREL_SCALE (1..kMaxScale); 0 when unset or out of range.
+int ScaleFromText(const char* text);
+
+}  // namespace platform
