@@ -5,3 +5,10 @@ void CalcTosiPower() {}
 void CalcAttackScores(int) {}
 bool DecideAiAttack() { return false; }
 bool DecideAiWander() { return false; }
+
+RangedArray<std::int16_t, 0, TosiLast> TosiArmyPower{};
+RangedArray<std::int16_t, 0, TosiLast> TosiDefPower{};
+RangedArray<std::int16_t, 0, TosiLast> TosiAtkScore{};
+RangedArray<std::int16_t, 0, TosiLast> TosiThreat{};
+
+int ChooseDiplomacyTarget() { return -1; }
