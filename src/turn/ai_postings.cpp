@@ -41,7 +41,9 @@ struct GuardCodes {
 
 // Threatened and border cities: a stronger or healthier first officer, then a cleverer or
 // healthier second one. noise grows down the list, so later cities get weaker picks now and then.
+// A city of another warlord (tables left by another evaluation) is never staffed from w's court.
 void GuardCity(int w, int c, int noise, const GuardCodes& codes) {
+  if (Tosi[c].Owner != w) return;
   const int f = Tosi[c].Officer0;
   if (OpenTask(f)) {
     const int s = SyouErabi(ErabiPostWarrior, w, noise);
