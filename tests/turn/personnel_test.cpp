@@ -303,6 +303,22 @@ TEST_F(PersonnelTest, WithoutTheHorseOptionTheMoveWaitsIdleWithAStillCursor) {
   EXPECT_EQ(platform::App().ScreenCursor(), 23);
 }
 
+TEST_F(PersonnelTest, AWaitingMoveCanBeCancelledWithoutMovingAnybody) {
+  const int k = VassalSeat();
+  ASSERT_GE(k, 0);
+  const Roster before = TakeRoster();
+  CancelSyouMove();  // nothing waits: nothing changes
+  EXPECT_EQ(UiMode, UiIdle);
+  Click(SeatPick(PlayerGun, k));
+  ASSERT_EQ(UiMode, UiMoveWait);
+  CancelSyouMove();
+  EXPECT_EQ(MapSelIdx, 0);
+  EXPECT_EQ(UiMode, UiIdle);
+  EXPECT_FALSE(main_->timBtlWait.Enabled());
+  EXPECT_EQ(platform::App().ScreenCursor(), platform::crDefault);
+  EXPECT_TRUE(TakeRoster() == before);
+}
+
 // The refusals, tested on the pick just made, first or second.
 TEST_F(PersonnelTest, RefusesTheChancellorTheBureaucratAndForeignCities) {
   struct Case {
