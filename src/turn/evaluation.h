@@ -27,3 +27,7 @@ bool DecideAiWander();
 // The partner of ActGun's diplomacy: a warlord 1..6, or -1 for none. Least form until the
 // estimates exist: none (-1).
 int ChooseDiplomacyTarget();
+// The best target of ActGun's attack and its most threatened city, with their scores (lower is an
+// easier target, a graver danger; 1000 when there is none), from the tables as they stand.
+// Least form until the estimates exist: no target and no threat (cities 0, scores 1000).
+void PickAiTargets(int& target, int& target_score, int& threatened, int& threat_score);
