@@ -18,3 +18,5 @@ int GetRouteKind(int mode, int c, int t) {
   }
   return 0;
 }
+
+int GetRouteCost(int, int) { return 100; }

@@ -132,8 +132,11 @@ void ResolveWanderCouncil() {
   UWMsg(0, 0, FormatText(" %s対応に決議しました。", ResponseName[v / 100].Str().c_str()));
   ExecWanderResponse();
   const int w = v % 100;
-  if (w >= GunFirst && (CheckGunDestroyed(w) || CheckChancellor(w))) return;  // the flow went on there
-  PromptPlayerAction();
+  if (w >= GunFirst && w <= GunActorLast && (CheckGunDestroyed(w) || CheckChancellor(w))) return;  // the flow went on there
+  // The council's rows are spent; the hunter may have been the player's chancellor, who is
+  // replaced before the prompt.
+  SelValue.Fill(0);
+  FinishPlayerAction(2);
 }
 
 void ResolveTroopAmount() {

@@ -9,13 +9,6 @@
 #include "ui/command_steps.h"
 #include "ui/ui_modes.h"
 
-namespace {
-
-constexpr int RecruitByInvitation = 0;
-constexpr int RecruitByVisit = 1;
-
-}  // namespace
-
 void sbnU1Click() {
   SetUserButtons(0);
   switch (UiMode) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../platform/scratch_folder.h"
+#include "../turn/roster_check.h"
 #include "../ui/startup_fixture.h"
 #include "state/records.h"
 #include "state/tables.h"
@@ -124,6 +125,63 @@ TEST_F(YearsOfTurnsTest, ScenarioTwoPlaysThreeYearsOfTurns) {
   EXPECT_GE(CountTurns(PlayerGun).prompts, 3 * 3);
   for (int w : {1, 3}) EXPECT_GE(CountTurns(w).computer_turns, 3 * 2) << "warlord " << w;
   for (int w = 4; w <= 6; ++w) EXPECT_EQ(CountTurns(w).computer_turns, 0) << "out of play: " << w;
+}
+
+// The hidden talents as the map shows them: each lies in one city, counted once, with a star image
+// of its own when shown.
+::testing::AssertionResult TalentsSound() {
+  int count = 0;
+  std::vector<int> images;
+  for (int c = TosiFirst; c <= TosiLast; ++c) {
+    const TTosi& t = Tosi[c];
+    if (t.StarSyou == 0) {
+      if (t.StarImg != 0) return ::testing::AssertionFailure() << "city " << c << " shows a star without a talent";
+      continue;
+    }
+    ++count;
+    if (Syou[t.StarSyou].Place != PlaceHidden || Syou[t.StarSyou].SyouGun != 0) {
+      return ::testing::AssertionFailure() << "the talent of city " << c << " is not hidden";
+    }
+    if (t.StarImg == 0) continue;
+    for (int k : images) {
+      if (k == t.StarImg) return ::testing::AssertionFailure() << "two cities show star image " << k;
+    }
+    images.push_back(t.StarImg);
+  }
+  if (count != SyouStarCount) return ::testing::AssertionFailure() << count << " talents, counted " << int{SyouStarCount};
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(YearsOfTurnsTest, TalentsRoamAndComputerWarlordsRecruitThem) {
+  std::vector<int> free_at_start;
+  ChooseTitleEntry(1);
+  ConfirmRuler(1, false);
+  for (int p = SyouFirst; p <= SyouRegularLast; ++p) {
+    if (Syou[p].SyouGun == 0 && Syou[p].Status >= 0) free_at_start.push_back(p);
+  }
+  AnswerEverything();
+  const int first_year = Year;
+  for (int turn = 0; Year < first_year + 6; ++turn) {
+    ASSERT_LT(turn, 240);
+    ASSERT_TRUE(turn_test::RosterSound()) << "turn " << turn;
+    ASSERT_TRUE(TalentsSound()) << "turn " << turn;
+    Click(Main().sbnUOk);
+  }
+  int recruited = 0;
+  for (int p : free_at_start) {
+    const int w = Syou[p].SyouGun;
+    if (w >= 2 && w <= 6) ++recruited;
+  }
+  EXPECT_GT(recruited, 0) << "no computer warlord took in a talent in six years";
+  // The player's own vassals come upon talents at the start of his turns and say so.
+  int finds = 0;
+  for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) {
+    const bool named = e.text.find("と申す人材を見つけました。") != std::string::npos;
+    const bool seen = e.text.find("に将星の輝きを見つけました。") != std::string::npos;
+    const bool recommended = e.text.find("私と日頃から懇意の人物ですが、") != std::string::npos;
+    if (e.source != "status" && (named || seen || recommended)) ++finds;
+  }
+  EXPECT_GT(finds, 0);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ class HeadlessTest : public ::testing::Test {
 
   platform::HeadlessBackend& Backend() { return *backend_; }
 
- private:
+ protected:
+  // Runs the next step lined up; false when none is left.
   bool NextStep() {
     if (steps_.empty()) return false;
     std::function<void()> step = std::move(steps_.front());
@@ -47,6 +48,7 @@ class HeadlessTest : public ::testing::Test {
     return true;
   }
 
+ private:
   platform::HeadlessBackend* backend_ = nullptr;
   std::deque<std::function<void()>> steps_;
 };

@@ -7,6 +7,7 @@ inline void ResetWorld() {
   ResetTosi();
   for (int p = 0; p <= SyouSentinel; ++p) ResetSyou(p);
   SyouDirty = 0;
+  SyouStarCount = 0;  // no hidden talent lies in a blank world
 }
 
 // A regular person in play with skills 10, serving w.

@@ -450,10 +450,16 @@ TEST_F(PhasesTest, TheEarlyUprisingCheckEndsAndTheAbdicationStopsIt) {
 // and court rolls.
 class SeasonRollTest : public PhasesTest {
  protected:
-  // The cities' growth, the event stars and the aide's mood in the revolt test (calm: no revolt).
+  // The cities' growth, the event stars, the talents (none vanishes or wanders, each newcomer
+  // drawn is beyond the year's range, the debut of years 2 and 3 has no camp city to go to) and
+  // the aide's mood in the revolt test (calm: no revolt).
   void ExpectDrawsBeforeTheVisitors() {
     Draw(30, 0, TosiLast);
     Draw(6, 1, 5);
+    Draw(3, 0);
+    Draw(7, 0);
+    Draw(110, 109, 3);
+    if (Year == 2 || Year == 3) Draw(3, 0);
     Draw(6, 0);
   }
 };

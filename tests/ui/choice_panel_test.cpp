@@ -162,13 +162,15 @@ TEST_F(ChoicePanelTest, DiplomacyOfAWanderingWarlordCostsNoFood) {
 }
 
 TEST_F(ChoicePanelTest, TheAnswerToAWanderingArmyCountsAsATalk) {
-  Open(UiWanderCouncil, {{302, static_cast<std::int16_t>(vassal)}, {102, static_cast<std::int16_t>(vassal)}});
+  Open(UiWanderCouncil, {{102, static_cast<std::int16_t>(vassal)}, {302, static_cast<std::int16_t>(vassal)}});
   ClickChoice(1);
   platform::GetTranscript().Clear();
-  Confirm();
+  Confirm(1);  // the player's word: the army is left alone
   EXPECT_EQ(SelIdx, 1);
   EXPECT_EQ(ActCount, 3);
-  EXPECT_EQ(Shown("status"), std::vector<std::string>{" 討伐対応に決議しました。"});
+  EXPECT_EQ(Shown("status"), std::vector<std::string>{" 放置対応に決議しました。"});
+  EXPECT_EQ(Shown("person window"), std::vector<std::string>{"急いで対する事もあるまい。\r\n放置しておく。"});
+  EXPECT_EQ(SelValue[1], 0) << "the council's rows are spent";
 }
 
 TEST_F(ChoicePanelTest, TheTroopChoiceAppointsMarchesNothingOrCallsOff) {

@@ -44,7 +44,11 @@ const std::vector<const char8_t*> kUnchanged = {u8"甲", u8"乙", u8"丙"};  // 
 int clock_runs = 0;
 
 void NoSetUp() {}
-void PickedVassal() { MdlSyou = kVanguard; }
+// The vassal picked for an interview or a gift; the meeting costs him and the chancellor health.
+void PickedVassal() {
+  MdlSyou = kVanguard;
+  for (int p : {kChancellor, kVanguard}) Syou[p].Health = Syou[p].HealthMax = 100;
+}
 // A sortie of kSortie troops prepared against kTarget; the vanguard appointed unless `bare`.
 void Sortie(bool bare) {
   BtlState.TgtTosi = kTarget;
@@ -246,6 +250,15 @@ class CommandModesTest : public CommandTest {
     TheClockCalls.RefreshAll = [](int) {};
     TheClockCalls.Pause = [](int) {};
     TheClockCalls.ProcessMessages = [] {};
+    // What a command hands on to (a council, an interview) may go on talking after the lines this
+    // panel answers: its further windows are closed with OK.
+    Backend().SetIdleHandler([this] {
+      if (NextStep()) return true;
+      platform::Form* form = platform::App().ActiveModalForm();
+      if (form == nullptr) return false;
+      form->SetModalResult(1);
+      return true;
+    });
     TheClockCalls.CheckUnification = [] {
       ++clock_runs;
       EXPECT_EQ(Busy, 1) << "the clock runs with the input locked";

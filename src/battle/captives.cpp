@@ -1,0 +1,3 @@
+#include "battle/captives.h"
+
+bool DisposeCaptive(int, int, int) { return false; }
