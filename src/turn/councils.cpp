@@ -5,3 +5,4 @@
 void ExecWanderResponse() {}
 void HoldPolicyCouncil() { PromptPlayerAction(); }
 void HoldWanderCouncil(int) {}
+void DrawMdlCouncil(int) {}

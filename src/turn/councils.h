@@ -11,3 +11,7 @@ void HoldPolicyCouncil();
 // Asks the player whether to hold the council on wandering warlord w camped in his land.
 // Least form: nothing is asked.
 void HoldWanderCouncil(int w);
+// Draws the filled rows of the choice panel (SelSyou above 0) on imgMdl with their labels (mode 0
+// responses, 1 policies, 2 votes) and shows their radio buttons.
+// Least form until the councils exist: nothing is drawn; the openers show their rows themselves.
+void DrawMdlCouncil(int mode);

@@ -3,3 +3,4 @@
 #include "turn/turns.h"
 
 void HoldInterview() { FinishPlayerAction(0); }
+int MeetSyou(int) { return 0; }
