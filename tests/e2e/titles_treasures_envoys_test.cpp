@@ -1,6 +1,7 @@
-// The real program, run by the headless runner: a saved game in which the player's warlord is ripe
-// for a king's title is loaded; the title council sits, the kingship is proclaimed, and then a
-// stored treasure goes to a vassal in an interview.
+// The real program, run by the headless runner, on saved games made for the purpose: the player's
+// warlord, ripe for a king's title, holds the title council, is proclaimed king and then gives a
+// stored treasure to a vassal in an interview; and the player's envoy of a diplomacy policy comes
+// back with the answer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +46,22 @@ void WriteRipeKingdom(const platform_test::ScratchFolder& folder) {
   folder.Write(std::string(SaveFileName), EncodeSaveFile());
 }
 
+// Warlord 1 has decided on a mission of its seat-2 vassal to warlord 2, and paid for it.
+int WriteMission(const platform_test::ScratchFolder& folder) {
+  turn_test::StartScenarioGame(1, 7);
+  SetPlayerCallName();
+  const int envoy = Gun[1].Seat[2];
+  Gun[1].Policy = PolDiplomacy;
+  Gun[1].Treaty = static_cast<std::int16_t>(-(envoy * 100 + 2));
+  Gun[1].Food -= 10000;
+  for (int w = GunFirst; w <= GunActorLast; ++w) Gun[w].TurnInterval = static_cast<std::int8_t>(w == 1 ? 1 : 100);
+  Year = 1;
+  YearTick = 5;
+  ActGun = 0;
+  folder.Write(std::string(SaveFileName), EncodeSaveFile());
+  return envoy;
+}
+
 // Checks that `log` holds the texts in this order.
 void ExpectInOrder(const std::string& log, const std::vector<std::string>& texts) {
   std::size_t at = 0;
@@ -55,7 +72,7 @@ void ExpectInOrder(const std::string& log, const std::vector<std::string>& texts
   }
 }
 
-TEST(TitlesAndTreasuresTest, ThePlayerHoldsTheTitleCouncilBecomesKingAndGivesATreasure) {
+TEST(LoadedGameTest, ThePlayerHoldsTheTitleCouncilBecomesKingAndGivesATreasure) {
   platform_test::ScratchFolder folder;
   WriteRipeKingdom(folder);
   const Outcome outcome = RunScript(folder, "title_council.txt");
@@ -73,6 +90,21 @@ TEST(TitlesAndTreasuresTest, ThePlayerHoldsTheTitleCouncilBecomesKingAndGivesATr
   ExpectInOrder(gift, {U(u8"王の印綬を授けよ。"), U(u8"[夏侯惇]に何を与えますか?"),
                        U(u8"person window [0] 夏侯惇 -> OK\n     ありがとうございます。更なる活躍をご期待ください。"),
                        U(u8"宝物を下賜しました。")});
+}
+
+TEST(LoadedGameTest, ThePlayersEnvoyComesBackWithTheAnswer) {
+  platform_test::ScratchFolder folder;
+  WriteMission(folder);
+  const Outcome outcome = RunScript(folder, "envoy.txt");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_EQ(outcome.output, "");
+  // Warlord 2 of scenario 1 is 孫; the envoy is 荀彧, the seat-2 vassal.
+  ExpectInOrder(ReadFile(folder.path() / "envoy.txt"),
+                {U(u8"person window [0] 荀彧 -> OK\n    [孫]陣営との外交から、只今帰りました。"),
+                 U(u8"person window [0] 曹操 -> OK\n    うむ、ご苦労。\n    で、どうであった?"),
+                 U(u8"status [0]\n    [孫]陣営と不戦同盟を締結しました。"),
+                 U(u8"person window [0] 荀彧 -> OK\n    [孫]陣営との不戦同盟の締結に成功しました。"),
+                 U(u8" [曹]陣営の行動をどうぞ")});
 }
 
 }  // namespace
