@@ -39,8 +39,6 @@ void CentreOnCamp(int w) {
   if (c >= TosiFirst && c <= TosiLast) ScrollMMapTo(Tosi[c].MapX + 48, Tosi[c].MapY + 48, 100);
 }
 
-void Thank(int v, const std::string& text) { Speak(v, text); }
-
 // The player, wandering, is offered guest status by h's envoy v.
 int PlayerAsGuest(int h, int g, int v) {
   const int d = PlayerCallSyou;
@@ -67,7 +65,7 @@ int PlayerAsGuest(int h, int g, int v) {
     if (k == 0) {
       SpeakAsIs(v, hopeful);
     } else {
-      Thank(v, answer.seasons == 3 ? "いや、よかった。%s交渉に来たかいがございました。"
+      Speak(v, answer.seasons == 3 ? "いや、よかった。%s交渉に来たかいがございました。"
                                    : "早速のお聞き届け、ありがとうございます。%s私が交渉に来たかいがありました。");
     }
     const int more = rnd(3);
