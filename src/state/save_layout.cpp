@@ -7,6 +7,7 @@
 #include "state/save_fields.h"
 #include "state/scenario.h"
 #include "state/tables.h"
+#include "state/treasure_store.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ void RebuildBaseState() {
 }
 
 void RebuildDerivedState() {
+  RecountTreasureStore();  // the count follows the slots, whatever the file says
   SyouDirty = 1;
   GunDirty = 1;
   CalcGunIncome();

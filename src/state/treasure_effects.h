@@ -3,5 +3,6 @@
 // of it brings.
 
 // Gives person p the effect of treasure `kind`; with `gift` set, also the loyalty a gift brings.
-// Least form until the treasures exist: nobody gains anything.
 void ApplyTreasure(bool gift, int p, int kind);
+// Takes person p's favourite weapon away, and with it the weapon's bonus.
+void RemoveSyouWeapon(int p);

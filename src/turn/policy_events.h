@@ -1,7 +1,8 @@
 #pragma once
 // The events among the vassals that follow the levy, collection and benevolence policies of
-// ActGun, in the same turn step.
-// Least forms until the events exist: no vassal comes forward and nothing happens.
+// ActGun, in the same turn step: volunteers who levy more soldiers, farmers who rise and vassals
+// who lose heart, reports from the land of famine and bandits. The player answers each proposal;
+// a computer warlord answers by fixed rules.
 
 void RunLevyEvent();
 void RunCollectEvent();

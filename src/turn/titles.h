@@ -1,12 +1,13 @@
 #pragma once
-// Titles and how the advisors address the player.
-// Least forms until the titles exist: the form of address is left as it was and no vote confers
-// anything.
+// Titles and how the advisors address the player: the council on the kingship or the throne, the
+// computer warlords' own titles, and the player's form of address.
 
-// Sets PlayerCallName and PlayerCallSyou for the player's warlord.
+// Sets PlayerCallName and PlayerCallSyou for the player's warlord from his rank, his chancellor and
+// the key cities he holds. Nothing changes while the warlord is out of play.
 void SetPlayerCallName();
-// Counts the title council's votes on the choice panel and confers or refuses the title.
+// The player's resolution of the title vote (SelIdx the adopted opinion, SelValue the votes,
+// SelSyou the speakers): the title conferred, or the refusal.
 void ResolveTitleCouncil();
 // Tests whether a title comes up for ActGun and handles it; true when the player's vote was opened
-// or a computer warlord took a step. Least form: no title ever comes up (false).
+// or a computer warlord took a step.
 bool HoldTitleCouncil();

@@ -485,6 +485,7 @@ TEST_P(CeremonyTitleTest, AddressesTheRuler) {
   Gun[1].Rank = static_cast<std::int8_t>(k.rank);
   if (!k.ruler_leads) Gun[1].Chancellor = 12;
   PlayerCallName = Sjis(u8"魏王様");
+  Tosi[4].Owner = 1;  // the kingdom of 魏 is his: a king keeps its title
   Vassal(20, u8"甲", 1, 100);
   AppointKousin(0);
   EXPECT_THAT(Spoken(), Contains(U(u8"甲: おめでとうございます。\r\n") + std::string(k.title) + U(u8"。")));

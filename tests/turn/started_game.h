@@ -15,6 +15,8 @@ inline void StartScenarioGame(int scenario, std::uint32_t seed) {
   scenario_test::Build(scenario, seed);
   PlayerGun = 1;
   ShownGun = 1;
+  TreasureStore.Fill(TreasureSlotEmpty);  // the store room of a game without the beginner's gifts
+  TreasureCount = 0;
   GamePhase = PhaseSettings;
   for (int w = GunFirst; w <= GunActorLast; ++w) {
     SetGunCamp(w, Gun[w].CampTosi);

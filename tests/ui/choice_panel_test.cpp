@@ -219,7 +219,7 @@ TEST_F(ChoicePanelTest, TheTroopChoiceAppointsMarchesNothingOrCallsOff) {
 TEST_F(ChoicePanelTest, TheTitleVoteIsAnnounced) {
   for (std::int32_t vote : {1, 2}) {
     Open(UiTitleVote, {{vote, static_cast<std::int16_t>(vassal)}});
-    Confirm();
+    Confirm(vote == 1 ? 5 : 0);  // the kingship is proclaimed in five lines; a lone refusal is silent
     EXPECT_EQ(Shown("status"), std::vector<std::string>{vote == 1 ? " 就任に決議しました。" : " 就任を拒否しました。"});
   }
 }

@@ -1,5 +1,0 @@
-#include "turn/policy_events.h"
-
-void RunLevyEvent() {}
-void RunCollectEvent() {}
-void RunBenevolenceEvent() {}

@@ -1,5 +1,0 @@
-#include "turn/titles.h"
-
-void SetPlayerCallName() {}
-void ResolveTitleCouncil() {}
-bool HoldTitleCouncil() { return false; }

@@ -1,6 +1,0 @@
-#include "turn/treasures.h"
-
-#include "turn/turns.h"
-
-void BestowTreasure() {}
-void ShowTreasureList() { PromptPlayerAction(); }
