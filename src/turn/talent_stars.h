@@ -17,3 +17,11 @@ void RecommendSyouStar(int p);
 // Warlord w recruits the hidden talent of the star in play: mode 1 a personal visit, 0 an invitation.
 // Least form until the talent stars exist: nobody is recruited.
 void RecruitSyouStar(int mode, int w);
+
+// Readies warlord w's recruiting of the hidden talent at city c: the city and w's first free
+// headquarters seat 1..7 go into the current MapSel entry. 0 when ready, -1 without a city or a
+// free seat. Least form until the talent stars exist: never ready.
+int FindFreeSeat(int c, int w);
+// How well warlord w's recruiting of the talent in play would go (mode 1 the player's forecast);
+// 0 or more means it is likely. Least form until the talent stars exist: 0.
+int CalcRecruitScore(int mode, int w);
