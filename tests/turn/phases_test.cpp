@@ -411,14 +411,18 @@ TEST_F(PhasesTest, TheEarlyUprisingCheckEndsAndTheAbdicationStopsIt) {
 
 // ---- The season's draws ----
 
-// A blank world: each city draws its recruits, the five roaming stars their move; then the visitor
-// and court rolls.
+// A blank world: each city draws its recruits, the five roaming stars their move (with no star on
+// the map, each drift places its star) and their strike; then the visitor and court rolls.
 class SeasonRollTest : public PhasesTest {
  protected:
   // The cities' growth, the event stars and the aide's mood in the revolt test (calm: no revolt).
   void ExpectDrawsBeforeTheVisitors() {
     Draw(30, 0, TosiLast);
-    Draw(6, 1, 5);
+    for (const int city : {1, 2, 11, 4, 5}) {  // each kind on a city it may stand on
+      Draw(6, 1);
+      Draw(33, city - 1);
+    }
+    for (const int odds : {2, 3, 4, 5, 4}) Draw(odds, 0);  // none strikes
     Draw(6, 0);
   }
 };
