@@ -255,6 +255,7 @@ TEST_F(PhasesTest, FoodTaxFollowsCitiesAdministrationAndIncome) {
       Tosi[10 + k].Owner = 2;
       Tosi[10 + k].Develop = static_cast<std::int16_t>(c.develop_each);
     }
+    Draw(4, 0);  // no lament
     Draw(6, 5);  // the early uprising check
     RunYearTaxPhase();
     EXPECT_EQ(g.Food, 1000 + c.tax) << c.name;
@@ -361,6 +362,7 @@ TEST_P(DriftTest, LoyaltyDriftsAndMeritGrows) {
   p.Fidelity = static_cast<std::int8_t>(dc.fidelity);
   p.FavPolicy = static_cast<std::uint8_t>(dc.fav);
   for (const auto& [bound, value] : dc.draws) Draw(bound, value);
+  Draw(4, 0);  // no lament
   Draw(6, 0);  // the early uprising check closes the phase
   RunYearTaxPhase();
   EXPECT_EQ(p.Loyalty, dc.loyalty_after);
@@ -392,6 +394,7 @@ TEST_F(PhasesTest, IndependentsGainMeritAndTheUnaffiliatedNothing) {
   ResetWorld();
   MakeVassal(41, GunNeutral, 3, 0);
   MakeVassal(42, 0, LoyaltyUnaffiliated, 50);
+  Draw(4, 0);  // no lament
   Draw(6, 0);
   RunYearTaxPhase();
   EXPECT_EQ(Syou[41].Merit, 10);
@@ -402,6 +405,7 @@ TEST_F(PhasesTest, IndependentsGainMeritAndTheUnaffiliatedNothing) {
 TEST_F(PhasesTest, TheEarlyUprisingCheckEndsAndTheAbdicationStopsIt) {
   ResetWorld();
   Year = 7;  // rnd(6) + 2 never exceeds 7: the draw is made, the check never runs
+  Draw(4, 0);  // no lament
   Draw(6, 5);
   RunYearTaxPhase();
   EXPECT_EQ(script_.Report(), "");
@@ -430,16 +434,21 @@ class SeasonRollTest : public PhasesTest {
 TEST_F(SeasonRollTest, VisitorsAndCourtEventsFollowTheRollTable) {
   struct Case {
     int year, b;
-    bool needs_city;  // the doctor and the hermit go to a random city
+    bool needs_city;      // the doctor and the hermit go to a random city
+    bool needs_warlord = false;  // the Director's appointment draws a warlord (a wandering one here)
   };
   for (const Case c :
        {Case{3, 0, false}, Case{3, 2, false}, Case{3, 8, false}, Case{3, 14, true},
-        Case{3, 24, true}, Case{3, 32, false}, Case{12, 39, false}, Case{12, 25, false}}) {
+        Case{3, 24, true}, Case{3, 32, false}, Case{12, 39, false, true}, Case{12, 25, false}}) {
     SetUp();
     Year = static_cast<std::int16_t>(c.year);
     ExpectDrawsBeforeTheVisitors();
     Draw(std::min(c.year, 10) + 30, c.b);
     if (c.needs_city) Draw(33, 4);
+    if (c.needs_warlord) {
+      Gun[1].Rank = RankWandering;
+      Draw(6, 0);
+    }
     Draw(6, 0);  // volunteers
     Draw(4, 0);  // the emperor's move
     Draw(6, 0);  // the summons: first draw
