@@ -8,34 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "../turn/world_fixture.h"
-#include "platform/headless/headless_backend.h"
+#include "events_fixture.h"
 
 namespace {
 
-using turn_test::Sjis;
-using turn_test::U;
+using events_test::Sjis;
+using events_test::U;
 
 constexpr int kAide = 12;
 constexpr int kCity = 5;
 
-class EventStarsTest : public turn_test::WorldTest {
+class EventStarsTest : public events_test::EventsTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Backend().SetIdleHandler([this] {
-      platform::Form* form = platform::App().ActiveModalForm();
-      if (form == nullptr) return false;
-      form->SetModalResult(answer_);
-      return true;
-    });
+    EventsTest::SetUp();
     for (int w = 1; w <= 3; ++w) Gun[w].Rank = RankRebel;
     Gun[1].Aide = kAide;
     TSyou& aide = MakeVassal(kAide, 1);
     aide.Name = Sjis(u8"張昭");
     aide.Heihou = 50;
-    Syou[SyouKanryou].Name = Sjis(u8"文官");
-    Syou[SyouKanryou].Heihou = -2;
     for (int c = TosiFirst; c <= TosiLast; ++c) {
       Tosi[c].Name = Sjis(u8"城");
       Tosi[c].Owner = GunNeutral;
@@ -45,37 +36,13 @@ class EventStarsTest : public turn_test::WorldTest {
     Tosi[kCity].Support = 60;
     TurnLuck = 3;
     Beginner = 0;
-    platform::GetTranscript().Clear();
-  }
-
-  // Everything shown: "status: text" for the message box, "speaker: text" for the person window,
-  // in UTF-8 without line breaks.
-  static std::vector<std::string> Said() {
-    std::vector<std::string> said;
-    for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) {
-      std::string text = platform::cp932::ToUtf8(e.text);
-      std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-      const std::string who = e.source == "status" ? "status" : platform::cp932::ToUtf8(e.speaker);
-      said.push_back(who + ": " + text);
-    }
-    return said;
+    Forget();
   }
 
   static void Star(int c, int kind, int state = 0) {
     Tosi[c].EventStar = static_cast<std::int8_t>(kind);
     Tosi[c].EventState = static_cast<std::int8_t>(state);
   }
-
-  // Person p of warlord w in full health 80 at loyalty 4.
-  static TSyou& Person(int p, int w) {
-    TSyou& s = MakeVassal(p, w);
-    s.Name = Sjis(u8"関羽");
-    s.Health = s.HealthMax = 80;
-    s.Life = 5;
-    return s;
-  }
-
-  int answer_ = 1;
 };
 
 // ---- Placement and drift ----
