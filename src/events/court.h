@@ -1,6 +1,13 @@
 #pragma once
-// The Han court's storyline.
-// Least forms until the storyline exists: the court does nothing and the game goes on.
+// The Han court's storyline: the court's authority wearing away, the emperor's death and the
+// abdication that end the game, the Director of the Secretariat, the emperor's moves, laments and
+// summons, and the honour paid to the Han's kinsman.
+
+// The holder: the owner of the emperor's city when it is a warlord 1..6; 0 when the city is
+// independent, the court has dissolved or its city is out of range.
+int KanHolder();
+// The court dissolves: the emperor's city loses its mark, the court its camp and its rank.
+void DissolveKan();
 
 // One step of the court's decline; true when the game has ended.
 bool RunKanDecline();

@@ -1,10 +1,44 @@
 #pragma once
-// The roaming event stars: luck, misfortune, plague, famine and flood, and the treasure star.
-// Least forms until the event stars exist: no star moves and none strikes.
+// The roaming event stars (luck, misfortune, plague, famine and flood) and the treasure star: where
+// they stand, how they drift, what they do when they strike, and the relief of a famine.
+#include <cstdint>
+
+// Code set of TTosi.EventStar: the kind of star on a city, also the index of its image.
+enum EventStarKind : int {
+  StarNone = 0,
+  StarLuck = 1,         // 幸運星, any city
+  StarMisfortune = 2,   // 不幸星, cities 1..10 and 18..24
+  StarPlague = 3,       // 疫病星, cities 11..17 and 25..33
+  StarFamine = 4,       // 飢饉星, any city, removed by a relief
+  StarFlood = 5,        // 破水星, any city
+  StarTreasure = 6,     // 宝星, planted by a treasure map, never roams
+};
+inline constexpr int StarRoamingLast = StarFlood;
+inline constexpr int StarKindLast = StarTreasure;
+
+// Code set of TTosi.EventState: what the star did this season and whether the player sees it.
+enum EventStateCode : int {
+  EvDormant = 0,  // did not strike
+  EvStruck = 1,   // struck, the player does not know
+  EvShown = 2,    // struck (or a treasure star is present) and shown on the map
+};
+
+// The per-person effect of the doctor's healing, beside the star kinds 1..3.
+inline constexpr int EventDoctorHealing = 132;
+
+// Whether a star of `kind` may stand on city c: misfortune and plague keep to their halves of the
+// land, the others go anywhere; no city outside 1..33.
+bool StarAllowedAt(int kind, int c);
 
 // Mode 0 places the star of `kind` anew on a free city; any other mode drifts it to a neighbour.
 void MoveEventStar(int mode, int kind);
 // The star of `kind` strikes the city it stands on, or not.
 void FireEventStar(int kind);
-// Famine relief at city c by ActGun. Least form until the event stars exist: nothing is given.
-void RelieveFamine(int c);
+// The per-person effect of `kind` on everybody at city c: the headquarters of the army camped
+// there, then the two garrison officers.
+void ApplyEventToTosi(int kind, int c);
+// The per-person effect of `kind` on the person held by `seat` (a headquarters seat or a garrison
+// slot); a person who dies of it leaves the seat empty.
+void ApplyEventToSyou(int kind, std::uint8_t& seat);
+// Famine relief at city c by warlord w: the player is asked, a computer warlord decides itself.
+void RelieveFamine(int c, int w);

@@ -2,15 +2,19 @@
 
 #include "state/tables.h"
 
-int StoreTreasure(int kind) {
-  if (kind < 0 || kind >= TreasureKindCount) return 0;
+int FirstFreeTreasureSlot() {
   for (int s = 1; s <= TreasureStoreSize; ++s) {
-    if (TreasureStore[s] != TreasureSlotEmpty) continue;
-    TreasureStore[s] = static_cast<std::uint8_t>(kind);
-    RecountTreasureStore();
-    return s;
+    if (TreasureStore[s] == TreasureSlotEmpty) return s;
   }
   return 0;
+}
+
+int StoreTreasure(int kind) {
+  const int s = FirstFreeTreasureSlot();
+  if (s == 0 || kind < 0 || kind >= TreasureKindCount) return 0;
+  TreasureStore[s] = static_cast<std::uint8_t>(kind);
+  RecountTreasureStore();
+  return s;
 }
 
 int StoredTreasure(int s) {

@@ -48,7 +48,7 @@ bool RunCouncilStep() {
   for (int c = TosiFirst; c <= TosiLast; ++c) {
     const TTosi& t = Tosi[c];
     const bool famine = t.EventStar == kFamineStar && (t.EventState == 1 || t.EventState == 2);
-    if (t.Owner == ActGun && famine) Calls().RelieveFamine(c);
+    if (t.Owner == ActGun && famine) Calls().RelieveFamine(c, ActGun);
   }
   const int w = Calls().DecideAiWanderResponse();
   if (w > 0) {

@@ -44,7 +44,7 @@ struct TurnCalls {
   std::function<bool()> HoldTitleCouncil;
   std::function<void(int mode)> RunAiRecruit;
   std::function<void()> RunAiInterview;
-  std::function<void(int c)> RelieveFamine;
+  std::function<void(int c, int w)> RelieveFamine;
   std::function<int()> DecideAiWanderResponse;
   std::function<void()> CalcTosiPower;
   std::function<void(int w)> CalcAttackScores;

@@ -16,6 +16,7 @@
 #include "ui/map_sel.h"
 #include "ui/options.h"
 #include "ui/picture_sheets.h"
+#include "ui/star_clicks.h"
 #include "ui/ui_modes.h"
 
 namespace {
@@ -102,6 +103,7 @@ void AttachHandlers(TForm1& form) {
                                   int y) { imgHaikeiMouseDown(button, x, y); };
   AttachCommandPanel(form);
   AttachMapClicks(form);
+  AttachStarClicks(form);
 }
 
 }  // namespace

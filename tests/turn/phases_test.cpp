@@ -290,6 +290,7 @@ TEST_F(PhasesTest, FoodTaxFollowsCitiesAdministrationAndIncome) {
       Tosi[10 + k].Owner = 2;
       Tosi[10 + k].Develop = static_cast<std::int16_t>(c.develop_each);
     }
+    Draw(4, 0);  // no lament
     Draw(6, 5);  // the early uprising check
     RunYearTaxPhase();
     EXPECT_EQ(g.Food, 1000 + c.tax) << c.name;
@@ -396,6 +397,7 @@ TEST_P(DriftTest, LoyaltyDriftsAndMeritGrows) {
   p.Fidelity = static_cast<std::int8_t>(dc.fidelity);
   p.FavPolicy = static_cast<std::uint8_t>(dc.fav);
   for (const auto& [bound, value] : dc.draws) Draw(bound, value);
+  Draw(4, 0);  // no lament
   Draw(6, 0);  // the early uprising check closes the phase
   RunYearTaxPhase();
   EXPECT_EQ(p.Loyalty, dc.loyalty_after);
@@ -427,6 +429,7 @@ TEST_F(PhasesTest, IndependentsGainMeritAndTheUnaffiliatedNothing) {
   ResetWorld();
   MakeVassal(41, GunNeutral, 3, 0);
   MakeVassal(42, 0, LoyaltyUnaffiliated, 50);
+  Draw(4, 0);  // no lament
   Draw(6, 0);
   RunYearTaxPhase();
   EXPECT_EQ(Syou[41].Merit, 10);
@@ -437,6 +440,7 @@ TEST_F(PhasesTest, IndependentsGainMeritAndTheUnaffiliatedNothing) {
 TEST_F(PhasesTest, TheEarlyUprisingCheckEndsAndTheAbdicationStopsIt) {
   ResetWorld();
   Year = 7;  // rnd(6) + 2 never exceeds 7: the draw is made, the check never runs
+  Draw(4, 0);  // no lament
   Draw(6, 5);
   RunYearTaxPhase();
   EXPECT_EQ(script_.Report(), "");
@@ -446,8 +450,8 @@ TEST_F(PhasesTest, TheEarlyUprisingCheckEndsAndTheAbdicationStopsIt) {
 
 // ---- The season's draws ----
 
-// A blank world: each city draws its recruits, the five roaming stars their move; then the visitor
-// and court rolls.
+// A blank world: each city draws its recruits, the five roaming stars their move (with no star on
+// the map, each drift places its star) and their strike; then the visitor and court rolls.
 class SeasonRollTest : public PhasesTest {
  protected:
   // The cities' growth, the event stars, the talents (none vanishes or wanders, each newcomer
@@ -455,7 +459,11 @@ class SeasonRollTest : public PhasesTest {
   // the aide's mood in the revolt test (calm: no revolt).
   void ExpectDrawsBeforeTheVisitors() {
     Draw(30, 0, TosiLast);
-    Draw(6, 1, 5);
+    for (const int city : {1, 2, 11, 4, 5}) {  // each kind on a city it may stand on
+      Draw(6, 1);
+      Draw(33, city - 1);
+    }
+    for (const int odds : {2, 3, 4, 5, 4}) Draw(odds, 0);  // none strikes
     Draw(3, 0);
     Draw(7, 0);
     Draw(110, 109, 3);
@@ -467,16 +475,21 @@ class SeasonRollTest : public PhasesTest {
 TEST_F(SeasonRollTest, VisitorsAndCourtEventsFollowTheRollTable) {
   struct Case {
     int year, b;
-    bool needs_city;  // the doctor and the hermit go to a random city
+    bool needs_city;      // the doctor and the hermit go to a random city
+    bool needs_warlord = false;  // the Director's appointment draws a warlord (a wandering one here)
   };
   for (const Case c :
        {Case{3, 0, false}, Case{3, 2, false}, Case{3, 8, false}, Case{3, 14, true},
-        Case{3, 24, true}, Case{3, 32, false}, Case{12, 39, false}, Case{12, 25, false}}) {
+        Case{3, 24, true}, Case{3, 32, false}, Case{12, 39, false, true}, Case{12, 25, false}}) {
     SetUp();
     Year = static_cast<std::int16_t>(c.year);
     ExpectDrawsBeforeTheVisitors();
     Draw(std::min(c.year, 10) + 30, c.b);
     if (c.needs_city) Draw(33, 4);
+    if (c.needs_warlord) {
+      Gun[1].Rank = RankWandering;
+      Draw(6, 0);
+    }
     Draw(6, 0);  // volunteers
     Draw(4, 0);  // the emperor's move
     Draw(6, 0);  // the summons: first draw

@@ -105,7 +105,7 @@ class TurnTest : public platform_test::HeadlessTest {
     };
     c.RunAiRecruit = [this](int mode) { Log("recruit " + std::to_string(mode)); };
     c.RunAiInterview = [this] { Log("interview"); };
-    c.RelieveFamine = [this](int city) { Log("famine " + std::to_string(city)); };
+    c.RelieveFamine = [this](int city, int) { Log("famine " + std::to_string(city)); };
     c.DecideAiWanderResponse = [this] {
       Log("answer wanderer");
       return answered_;

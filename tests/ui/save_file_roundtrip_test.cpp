@@ -3,6 +3,8 @@
 // tables, the history and the clock — with every derived value rebuilt.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "../turn/world_fixture.h"
 #include "../state/save_file_fixture.h"
 #include "platform/events.h"
+#include "state/roster.h"
 #include "state/save_layout.h"
 #include "turn/clock.h"
 #include "ui/save_load_game.h"
@@ -45,13 +48,24 @@ class SaveRoundTripTest : public turn_test::WorldTest {
       questions_.push_back(Year + YearBase);
       answer_yes_ = Year + YearBase == save_in_;
       const bool result = SaveLoadGame(mode);
-      if (answer_yes_) saved_.emplace();
+      if (answer_yes_) TakeSavedWorld();
       return result;
     };
   }
   void TearDown() override {
     TheClockCalls = GameClockCalls();
     WorldTest::TearDown();
+  }
+
+  // The world as saved, the administration grades as a load rebuilds them from the roster (the
+  // running game may carry a grade that its warlord's next turn brings up to date); the running
+  // game itself is left as it was.
+  void TakeSavedWorld() {
+    std::array<std::int8_t, GunLast + 1> admin{};
+    for (int w = 0; w <= GunLast; ++w) admin[static_cast<std::size_t>(w)] = Gun[w].Admin;
+    for (int w = GunFirst; w <= GunKan; ++w) CalcGunAdmin(w);
+    saved_.emplace();
+    for (int w = 0; w <= GunLast; ++w) Gun[w].Admin = admin[static_cast<std::size_t>(w)];
   }
 
   // A game of `scenario` as the own-warlord confirmation leaves it, warlord 1 the player's.

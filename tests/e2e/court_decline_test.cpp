@@ -1,0 +1,74 @@
+// The real program, seeded, over years of play while the court declines: its authority falls by
+// the runs of the clock, and once it is spent the emperor dies and the game ends with the time
+// limit. The log of everything shown goes to screens/court_decline_log.txt.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../platform/scratch_folder.h"
+#include "../ui/startup_fixture.h"
+#include "events/court.h"
+#include "platform/transcript.h"
+#include "state/tables.h"
+#include "ui/ui_modes.h"
+
+namespace {
+
+class CourtDeclineTest : public startup_test::StartupTest {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.path());
+    StartupTest::SetUp();
+  }
+  void TearDown() override {
+    StartupTest::TearDown();
+    std::filesystem::current_path(previous_);
+  }
+
+  void AnswerEverything() {
+    Backend().SetIdleHandler([] {
+      platform::Form* form = platform::App().ActiveModalForm();
+      if (form == nullptr) return false;
+      const bool question = form == Form2 && Form2->btnSKYes.Visible();
+      form->SetModalResult(question ? platform::mrYes : platform::mrOk);
+      return true;
+    });
+  }
+
+  platform_test::ScratchFolder folder_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(CourtDeclineTest, TheEmperorDiesWhenTheAuthorityIsSpentAndTheGameEnds) {
+  ChooseTitleEntry(2);  // in 209 the emperor's city is a warlord's
+  ConfirmRuler(2, false);
+  AnswerEverything();
+  ASSERT_NE(KanHolder(), 0) << "a warlord holds the emperor at the start";
+  Gun[GunKan].Fame = 34;  // gone in under four years of five runs
+  const int first_year = Year;
+  int last_authority = Gun[GunKan].Fame;
+  for (int turn = 0; UiMode != UiGameOver; ++turn) {
+    ASSERT_LT(turn, 100) << "the game did not end";
+    ASSERT_LT(Year, first_year + 5);
+    ASSERT_EQ(UiMode, UiIdle);
+    EXPECT_LE(Gun[GunKan].Fame, last_authority) << "the authority only falls";
+    last_authority = Gun[GunKan].Fame;
+    Click(Main().sbnUOk);
+  }
+  EXPECT_EQ(Gun[GunKan].Fame, 0);
+  EXPECT_EQ(Gun[GunKan].Rank, RankDestroyed);
+  EXPECT_EQ(Gun[GunKan].CampTosi, 0);
+  bool fell = false;
+  for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) {
+    fell = fell || e.text.find("長く苦しい人生だった") != std::string::npos;
+  }
+  EXPECT_TRUE(fell) << "the emperor's last words";
+  const std::filesystem::path screens = previous_ / "screens";
+  std::filesystem::create_directories(screens);
+  std::string error;
+  EXPECT_TRUE(platform::GetTranscript().WriteLog((screens / "court_decline_log.txt").string(), &error)) << error;
+}
+
+}  // namespace
