@@ -11,6 +11,7 @@
 #include "turn/history_map.h"
 #include "ui/choice_panel.h"
 #include "ui/command_panel.h"
+#include "ui/event_star_images.h"
 #include "ui/main_window.h"
 #include "ui/new_game.h"
 #include "ui/other_windows.h"
@@ -90,6 +91,7 @@ void Load(int mode) {
   platform::ProcessMessages();
   DoneFlag = 0;
   LoadSaveImage(*image);
+  DeriveEventStarImgs();  // the star images as the loaded cities hold them
   DoneFlag = 1;
   SetUserButtons(0);
   Busy = 1;
