@@ -197,8 +197,11 @@ TEST_F(TreasureTest, ATreasureThatSuitsNobodyIsLostInSilence) {
 
 class GiftTest : public TreasureTest {
  protected:
-  // Store slot s holds `kind`, and the gift of slot s to p is chosen on the panel.
+  // Store slot s holds `kind`, and the gift of slot s to p is chosen on the panel. The gift ends in
+  // a meeting with p, which costs the chancellor and p some health (both have plenty) and here wins
+  // no loyalty: each of its throws falls below the loyalty p holds.
   void Choose(int p, int s, int kind) {
+    for (const int person : {p, static_cast<int>(Gun[kPlayer].Chancellor)}) Syou[person].Health = Syou[person].HealthMax = 80;
     TreasureStore[s] = static_cast<std::uint8_t>(kind);
     RecountTreasureStore();
     MdlSyou = static_cast<std::int16_t>(p);
@@ -213,6 +216,7 @@ class GiftTest : public TreasureTest {
 TEST_F(GiftTest, AGiftRaisesTheSkillEmptiesTheSlotAndCountsTheAction) {
   TSyou& s = Vassal(20, kPlayer, u8"典韋", 1, 3);
   Choose(20, 3, 6);
+  Draw(6, 0);
   BestowTreasure();
   EXPECT_EQ(s.Kyouda, 18);
   EXPECT_EQ(s.Weapon, 6);
@@ -228,8 +232,10 @@ TEST_F(GiftTest, AGiftRaisesTheSkillEmptiesTheSlotAndCountsTheAction) {
 TEST_F(GiftTest, TheThanksFollowTheKindAndTheChancellor) {
   Vassal(20, kPlayer, u8"甲", 2, 3);
   Choose(20, 1, 9);
+  Draw(6, 0);
   BestowTreasure();
   Choose(20, 1, 12);
+  Draw(6, 0);
   BestowTreasure();
   Choose(11, 2, 8);  // the ruler, his own chancellor: no loyalty to gain
   BestowTreasure();

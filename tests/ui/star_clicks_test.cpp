@@ -229,6 +229,7 @@ TEST_F(StarClicksTest, AStaleImageIsHiddenAndABusyClickIgnored) {
 
 TEST_F(StarClicksTest, ATalentStarWithoutAFreeSeatReturnsToThePromptAndOnlyAtThePrompt) {
   Tosi[kOwn].StarImg = 2;
+  for (int k = 1; k < SeatCount; ++k) Gun[PlayerGun].Seat[k] = SyouKanryou;  // no seat free
   AnswerWith(Form2->btnSKOk);
   imgSyouStarMouseDown(2);
   EXPECT_EQ(Shown(), (std::vector<std::string>{U8(u8"U  中央軍に空席がありません。"),
