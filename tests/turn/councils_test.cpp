@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "platform/rnd.h"
 #include "state/tables.h"
 #include "turn/interview.h"
 #include "turn/turns.h"
@@ -297,6 +298,9 @@ TEST_F(CouncilTest, AHuntBetweenComputerWarlordsWithWorkedNumbers) {
 }
 
 TEST_F(CouncilTest, HostingAndLeavingAlone) {
+  // The envoy's negotiation that follows throws dice of its own: a seeded generator serves them.
+  platform::SetRandomSource(nullptr);
+  platform::SeedRandom(7);
   ActGun = kPlayer;
   Person(12, kPlayer, 2, u8"孫乾");
   SelIdx = 1;
@@ -304,7 +308,7 @@ TEST_F(CouncilTest, HostingAndLeavingAlone) {
   SelSyou[1] = 12;
   ExecWanderResponse();
   std::vector<std::string> lines = Spoken();
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_GE(lines.size(), 3u) << "the council's three lines, then the negotiation";
   EXPECT_TRUE(Contains(lines, 0, u8"客将として援助することにする。"));
   EXPECT_TRUE(Contains(lines, 1, u8"、贈り物を持って、早速交渉に赴いてくれ。"));
   EXPECT_TRUE(Contains(lines, 2, u8"陣営に客将になるよう、交渉して参ります。"));
