@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../platform/scratch_folder.h"
-#include "../ui/startup_fixture.h"
+#include "played_game.h"
 #include "events/court.h"
 #include "platform/transcript.h"
 #include "state/tables.h"
@@ -15,31 +14,7 @@
 
 namespace {
 
-class CourtDeclineTest : public startup_test::StartupTest {
- protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_.path());
-    StartupTest::SetUp();
-  }
-  void TearDown() override {
-    StartupTest::TearDown();
-    std::filesystem::current_path(previous_);
-  }
-
-  void AnswerEverything() {
-    Backend().SetIdleHandler([] {
-      platform::Form* form = platform::App().ActiveModalForm();
-      if (form == nullptr) return false;
-      const bool question = form == Form2 && Form2->btnSKYes.Visible();
-      form->SetModalResult(question ? platform::mrYes : platform::mrOk);
-      return true;
-    });
-  }
-
-  platform_test::ScratchFolder folder_;
-  std::filesystem::path previous_;
-};
+using CourtDeclineTest = e2e_test::PlayedGameTest;
 
 TEST_F(CourtDeclineTest, TheEmperorDiesWhenTheAuthorityIsSpentAndTheGameEnds) {
   ChooseTitleEntry(2);  // in 209 the emperor's city is a warlord's

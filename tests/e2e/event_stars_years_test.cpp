@@ -8,38 +8,17 @@
 #include <set>
 #include <string>
 
-#include "../platform/scratch_folder.h"
-#include "platform/png.h"
-#include "../ui/startup_fixture.h"
+#include "played_game.h"
 #include "events/event_stars.h"
 #include "platform/image.h"
+#include "platform/png.h"
 #include "state/tables.h"
 #include "ui/ui_modes.h"
 
 namespace {
 
-class EventStarsYearsTest : public startup_test::StartupTest {
+class EventStarsYearsTest : public e2e_test::PlayedGameTest {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_.path());
-    StartupTest::SetUp();
-  }
-  void TearDown() override {
-    StartupTest::TearDown();
-    std::filesystem::current_path(previous_);
-  }
-
-  void AnswerEverything() {
-    Backend().SetIdleHandler([] {
-      platform::Form* form = platform::App().ActiveModalForm();
-      if (form == nullptr) return false;
-      const bool question = form == Form2 && Form2->btnSKYes.Visible();
-      form->SetModalResult(question ? platform::mrYes : platform::mrOk);
-      return true;
-    });
-  }
-
   // Each roaming kind on at most one city, and each in the part of the land it may stand on.
   static void ExpectStarsInPlace(int turn) {
     for (int kind = StarLuck; kind <= StarRoamingLast; ++kind) {
@@ -60,9 +39,6 @@ class EventStarsYearsTest : public startup_test::StartupTest {
     std::string error;
     EXPECT_TRUE(platform::SavePngFile((screens / name).string(), picture, &error)) << error;
   }
-
-  platform_test::ScratchFolder folder_;
-  std::filesystem::path previous_;
 };
 
 TEST_F(EventStarsYearsTest, StarsRoamStrikeAndAnswerClicksOverFiveYears) {
