@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/list_box.h"
 #include "platform/panel.h"
 #include "platform/popup_menu.h"
 #include "platform/radio_button.h"
@@ -78,6 +79,14 @@ class TForm1 : public platform::Form {
   platform::Image imgTmp15{this, "imgTmp15"};  // person names, black on white
   platform::Image imgTmp16{this, "imgTmp16"};  // balloon tail and small signs, masked
   platform::Image imgTmp17{this, "imgTmp17"};  // treasures, masked
+
+  // ---- The developer panel, below the part of the window that is ever shown ----
+  platform::SpeedButton sbnDbg4{this, "sbnDbg4"};
+  platform::SpeedButton sbnDbg1{this, "sbnDbg1"};
+  platform::SpeedButton sbnDbg2{this, "sbnDbg2"};
+  platform::SpeedButton sbnDbg3{this, "sbnDbg3"};
+  platform::Label lblMpMsg{this, "lblMpMsg"};
+  platform::ListBox lbxDbg{this, "lbxDbg"};
 
   // ---- The help menu and the battle timer ----
   platform::PopupMenu pumHelp{this, "pumHelp"};

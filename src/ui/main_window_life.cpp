@@ -11,6 +11,7 @@
 #include "ui/background_click.h"
 #include "ui/choice_panel.h"
 #include "ui/command_panel.h"
+#include "ui/developer_panel.h"
 #include "ui/main_window.h"
 #include "ui/map_clicks.h"
 #include "ui/map_sel.h"
@@ -104,6 +105,7 @@ void AttachHandlers(TForm1& form) {
   AttachCommandPanel(form);
   AttachMapClicks(form);
   AttachStarClicks(form);
+  AttachDeveloperPanel(form);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
 // The option "完了最終確認" (the info window's cbxOpLastCheck): the aide asks before the turn ends.
 
-// Whether the box is ticked. Least form until the info window exists: the box keeps its default, on.
+// Whether the box is ticked (its default, on, without an info window).
 bool OpLastCheck();

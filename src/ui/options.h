@@ -1,16 +1,17 @@
 #pragma once
-// The options that game logic reads.
+// The options that game logic reads. Apart from the speed, which OpSpeed copies, each lives in its
+// control on the info window's option tab and is read there; without an info window a box answers
+// its layout default.
 #include <cstdint>
 
 // Speed option 0..3 (超高速, 高速, 普通, 低速); every pause grows with it.
 extern std::int8_t OpSpeed;
 
-// Whether "ｲﾍﾞﾝﾄﾒｯｾｰｼﾞ抑制" (the info window's cbxOpMsgCut) is ticked: the event messages that
-// may be left out are skipped. Least form until the info window exists: the box keeps its
-// default, off.
+// "ｲﾍﾞﾝﾄﾒｯｾｰｼﾞ抑制" (cbxOpMsgCut, default off): the event messages that may be left out are skipped.
 bool OpMsgCut();
 
-// Whether "戦闘効果音のOn/Off" (the info window's cbxOpBeep) is ticked: the army-marker animation
-// of battles not shown beeps. Least form until the info window exists: the box keeps its default,
-// on.
+// "戦闘効果音のOn/Off" (cbxOpBeep, default on): the army-marker animation of battles not shown beeps.
 bool OpBeep();
+
+// "守備隊迎撃戦闘表示" (cbxOpSenDisp, default on): the player's garrison defence battles are shown.
+bool OpSenDisp();

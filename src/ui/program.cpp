@@ -42,5 +42,8 @@ int RunProgram() {
   } catch (const platform::QuitRequested&) {
     return 0;  // the input ended while the program was starting
   }
-  return platform::App().Run();
+  const int status = platform::App().Run();
+  // The windows go before the program's static objects (fonts among them) that they use.
+  DestroyOtherWindows();
+  return status;
 }

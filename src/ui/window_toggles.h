@@ -1,10 +1,9 @@
 #pragma once
 // The three window toggles of the user panel: the info window, the warlord window, the sketch map.
-// Least forms: none of them opens its window yet.
 
-// Brings the info window's lists up to date when the game changed them.
+// Shows the info window modally, its lists brought up to date first when the game changed them.
 void sbnInfoOpenClick();
-// The warlord window's toggle: pressed down or released, it shows nothing yet.
+// Pressed down: the warlord window shows ShownGun's status panel; released: it closes.
 void sbnGunyuuOpenClick();
-// The sketch map's toggle: pressed down or released, it shows nothing yet.
+// Pressed down: the sketch map is redrawn and shown; released: it closes.
 void sbnSketchOpenClick();

@@ -14,23 +14,55 @@ namespace {
 
 using WindowTogglesTest = CommandTest;
 
-// Until the windows are built, their toggles open nothing that could hold up the game: no modal
-// form, no window, and the main window keeps taking input.
-TEST_F(WindowTogglesTest, TheWindowTogglesNeverLockTheGame) {
+TEST_F(WindowTogglesTest, TheInfoWindowOpensModallyAtItsSizeAndCloses) {
+  SetUserButtons(1000);
+  SyouDirty = 1;
+  bool shown_modally = false;
+  int width = 0;
+  int height = 0;
+  WhenIdle([&] {
+    shown_modally = Form3->IsModal() && Form3->Visible();
+    width = Form3->ClientWidth();
+    height = Form3->ClientHeight();
+    Click(Form3->bbnClose);
+  });
+  main_->sbnInfoOpen.SetDown(true);
+  Click(main_->sbnInfoOpen);
+  EXPECT_EQ(StepsLeft(), 0u);
+  EXPECT_TRUE(shown_modally);
+  EXPECT_EQ(width, TForm3::kWidth);
+  EXPECT_GE(height, TForm3::kMinHeight);
+  EXPECT_LE(height, TForm3::kMaxHeight);
+  EXPECT_FALSE(Form3->Visible());
+  EXPECT_EQ(platform::App().ActiveModalForm(), nullptr) << "closing it gives the game back";
+  EXPECT_FALSE(main_->sbnInfoOpen.Down());
+  SyouDirty = 0;
+}
+
+TEST_F(WindowTogglesTest, TheWarlordAndSketchWindowsFollowTheirToggles) {
   SetUserButtons(221);
-  main_->Show();
-  for (platform::SpeedButton* button : {&main_->sbnInfoOpen, &main_->sbnGunyuuOpen, &main_->sbnSketchOpen}) {
-    SCOPED_TRACE(button->Name());
-    for (int press = 0; press < 2; ++press) {
-      Click(*button);
-      EXPECT_EQ(platform::App().ActiveModalForm(), nullptr);
-      for (platform::Form* window : {static_cast<platform::Form*>(Form3), static_cast<platform::Form*>(Form4),
-                                     static_cast<platform::Form*>(Form5)}) {
-        EXPECT_FALSE(window->Visible()) << window->Name();
-      }
-      EXPECT_TRUE(platform::App().AcceptsInput(*main_));
-    }
+  struct Toggle {
+    const char* what;
+    platform::SpeedButton& button;
+    platform::Form& window;
+  };
+  for (const Toggle& t : {Toggle{"warlord", main_->sbnGunyuuOpen, *Form5}, Toggle{"sketch", main_->sbnSketchOpen, *Form4}}) {
+    SCOPED_TRACE(t.what);
+    ASSERT_FALSE(t.button.Down());
+    Click(t.button);
+    EXPECT_TRUE(t.button.Down());
+    EXPECT_TRUE(t.window.Visible());
+    EXPECT_FALSE(t.window.IsModal());
+    EXPECT_GT(t.window.ClientWidth(), 100) << "a window of its own size";
+    Click(t.button);
+    EXPECT_FALSE(t.button.Down());
+    EXPECT_FALSE(t.window.Visible());
   }
+  // Each toggle minds its own window.
+  Click(main_->sbnGunyuuOpen);
+  EXPECT_TRUE(Form5->Visible());
+  EXPECT_FALSE(Form4->Visible());
+  Click(main_->sbnGunyuuOpen);
   EXPECT_TRUE(platform::GetTranscript().Entries().empty());
 }
 

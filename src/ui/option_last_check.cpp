@@ -1,3 +1,0 @@
-#include "ui/option_last_check.h"
-
-bool OpLastCheck() { return true; }
