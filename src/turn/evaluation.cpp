@@ -11,11 +11,6 @@ void CalcAttackScores(int) {}
 bool DecideAiAttack() { return false; }
 bool DecideAiWander() { return false; }
 
-RangedArray<std::int16_t, 0, TosiLast> TosiArmyPower{};
-RangedArray<std::int16_t, 0, TosiLast> TosiDefPower{};
-RangedArray<std::int16_t, 0, TosiLast> TosiAtkScore{};
-RangedArray<std::int16_t, 0, TosiLast> TosiThreat{};
-
 int ChooseDiplomacyTarget() { return -1; }
 
 void PickAiTargets(int& target, int& target_score, int& threatened, int& threat_score) {
