@@ -87,8 +87,8 @@ class TForm3 : public platform::Form {
   void lbxIWSyouDblClick();
   void lbxIWGunDblClick();
 
-  // The orders, element 0 the first row; element -1 of the spec's arrays is the sentinel, which
-  // the sort compares against.
+  // The orders, element 0 the first row; the sorts compare against a sentinel that
+  // stands before the first row (person 140, the independents' record 8).
   int SyouSortKey = 1;
   int GunSortKey = 1;
   std::vector<std::int16_t> SyouOrder;
