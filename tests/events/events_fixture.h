@@ -31,18 +31,7 @@ class EventsTest : public turn_test::WorldTest {
     platform::GetTranscript().Clear();
   }
 
-  // Everything shown: "status: text" for the message box, "speaker: text" for the person window,
-  // in UTF-8 without line breaks.
-  static std::vector<std::string> Said() {
-    std::vector<std::string> said;
-    for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) {
-      std::string text = platform::cp932::ToUtf8(e.text);
-      std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-      const std::string who = e.source == "status" ? "status" : platform::cp932::ToUtf8(e.speaker);
-      said.push_back(who + ": " + text);
-    }
-    return said;
-  }
+  static std::vector<std::string> Said() { return turn_test::Said(); }
   static void Forget() { platform::GetTranscript().Clear(); }
   // Whether some entry said so far holds `text` (UTF-8).
   static bool WasSaid(const std::string& text) {

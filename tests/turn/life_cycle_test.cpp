@@ -44,18 +44,7 @@ class LifeCycleTest : public turn_test::WorldTest {
     return s;
   }
 
-  // Everything shown so far, one entry a line: "speaker: text" for the person window, "status:
-  // text" for the message box; in UTF-8, with the line breaks taken out.
-  static std::vector<std::string> Said() {
-    std::vector<std::string> said;
-    for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) {
-      std::string text = platform::cp932::ToUtf8(e.text);
-      std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-      const std::string who = e.source == "status" ? "status" : platform::cp932::ToUtf8(e.speaker);
-      said.push_back(who + ": " + text);
-    }
-    return said;
-  }
+  static std::vector<std::string> Said() { return turn_test::Said(); }
   static void Forget() { platform::GetTranscript().Clear(); }
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../platform/headless_fixture.h"
 #include "../state/blank_world.h"
@@ -23,6 +24,19 @@ namespace turn_test {
 inline std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 // A game text (UTF-8 in the source) as the game holds it, in CP932.
 inline std::string Sjis(const char8_t* utf8) { return platform::cp932::FromUtf8(U(utf8)); }
+
+// Everything shown so far, one entry a line: "status: text" for the message box, "speaker: text"
+// for the person window, in UTF-8 without line breaks.
+inline std::vector<std::string> Said() {
+  std::vector<std::string> said;
+  for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) {
+    std::string text = platform::cp932::ToUtf8(e.text);
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    const std::string who = e.source == "status" ? "status" : platform::cp932::ToUtf8(e.speaker);
+    said.push_back(who + ": " + text);
+  }
+  return said;
+}
 
 class WorldTest : public platform_test::HeadlessTest {
  protected:
