@@ -30,7 +30,7 @@ TEST(SortieTest, TargetWarningOnceAmountAppointmentsAndMarchOut) {
       first,
       U(u8"status:  寿春 からどの隣国エリアへ出兵を行いますか?"),
       U(u8"袁術: 建業 に出兵しますか? -> Yes"),
-      U(u8"袁術: 長江は天然の要害。出来れば違う進撃路をとりたいものですな。 -> OK"),
+      U(u8"袁術: 長江を渡っての侵攻は、大幅な士気の減退があります。|士気を高めるため、武勇に優れた人物を先鋒に任命されますよう。 -> OK"),
       U(u8"status:  出兵させる兵数を選んでください。|"),
       U(u8"status:  中止しました。"),
       first,
