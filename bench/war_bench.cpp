@@ -16,7 +16,7 @@
 #include "platform/rnd.h"
 #include "state/scenario.h"
 #include "state/tables.h"
-#include "state/title.h"
+#include "ui/title_screen.h"
 #include "turn/camp.h"
 #include "turn/clock.h"
 #include "turn/evaluation.h"
