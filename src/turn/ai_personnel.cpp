@@ -6,3 +6,4 @@ void RunAiPersonnel(int) {}
 void ChooseAiPolicy() {}
 void ChooseAiWanderPolicy() {}
 int DecideAiWanderResponse() { return 0; }
+int DecideAiCamp(int, int) { return 0; }

@@ -15,3 +15,7 @@ void ChooseAiWanderPolicy();
 // ActGun's answer to a wandering army in its land; the wandering warlord answered, or below 1 for
 // none. Least form: no answer (0).
 int DecideAiWanderResponse();
+// ActGun's field-army camp before its war decision, from its target t and threatened city h: 0
+// unchanged, 1 camp set, 2 camp withdrawn. Least form until the computer's personnel exists: the
+// camp is left as it is (0).
+int DecideAiCamp(int t, int h);

@@ -5,3 +5,4 @@ void ReportSyouStars() {}
 void FindSyouStar(int) {}
 void RecommendSyouStar(int) {}
 void RecruitSyouStar(int, int) {}
+void InitSyouStats(int) {}

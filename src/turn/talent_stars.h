@@ -17,3 +17,6 @@ void RecommendSyouStar(int p);
 // Warlord w recruits the hidden talent of the star in play: mode 1 a personal visit, 0 an invitation.
 // Least form until the talent stars exist: nobody is recruited.
 void RecruitSyouStar(int mode, int w);
+// Fresh battle values (health and skills) for special person p who defends a city.
+// Least form until the talent stars exist: p keeps the values he has.
+void InitSyouStats(int p);
