@@ -1,0 +1,3 @@
+#include "battle/captives.h"
+
+int CountFreePosts(int, int) { return 0; }

@@ -1,0 +1,5 @@
+#include "battle/march_scenes.h"
+
+#include "battle/battle_machine.h"
+
+bool StepBtlMarch() { return EndBtlScene(ChooseMarchScene); }
