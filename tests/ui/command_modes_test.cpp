@@ -53,6 +53,10 @@ void Sortie(bool bare) {
   BtlSide[0].SideTroops = kSortie;
   BtlSide[0].SideFood = kSortie;
   if (!bare) BtlSide[0].Vanguard = kVanguard;
+  for (const int p : {kVanguard, kAide}) {  // fit enough for the battle that may follow
+    Syou[p].HealthMax = 60;
+    Syou[p].Health = 60;
+  }
   platform::App().SetScreenCursor(21);
 }
 void BareSortie() { Sortie(true); }
