@@ -4,6 +4,16 @@
 // Least forms until the aftermath exists: the two scenes end at their first step, the settlement
 // only ends the battle, no city falls and the battle ends without consequences.
 
+// The outcomes a battle ends with, in TBtlState.Scene.
+enum BtlScene : int {
+  BtlAtkFailed = 101,     // the attacker retreated, or the turns ran out
+  BtlDefBeaten = 102,     // the defender was beaten
+  BtlDefRetreated = 103,  // the defender retreated
+  BtlAtkBeaten = 104,     // the attacker was beaten
+  BtlTalksAtk = 110,      // the defender surrendered in talks
+  BtlTalksDef = 111,      // the attacker was won over in talks
+};
+
 // One step of the pursuit scene (UiMode 550) and of the outcome scene (UiMode 560), on the battle
 // timer when the battle is shown; false once an unshown battle's scene has ended.
 bool StepBtlPursuit();

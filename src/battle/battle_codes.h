@@ -1,9 +1,10 @@
 #pragma once
-// The codes of a battle: its scenes and outcomes (TBtlState.Scene), its engagement kinds
-// (TBtlState.EngageKind) and the change-sides status of its commanders (TBtlSide.CmdStatus).
+// The codes of a battle: its scenes (TBtlState.Scene; the outcomes that end it are the
+// aftermath's), its engagement kinds (TBtlState.EngageKind) and the change-sides status of its
+// commanders (TBtlSide.CmdStatus).
 #include <cstdint>
 
-// ---- Scenes and outcomes ----
+// ---- Scenes ----
 inline constexpr std::int8_t BtlMarchFromHome = 0;   // march out of the home city (route kind 0)
 inline constexpr std::int8_t BtlRoutByTactics = 31;  // during an engagement
 inline constexpr std::int8_t BtlRoutByValour = 32;
@@ -21,12 +22,6 @@ inline constexpr std::int8_t BtlMarchStrat73 = 73;
 inline constexpr std::int8_t BtlMarchStrat74 = 74;
 inline constexpr std::int8_t BtlMarchStrat75 = 75;
 inline constexpr std::int8_t BtlCmdSlain = 99;       // a commander slain by stratagem 74 or 75
-inline constexpr std::int8_t BtlAtkFailed = 101;     // the attacker retreated or the turns ran out
-inline constexpr std::int8_t BtlDefBeaten = 102;
-inline constexpr std::int8_t BtlDefRetreated = 103;
-inline constexpr std::int8_t BtlAtkBeaten = 104;     // after an engagement
-inline constexpr std::int8_t BtlTalksAtk = 110;
-inline constexpr std::int8_t BtlTalksDef = 111;
 
 // The long routes: a march over a route of this kind or more costs a battle turn.
 inline constexpr int RouteCostsTurn = 20;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "battle/aftermath.h"
 #include "battle/battle_codes.h"
 #include "battle/battle_machine.h"
 #include "battle/battle_sides.h"
@@ -172,7 +173,7 @@ void GiveAutoOrder() {
 }
 
 void RetreatBtlSide(int s) {
-  BtlState.Scene = BtlSide[s].SideKind == SideInvading ? BtlAtkFailed : BtlDefRetreated;
+  BtlState.Scene = static_cast<std::int8_t>(BtlSide[s].SideKind == SideInvading ? BtlAtkFailed : BtlDefRetreated);
   UiMode = UiBtlEnd;
   if (btl::Shown() && BtlState.Engaged != 0) {
     const int chance = rnd(6);

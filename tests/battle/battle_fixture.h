@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../ui/dialogue_fixture.h"
+#include "battle/aftermath.h"
 #include "battle/battle_codes.h"
 #include "battle/battle_state.h"
 #include "platform/rnd.h"
