@@ -6,6 +6,7 @@
 #include "battle/battle_sides.h"
 #include "battle/engagement.h"
 #include "battle/march_scenes.h"
+#include "battle/scene_steps.h"
 #include "platform/application.h"
 #include "state/format_text.h"
 #include "ui/anim_marker.h"
@@ -15,11 +16,10 @@
 
 namespace {
 
-void SwitchTimer(bool on) {
-  TForm1* form = MainWindow();
-  if (form == nullptr) return;
-  if (on) form->timBtlWait.SetInterval(OpSpeed * 80 + 220);
-  form->timBtlWait.SetEnabled(on);
+// The scene of a shown battle starts on the timer, at the interval the speed option gives.
+void StartSceneTimer() {
+  if (TForm1* form = MainWindow()) form->timBtlWait.SetInterval(OpSpeed * 80 + 220);
+  SetBtlTimer(true);
 }
 
 void PlayToEnd(bool (*step)()) {
@@ -39,7 +39,7 @@ void RunBtlTimer() {
   }
   if (btl::Shown()) {
     BtlState.SceneStep = 0;
-    SwitchTimer(true);
+    StartSceneTimer();
     return;
   }
   switch (mode) {
@@ -68,7 +68,7 @@ void RunBtlTimer() {
 bool EndBtlScene(void (*followUp)()) {
   DrawBtlMsg(0, 0, 0);
   if (!btl::Shown()) return false;
-  SwitchTimer(false);
+  SetBtlTimer(false);
   followUp();
   return true;
 }

@@ -5,11 +5,10 @@
 #include "battle/battle_codes.h"
 #include "battle/battle_machine.h"
 #include "battle/battle_sides.h"
+#include "battle/fighting_panels.h"
 #include "battle/march_decided.h"
 #include "platform/rnd.h"
 #include "state/tables.h"
-#include "ui/draw_ugaku.h"
-#include "ui/draw_units.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/ui_modes.h"
@@ -24,19 +23,6 @@ using btl::T;
 constexpr int kLuckStar = 1;
 constexpr int kFamineStar = 4;
 constexpr int kLastBattleStar = 5;
-
-// The status panels (and with `seats` the headquarters seats) of the player's warlord and of the
-// warlord in the warlord window, for those that fight.
-void RedrawFightingPanels(bool seats) {
-  if (btl::TakesPart(PlayerGun)) {
-    if (seats) DrawUGakuSeats(1, PlayerGun);
-    DrawUGaku(1, PlayerGun);
-  }
-  if (btl::TakesPart(ShownGun)) {
-    if (seats) DrawUGakuSeats(5, ShownGun);
-    DrawUGaku(5, ShownGun);
-  }
-}
 
 // The star's picture over the battle view.
 void ShowStarOverBattle(int star) {

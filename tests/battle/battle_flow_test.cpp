@@ -97,8 +97,13 @@ TEST_F(BattleFlowTest, AShownBattleStepsOnTheTimerTickByTick) {
   EXPECT_EQ(main_->timBtlWait.Interval(), Interval());
   EXPECT_FALSE(main_->sbnU2.Enabled());
   Backend().Advance(Interval() - 1);
+  EXPECT_EQ(BtlState.SceneStep, 0);
+  Backend().Advance(1);
+  EXPECT_EQ(BtlState.SceneStep, 1);  // the road's step 0, its picture
+  Backend().Advance(3 * Interval());
   EXPECT_EQ(UiMode, UiBtlMarch);
-  Backend().Advance(1);  // the march ends at its first step
+  EXPECT_EQ(BtlState.SceneStep, 4);  // steps 0 to 3 played
+  Backend().Advance(Interval());     // the fifth tick ends the scene
   EXPECT_EQ(UiMode, UiBtlOrder);
   EXPECT_EQ(BtlState.TurnNo, 1);
   EXPECT_FALSE(main_->timBtlWait.Enabled());
