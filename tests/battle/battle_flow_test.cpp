@@ -19,14 +19,17 @@ namespace {
 
 class BattleFlowTest : public BattleTest {
  protected:
-  // Two computer warlords without tactics and with even armies: nobody retreats, no stratagem
-  // and no talks, so every battle turn after the march brings one engagement.
+  // Two computer warlords with even armies, the defender without tactics and the attacker a
+  // master of them who loses few men on the road: nobody retreats, the defender plays no
+  // stratagem and nobody is drawn into talks, so every battle turn after the march brings one
+  // engagement.
   void SetUpComputerBattle(int route) {
     ActGun = kEnemy;
     SetUpBattle(kEnemy, 3, 0);
     MakeCommander(31, 3, Sjis(u8"張遼"));
     BtlSide[1].Vanguard = 31;
-    for (const int p : {21, 31}) Syou[p].Heihou = 0;
+    Syou[11].Heihou = 69;
+    Syou[31].Heihou = 0;
     BtlState.RouteKind = static_cast<std::int8_t>(route);
   }
   void Click(platform::SpeedButton& button) {
@@ -59,7 +62,8 @@ TEST_P(RouteTurnsTest, ALongRouteCostsABattleTurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, RouteTurnsTest,
-                         ::testing::Values(RouteCase{0, 4}, RouteCase{10, 4}, RouteCase{19, 4}, RouteCase{20, 3}),
+                         ::testing::Values(RouteCase{0, 4}, RouteCase{10, 4}, RouteCase{19, 4}, RouteCase{20, 3},
+                                           RouteCase{28, 2}, RouteCase{30, 3}),
                          [](const ::testing::TestParamInfo<RouteCase>& info) {
                            return "Route" + std::to_string(info.param.route);
                          });
