@@ -14,3 +14,8 @@ bool OpMsgCut();
 // of battles not shown beeps. Least form until the info window exists: the box keeps its default,
 // on.
 bool OpBeep();
+
+// Whether "守備隊迎撃戦闘表示" (the info window's cbxOpSenDisp) is ticked: a battle in which the
+// player's garrison defends is shown on screen. Least form until the info window exists: the box
+// keeps its default, on.
+bool OpSenDisp();

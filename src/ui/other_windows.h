@@ -21,6 +21,9 @@ class TForm3 : public platform::Form {
   void FillSyouList(int) {}
   void CollectGunList() {}
   void FillGunList() {}
+  // Plays the sound file named for effect n (1..12). Least form until the sound tab exists: no
+  // file is named, so nothing plays.
+  void Sound_Play(int) {}
 };
 
 class TForm4 : public platform::Form {

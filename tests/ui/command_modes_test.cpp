@@ -59,6 +59,10 @@ void Sortie(bool bare) {
   Tosi[kTarget].Owner = 2;
   Gun[2].CampTosi = 0;
   if (!bare) BtlSide[0].Vanguard = kVanguard;
+  for (const int p : {kVanguard, kAide}) {  // fit enough for the battle that may follow
+    Syou[p].HealthMax = 60;
+    Syou[p].Health = 60;
+  }
   platform::App().SetScreenCursor(21);
   // The advisors' counsel before the question has tests of its own: here nobody sits in the
   // headquarters to give it.

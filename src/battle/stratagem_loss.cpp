@@ -1,0 +1,3 @@
+#include "battle/stratagem_loss.h"
+
+void ApplyStratagemLoss(int) {}
