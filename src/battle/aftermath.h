@@ -1,8 +1,6 @@
 #pragma once
-// What follows a battle: the pursuit, the outcome scene, the settlement, the fall of a city and
-// the end of the battle.
-// Least forms until the aftermath exists: the two scenes end at their first step, the settlement
-// only ends the battle, no city falls and the battle ends without consequences.
+// What follows a battle: the pursuit and outcome scenes, the settlement of its outcome, the fall or defence of the battle city,
+// the spoils, and the end of the battle that resumes the interrupted turn.
 
 // The outcomes a battle ends with, in TBtlState.Scene.
 enum BtlScene : int {
@@ -15,12 +13,20 @@ enum BtlScene : int {
 };
 
 // One step of the pursuit scene (UiMode 550) and of the outcome scene (UiMode 560), on the battle
-// timer when the battle is shown; false once an unshown battle's scene has ended.
+// timer when the battle is shown: true while the scene goes on, or when a shown battle has ended
+// it and settled the battle itself; false once an unshown battle's scene has ended (its runner
+// then calls SettleBtl).
 bool StepBtlPursuit();
 bool StepBtlEnd();
-// Turns the outcome in TBtlState.Scene into its consequences, then EndBtl.
+// Merit for the commanders, the settlement of the outcome, then EndBtl.
 void SettleBtl();
-// City BtlState.TgtTosi falls to the attacker; kind 2: its defender retreated without a fight.
+// The consequences of a decided battle for city TBtlState.TgtTosi: 1 defender beaten, 2 defender
+// retreated, 3 defender surrendered (the city falls); 4 attacker beaten, 5 attacker won over (the
+// city holds).
 void ResolveTosiFall(int kind);
-// Ends the battle in progress and resumes the interrupted turn.
+// Side `winner` takes prisoners and food from the other side; `destroyed` when the beaten field
+// army's warlord has no city left.
+void TakeBtlSpoils(bool destroyed, int winner);
+// Ends the battle in progress: troops home, the city's damage, the emperor's city, the checks for a
+// destroyed warlord and a dead chancellor, then the interrupted turn goes on.
 void EndBtl();

@@ -1,5 +1,4 @@
-// The engagement phase's step routine: it plays the step table of the engagement's kind; the
-// stratagem and talks scenes are played elsewhere.
+// The engagement phase's step routine: it plays the step table of the engagement's kind.
 #include "battle/engagement.h"
 
 #include "battle/battle_codes.h"
@@ -7,6 +6,7 @@
 #include "battle/battle_state.h"
 #include "battle/clash_scene_steps.h"
 #include "battle/scene_steps.h"
+#include "battle/stratagem_scenes.h"
 #include "ui/battle_display.h"
 
 namespace {
@@ -16,9 +16,8 @@ int PlayClashStep(int step) {
   if (kind >= EngDuel && kind <= EngDuelEnd) return PlayDuelStep(step);
   if (kind == EngAssault) return PlayAssaultStep(step);
   if (kind == EngStorm) return PlayStormStep(step);
-  // The ambush, the night raid and the talks (8..15) are least forms that end their scene; any
-  // other kind has no scene.
-  return kClashEndHide;
+  if (IsStratagemKind(kind)) return PlayStratagemClashStep(step);
+  return kClashEndHide;  // any other kind has no scene
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The engagement scenes of a battle turn: the duel of the vanguards with its flight, rescue and
 // result, the assault with the choice of ground, the melee and the routs, and the storming of a
-// besieged castle. Least forms until the stratagem scenes exist: the ambush, the night raid and
-// the talks (kinds 8 to 15) end their scene at once.
+// besieged castle; the ambush, the night raid and the talks (kinds 8 to 15) have step tables of
+// their own.
 
 // One step of the current engagement (UiMode 540): true while the scene goes on, or when a shown
 // battle has ended it and opened the next battle turn itself; false once an unshown battle's

@@ -1,7 +1,6 @@
 #pragma once
 // The losses of troops, food and morale a stratagem brings, shared by the march, the stratagem and
 // talks scenes and the pursuit.
-// Least form until the stratagem scenes exist: nothing is lost.
 
 // Applies the losses of stratagem `code` between the acting side (TBtlState.ActSide) and its
 // target (TBtlState.TgtSide) by TBtlState.StratResult (2 success), keeps troops, food and morale
