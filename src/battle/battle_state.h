@@ -33,6 +33,7 @@ struct TBtlState {
   std::uint8_t BtlDisplay = 0;   // 1 when the battle is shown on screen
   std::uint8_t Engaged = 0;      // 1 once the armies have engaged
   std::int8_t EngageKind = 0;    // kind of the current engagement
+  std::int8_t FollowUpTrap = 0;  // the ambush's follow-up trap between two steps: 23 fire, 25 rocks
 };
 
 struct TBtlSide {

@@ -6,6 +6,7 @@
 #include "state/tables.h"
 #include "turn/ai_personnel.h"
 #include "turn/evaluation.h"
+#include "turn/treaty.h"
 #include "turn/selection.h"
 
 namespace {

@@ -148,16 +148,16 @@ bool ReportOnTheLand(int m) {
   if (s.Place == PlaceHQ) {
     CalcTosiPower();
     CalcAttackScores(PlayerGun);
-    int target = 0, target_score = 1000, threatened = 0, threat_score = 1000;
-    PickAiTargets(target, target_score, threatened, threat_score);
-    if (target >= TosiFirst && target <= TosiLast && target_score < 970 - rnd(60)) {
-      text = TargetText(target_score);
-      if (text != nullptr) city = target;
+    const TAiTargets picks = PickAiTargets();
+    if (picks.target >= TosiFirst && picks.target <= TosiLast && picks.targetScore < 970 - rnd(60)) {
+      text = TargetText(picks.targetScore);
+      if (text != nullptr) city = picks.target;
     }
-    if (threatened >= TosiFirst && threatened <= TosiLast && threat_score < 990 - rnd(60)) {
-      if (const char* threat = ThreatText(threat_score)) {
+    if (picks.threatened >= TosiFirst && picks.threatened <= TosiLast &&
+        picks.threatScore < 990 - rnd(60)) {
+      if (const char* threat = ThreatText(picks.threatScore)) {
         text = threat;
-        city = threatened;
+        city = picks.threatened;
       }
     }
   } else if (s.Place >= TosiFirst && s.Place <= TosiLast) {

@@ -9,6 +9,7 @@
 #include "state/tables.h"
 #include "turn/councils.h"
 #include "turn/evaluation.h"
+#include "turn/treaty.h"
 #include "turn/policies.h"
 #include "ui/battle_display.h"
 #include "ui/choice_panel.h"

@@ -1,6 +1,8 @@
 #include "ui/battle_timer.h"
 
-#include "battle/battle_machine.h"
+#include "battle/aftermath.h"
+#include "battle/engagement.h"
+#include "battle/march_scenes.h"
 #include "platform/application.h"
 #include "state/tables.h"
 #include "turn/history_map.h"

@@ -1,10 +1,13 @@
 #pragma once
-// The real program played as a patient player would, in a scratch working folder (the three-yearly
-// save lands there, not in the source tree): every question is answered Yes and every notice
-// closed, so nothing is left waiting.
+// A game played by the real program on the headless backend: a scenario started as one warlord,
+// then turn after turn ended with 完了 while the computer warlords act in between. Every question
+// on the way is answered as a patient player would, and the save question's file lands in a
+// scratch folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "../platform/scratch_folder.h"
 #include "../ui/startup_fixture.h"
@@ -18,6 +21,7 @@ namespace e2e_test {
 class PlayedGameTest : public startup_test::StartupTest {
  protected:
   void SetUp() override {
+    // The three-yearly save lands in the working directory: keep it out of the source tree.
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_.path());
     StartupTest::SetUp();
@@ -27,25 +31,33 @@ class PlayedGameTest : public startup_test::StartupTest {
     std::filesystem::current_path(previous_);
   }
 
-  // A question gets Yes, a notice OK.
+  // A question gets Yes, a notice OK; nothing is left waiting. A computer's attack on the player
+  // is left to the garrison: the field army is not sent out to intercept it.
   void AnswerEverything() {
     Backend().SetIdleHandler([] {
       platform::Form* form = platform::App().ActiveModalForm();
       if (form == nullptr) return false;
       const bool question = form == Form2 && Form2->btnSKYes.Visible();
-      form->SetModalResult(question ? platform::mrYes : platform::mrOk);
+      const bool intercept = question && Form2->lblSKaoW.Caption().find("迎撃しますか") != std::string::npos;
+      form->SetModalResult(!question ? platform::mrOk : intercept ? platform::mrNo : platform::mrYes);
       return true;
     });
   }
 
-  // Starts scenario `scenario` as warlord w and plays until `years` game years have passed.
-  void PlayYears(int scenario, int w, int years) {
+  // Starts scenario `scenario` as warlord w and plays until `years` game years have passed or the
+  // game is over; `each_year` runs at the first prompt and at the first prompt of every new year.
+  void PlayYears(int scenario, int w, int years, const std::function<void()>& each_year = {}) {
     ChooseTitleEntry(scenario);
     ConfirmRuler(w, false);
     AnswerEverything();
     ASSERT_EQ(GamePhase, PhaseGame);
     const int first_year = Year;
-    for (int turn = 0; Year < first_year + years; ++turn) {
+    int year_checked = -1;
+    for (int turn = 0; Year < first_year + years && UiMode != UiGameOver; ++turn) {
+      if (each_year && Year != year_checked) {
+        year_checked = Year;
+        each_year();
+      }
       ASSERT_LT(turn, 40 * years) << "the clock does not get on";
       ASSERT_EQ(UiMode, UiIdle) << "turn " << turn;
       ASSERT_EQ(Busy, 0) << "turn " << turn;

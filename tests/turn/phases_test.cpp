@@ -14,10 +14,12 @@
 #include "turn/clock.h"
 #include "turn/rank.h"
 #include "started_game.h"
+#include "world_checks.h"
 #include "world_fixture.h"
 
 namespace {
 
+using turn_test::ExpectWorldInRange;
 using turn_test::Sjis;
 using turn_test::U;
 
@@ -519,53 +521,6 @@ TEST_F(SeasonRollTest, NoVisitorIsRolledOnceTheAbdicationHasBegun) {
 }
 
 // ---- Several years of a real scenario ----
-
-void ExpectWorldInRange(const std::string& when) {
-  for (int w = GunFirst; w <= GunKan; ++w) {
-    const TGun& g = Gun[w];
-    EXPECT_GE(g.Troops, 0) << when << " warlord " << w;
-    EXPECT_LE(g.Troops, 999999) << when << " warlord " << w;
-    EXPECT_GE(g.Food, 0) << when << " warlord " << w;
-    EXPECT_LE(g.Food, 999999) << when << " warlord " << w;
-    EXPECT_GE(g.Fame, 0) << when << " warlord " << w;
-    EXPECT_LE(g.Fame + g.FameBonus, 999) << when << " warlord " << w;
-    EXPECT_GE(g.TosiCount, 0) << when << " warlord " << w;
-    EXPECT_LE(g.TosiCount, 33) << when << " warlord " << w;
-    EXPECT_GE(g.FarmRate, 0) << when << " warlord " << w;
-    EXPECT_LE(g.FarmRate, 100) << when << " warlord " << w;
-    if (w <= GunActorLast && g.CampTosi > 0) {
-      EXPECT_EQ(Tosi[g.CampTosi].CampGun, w) << when << " camp of warlord " << w;
-    }
-  }
-  for (int c = TosiFirst; c <= TosiLast; ++c) {
-    const TTosi& t = Tosi[c];
-    EXPECT_GE(t.Garrison, 0) << when << " city " << c;
-    EXPECT_LE(t.Garrison, 999999) << when << " city " << c;
-    EXPECT_GE(t.TosiFood, 0) << when << " city " << c;
-    EXPECT_LE(t.TosiFood, 999999) << when << " city " << c;
-    EXPECT_GE(t.Develop, 0) << when << " city " << c;
-    EXPECT_LE(t.Develop, 699) << when << " city " << c;
-    EXPECT_GE(t.Support, 0) << when << " city " << c;
-    EXPECT_LE(t.Support, 100) << when << " city " << c;
-    if (t.CampGun > 0) {
-      EXPECT_EQ(Gun[t.CampGun].CampTosi, c) << when << " city " << c;
-    }
-  }
-  for (int p = SyouFirst; p <= SyouRegularLast; ++p) {
-    const TSyou& s = Syou[p];
-    if (s.Status < 0 || s.SyouGun == 0) continue;
-    EXPECT_LE(s.Loyalty, 6) << when << " person " << p;
-    EXPECT_GE(s.Loyalty, -2) << when << " person " << p;
-    EXPECT_LE(s.Merit, 9999) << when << " person " << p;
-    if (s.Status == StSick) {
-      EXPECT_GT(s.HealthMax, 29) << when << " person " << p << " should have died";
-    }
-    // A civil official's unknown combat skills stay -2; no skill ever passes 69.
-    for (int k = 0; k < SkillCount; ++k) {
-      EXPECT_LE(s.Skill(k), 69) << when << " person " << p;
-    }
-  }
-}
 
 TEST_F(PhasesTest, SeveralYearsOfPlayKeepEveryQuantityInItsRange) {
   for (const auto& [scenario, seed] : {std::pair{1, 1234u}, std::pair{2, 77u}}) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "battle/campaign.h"
 #include "startup_fixture.h"
 #include "state/name_tables.h"
 #include "state/scenario.h"
@@ -182,13 +183,21 @@ TEST_F(ChoicePanelTest, TheTroopChoiceAppointsMarchesNothingOrCallsOff) {
   };
   const Case cases[] = {
       {-1, true, {" 中止しました。"}, {}},
-      {-1, false, {" 選択をやり直します。"}, {}},
+      // The defender's answer is decided again: without the army nearby the garrison defends.
+      {-1, false, {" 選択をやり直します。"}, {"許昌 を\r\n守備隊で迎撃します。"}},
       {0, true, {" 兵力が無くては出兵できません。"}, {"恐れながら、\r\n出陣できる兵と兵糧が無くては、出兵を行えません。"}},
       {0, false, {" 兵力が無くては出兵できません。"}, {"残念です。\r\n出陣できる兵と兵糧が無く、退却しました。"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("value " + std::to_string(c.value) + (c.attacking ? " attacking" : " defending"));
     ActGun = c.attacking ? 1 : 2;
+    if (!c.attacking) {
+      // Warlord 2 attacks 許昌 (city 10) while the player's army is dispersed.
+      Gun[1].CampTosi = 0;
+      Tosi[10].CampGun = 0;
+      InitBtl(1, 2, 10);
+      BtlSide[1].SideTroops = 3000;
+    }
     Open(UiTroopAmount, {{c.value, 0}});
     Confirm(static_cast<int>(c.spoken.size()));
     EXPECT_EQ(Shown("status"), c.status);

@@ -56,8 +56,21 @@ void Sortie(bool bare) {
   BtlSide[0].SideGun = 1;
   BtlSide[0].SideTroops = kSortie;
   BtlSide[0].SideFood = kSortie;
+  BtlState.AtkSide = 0;
+  BtlState.DefSide = 1;
+  BtlSide[1] = TBtlSide{};
+  BtlSide[1].SideGun = 2;  // a computer warlord holds the target with its garrison
+  Tosi[kTarget].Owner = 2;
+  Gun[2].CampTosi = 0;
   if (!bare) BtlSide[0].Vanguard = kVanguard;
+  for (const int p : {kVanguard, kAide}) {  // fit enough for the battle that may follow
+    Syou[p].HealthMax = 60;
+    Syou[p].Health = 60;
+  }
   platform::App().SetScreenCursor(21);
+  // The advisors' counsel before the question has tests of its own: here nobody sits in the
+  // headquarters to give it.
+  Gun[1].Seat.Fill(0);
 }
 void BareSortie() { Sortie(true); }
 void AttackSortie() { Sortie(false); }
@@ -269,6 +282,9 @@ class CommandModesTest : public CommandTest {
 
   void Prepare(const Transition& t) {
     SetLord(t.lord);
+    Gun[1].Seat.Fill(0);
+    Gun[1].Seat[0] = kChancellor;
+    Gun[1].Seat[1] = kAide;
     Gun[1].Troops = kTroops;
     Gun[1].Food = kFood;
     ActGun = 1;

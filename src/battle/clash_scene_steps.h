@@ -1,0 +1,11 @@
+#pragma once
+// The step tables of the engagement scenes. Each plays step `step` of its kind and gives the
+// picture tile to show at the end of the step (0: the picture stays), or one of the ends below.
+
+inline constexpr int kClashEnd = -1;      // the scene is over, the damage labels stay
+inline constexpr int kClashEndHide = -2;  // the scene is over, the damage labels are hidden
+inline constexpr int kClashStay = -3;     // the kind changed: the next call starts it at this step
+
+int PlayDuelStep(int step);     // kinds 1..4: duel, flight and chase, rescue, duel result
+int PlayAssaultStep(int step);  // kind 5
+int PlayStormStep(int step);    // kind 6

@@ -1,0 +1,44 @@
+#include "battle/stratagem_scenes.h"
+
+#include "battle/battle_codes.h"
+#include "battle/clash_scene_steps.h"
+#include "battle/stratagem_steps.h"
+#include "platform/rnd.h"
+#include "state/tables.h"
+
+using namespace stratagem;
+
+bool IsStratagemKind(int kind) { return kind >= EngAmbush && kind <= EngBeauty; }
+
+int PlayStratagemClashStep(int step) {
+  StepDone done;
+  switch (BtlState.EngageKind) {
+    case 8: done = AmbushStep(step); break;
+    case 9: done = NightRaidStep(step); break;
+    case 10: done = SurrenderDemandStep(step); break;
+    case 11: done = BetrayalStep(step); break;
+    case 12: done = SurrenderOfferStep(step); break;
+    case 13: done = DefectionStep(step); break;
+    case 14: done = FalseSurrenderStep(step); break;
+    case 15: done = BeautyTrapStep(step); break;
+    default: return kClashEnd;
+  }
+  if (done.flow == Flow::End) return kClashEnd;
+  if (done.flow == Flow::Handover) return kClashStay;
+  return done.tile;
+}
+
+bool RefusesPersuasion(int p) {
+  const TBtlSide& a = BtlSide[A()];
+  const TBtlSide& t = BtlSide[T()];
+  const int r = (a.SideTroops + 1) / (t.SideTroops + 1);
+  const int outnumbered = r >= 3 ? 1 : 0;
+  const TGun& ga = Gun[a.SideGun];
+  const TGun& gt = Gun[t.SideGun];
+  const int f = (ga.Fame + ga.FameBonus + 100) / (gt.Fame + gt.FameBonus + 100);
+  const int n = f >= 2 ? 2 : 3;
+  const TSyou& s = Syou[p];
+  if (outnumbered + 2 - rnd(n) < s.Loyalty) return true;
+  if (outnumbered + 6 - rnd(n) < s.Loyalty + s.Fidelity) return true;
+  return s.Fidelity >= 6 || s.Loyalty < 0;
+}
