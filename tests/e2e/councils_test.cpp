@@ -33,7 +33,7 @@ TEST(CouncilsTest, ThePolicyCouncilProposesAndTheChoiceIsProclaimed) {
   const std::string log = ReadFile(folder.path() / "shown.txt");
   ExpectInOrder(log, {u8"全中央閣僚による政策会議", u8"person window [0] 荀彧 -> OK", u8"人材を発掘し登用しましょう。",
                       u8"person window [0] 夏侯惇 -> OK", u8"政道を正しましょう。", u8"person window [0] 曹操 -> OK",
-                      u8"中央軍の兵力を増強しましょう。", u8"仁政政策に決議しました。", u8"[仁政]に定める。"});
+                      u8"兵糧を増やしましょう。", u8"仁政政策に決議しました。", u8"[仁政]に定める。"});
 }
 
 TEST(CouncilsTest, AnInterviewEndsWithThePersonBox) {
@@ -41,7 +41,8 @@ TEST(CouncilsTest, AnInterviewEndsWithThePersonBox) {
   const Outcome outcome = RunScript(folder, "interview.txt");
   ASSERT_EQ(outcome.status, 0) << outcome.output;
   const std::string log = ReadFile(folder.path() / "shown.txt");
-  ExpectInOrder(log, {u8"個別面談 開始[夏侯惇]。", u8"person window [person box] 夏侯惇", u8"個別面談を行いました。"});
+  ExpectInOrder(log, {u8"個別面談 開始[夏侯惇]。", u8"豫州 を今の内に取っておくべきだと考えます。",
+                      u8"person window [person box] 夏侯惇", u8"個別面談を行いました。"});
 }
 
 }  // namespace

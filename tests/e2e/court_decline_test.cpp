@@ -19,7 +19,6 @@ using CourtDeclineTest = e2e_test::PlayedGameTest;
 TEST_F(CourtDeclineTest, TheEmperorDiesWhenTheAuthorityIsSpentAndTheGameEnds) {
   ChooseTitleEntry(2);  // in 209 the emperor's city is a warlord's
   ConfirmRuler(2, false);
-  AnswerEverything();
   ASSERT_NE(KanHolder(), 0) << "a warlord holds the emperor at the start";
   Gun[GunKan].Fame = 34;  // gone in under four years of five runs
   const int first_year = Year;
@@ -27,6 +26,8 @@ TEST_F(CourtDeclineTest, TheEmperorDiesWhenTheAuthorityIsSpentAndTheGameEnds) {
   for (int turn = 0; UiMode != UiGameOver; ++turn) {
     ASSERT_LT(turn, 100) << "the game did not end";
     ASSERT_LT(Year, first_year + 5);
+    ASSERT_NO_FATAL_FAILURE(FightWhatComes());
+    if (UiMode == UiGameOver) break;
     ASSERT_EQ(UiMode, UiIdle);
     EXPECT_LE(Gun[GunKan].Fame, last_authority) << "the authority only falls";
     last_authority = Gun[GunKan].Fame;

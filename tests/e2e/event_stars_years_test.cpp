@@ -1,7 +1,8 @@
 // The real program over years of play with the event stars roaming: at every prompt each roaming
 // kind stands on at most one city, misfortune and plague keep to their halves, the stars get about,
-// strikes on the player's land are announced, and a shown star answers a click. Screenshots of the
-// main window with its stars go to screens/.
+// strikes on the player's land are announced, and a shown star answers a click. The computer
+// warlords pass their turns, so that the player keeps his land under the stars for the five years.
+// Screenshots of the main window with its stars go to screens/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "events/event_stars.h"
 #include "platform/image.h"
 #include "platform/png.h"
+#include "turn/clock.h"
 #include "state/tables.h"
 #include "ui/ui_modes.h"
 
@@ -42,9 +44,9 @@ class EventStarsYearsTest : public e2e_test::PlayedGameTest {
 };
 
 TEST_F(EventStarsYearsTest, StarsRoamStrikeAndAnswerClicksOverFiveYears) {
+  TheClockCalls.RunAiTurn = [] { return false; };
   ChooseTitleEntry(1);
   ConfirmRuler(1, false);
-  AnswerEverything();
   const int first_year = Year;
   std::set<int> cities_seen[StarRoamingLast + 1];
   bool clicked = false;

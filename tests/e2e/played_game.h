@@ -11,9 +11,8 @@
 
 #include "../platform/scratch_folder.h"
 #include "../ui/startup_fixture.h"
-#include "platform/application.h"
+#include "battle/battle_state.h"
 #include "state/tables.h"
-#include "ui/person_window.h"
 #include "ui/ui_modes.h"
 
 namespace e2e_test {
@@ -25,23 +24,53 @@ class PlayedGameTest : public startup_test::StartupTest {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(folder_.path());
     StartupTest::SetUp();
+    AnswerEverythingElse();
   }
   void TearDown() override {
     StartupTest::TearDown();
     std::filesystem::current_path(previous_);
   }
 
-  // A question gets Yes, a notice OK; nothing is left waiting. A computer's attack on the player
-  // is left to the garrison: the field army is not sent out to intercept it.
-  void AnswerEverything() {
-    Backend().SetIdleHandler([] {
-      platform::Form* form = platform::App().ActiveModalForm();
-      if (form == nullptr) return false;
-      const bool question = form == Form2 && Form2->btnSKYes.Visible();
-      const bool intercept = question && Form2->lblSKaoW.Caption().find("迎撃しますか") != std::string::npos;
-      form->SetModalResult(!question ? platform::mrOk : intercept ? platform::mrNo : platform::mrYes);
-      return true;
-    });
+  // Plays what the computer warlords bring to the player until the game is back at the prompt: the
+  // army that must defend takes the largest amount, the first of the headquarters who will go
+  // leads it, and every battle turn the player orders 前進 or 戦闘 while the scenes play on the
+  // battle timer; a chancellor lost is followed by the first of the headquarters who takes the post.
+  void FightWhatComes() {
+    for (int step = 0; UiMode != UiIdle && UiMode != UiGameOver; ++step) {
+      ASSERT_LT(step, 2000) << "the battle does not end; mode " << UiMode;
+      switch (UiMode) {
+        case UiTroopAmount:
+          ClickChoice(0);
+          Click(Main().bbnMdlOk);
+          break;
+        case UiAppoint:
+          // 先鋒任命 of the first of the headquarters who will go, then 出陣.
+          for (int seat = 0; seat < SeatCount && BtlSide[0].Vanguard == 0; ++seat) {
+            Click(Main().sbnU1);
+            ClickAt(Main().imgUGaku, 22 + 44 * seat, 196);
+          }
+          Click(Main().sbnUOk);
+          break;
+        case UiBtlOrder:
+          // 戦闘 once the armies have met, 前進 before.
+          Click(Main().sbnU1.Reachable() ? Main().sbnU1 : Main().sbnU2);
+          break;
+        case UiBtlMarch:
+        case UiBtlClash:
+        case UiBtlPursuit:
+        case UiBtlEnd:
+          Backend().Advance(Main().timBtlWait.Interval());
+          break;
+        case UiPickChancellor:
+          // The first of the headquarters who will take the post.
+          for (int seat = 1; seat < SeatCount && UiMode == UiPickChancellor; ++seat) {
+            ClickAt(Main().imgUGaku, 22 + 44 * seat, 196);
+          }
+          break;
+        default:
+          FAIL() << "the game waits for the player in mode " << UiMode;
+      }
+    }
   }
 
   // Starts scenario `scenario` as warlord w and plays until `years` game years have passed or the
@@ -49,7 +78,6 @@ class PlayedGameTest : public startup_test::StartupTest {
   void PlayYears(int scenario, int w, int years, const std::function<void()>& each_year = {}) {
     ChooseTitleEntry(scenario);
     ConfirmRuler(w, false);
-    AnswerEverything();
     ASSERT_EQ(GamePhase, PhaseGame);
     const int first_year = Year;
     int year_checked = -1;
@@ -59,6 +87,8 @@ class PlayedGameTest : public startup_test::StartupTest {
         each_year();
       }
       ASSERT_LT(turn, 40 * years) << "the clock does not get on";
+      ASSERT_NO_FATAL_FAILURE(FightWhatComes());
+      if (UiMode == UiGameOver) break;
       ASSERT_EQ(UiMode, UiIdle) << "turn " << turn;
       ASSERT_EQ(Busy, 0) << "turn " << turn;
       ASSERT_EQ(ActGun, PlayerGun) << "the prompt is the player's";

@@ -1,6 +1,6 @@
 // The real program, run by the headless runner: the player's campaign from the 軍事 command through
 // the target, the advisor's route warning (heard once), the troop amount, the appointments, the
-// verdict and the final question, to the hand-over to the battle.
+// verdict and the final question, into the battle, which waits for the first order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +45,8 @@ TEST(SortieTest, TargetWarningOnceAmountAppointmentsAndMarchOut) {
       U(u8"status:  [袁術]が建業 に|兵力[24750]で出兵します。"),
       U(u8"袁術: 不利な戦いです。|退き際の判断をお間違えの無いように。 -> OK"),
       U(u8"袁術: 建業 に出兵いたしますか? -> Yes"),
+      U(u8"status:  戦闘開始!!! |"),
+      U(u8"status:  作戦行動をどうぞ。"),
   };
   EXPECT_EQ(shown, expected);
 }

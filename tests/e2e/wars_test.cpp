@@ -1,6 +1,7 @@
-// Thirty years of a seeded game in each scenario, the player's field army dispersed so that his
-// cities defend themselves: the computer warlords make war on each other and on him, and after
-// every year every quantity is in its range and the roster agrees with itself.
+// Up to thirty years of a seeded game in each scenario (the game may end sooner: the player only
+// ends his turns and fights the battles brought to him): the computer warlords make war on each
+// other and on him, and after every year every quantity is in its range and the roster agrees with
+// itself.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,21 +18,12 @@ class WarsTest : public e2e_test::PlayedGameTest {
  protected:
   // Plays `years` years of scenario `scenario` as warlord w; the number of computer attacks made.
   int PlayWars(int scenario, int w, int years) {
-    PlayYears(scenario, w, years, [this] {
+    PlayYears(scenario, w, years, [] {
       const std::string when = "year " + std::to_string(Year + YearBase);
       turn_test::ExpectWorldInRange(when);
       turn_test::ExpectRosterConsistent(when);
-      if (Gun[PlayerGun].CampTosi > 0) Disperse();
     });
     return CountAttacks();
-  }
-
-  // 軍事, then 分散配備 (answered Yes).
-  void Disperse() {
-    Click(Main().sbnU2);
-    Click(Main().sbnU1);
-    ASSERT_EQ(Gun[PlayerGun].CampTosi, 0) << "the field army is dispersed";
-    ASSERT_EQ(UiMode, UiIdle);
   }
 
   static int CountAttacks() {

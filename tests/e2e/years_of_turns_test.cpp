@@ -114,10 +114,10 @@ TEST_F(YearsOfTurnsTest, TalentsRoamAndComputerWarlordsRecruitThem) {
   for (int p = SyouFirst; p <= SyouRegularLast; ++p) {
     if (Syou[p].SyouGun == 0 && Syou[p].Status >= 0) free_at_start.push_back(p);
   }
-  AnswerEverything();
   const int first_year = Year;
   for (int turn = 0; Year < first_year + 6; ++turn) {
     ASSERT_LT(turn, 240);
+    ASSERT_NO_FATAL_FAILURE(FightWhatComes());
     ASSERT_TRUE(turn_test::RosterSound()) << "turn " << turn;
     ASSERT_TRUE(TalentsSound()) << "turn " << turn;
     Click(Main().sbnUOk);

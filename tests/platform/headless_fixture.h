@@ -1,7 +1,8 @@
 #pragma once
 // Tests of the application on a fresh headless backend: a virtual clock at 0 and, for the times
 // the program waits for input, a queue of steps the test lines up (each runs once, in order; when
-// none is left the program quits, which unwinds with QuitRequested).
+// none is left the fallback the test set runs, and without one the program quits, which unwinds
+// with QuitRequested).
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -35,13 +36,15 @@ class HeadlessTest : public ::testing::Test {
   // What the program gets the next time it waits for input.
   void WhenIdle(std::function<void()> step) { steps_.push_back(std::move(step)); }
   std::size_t StepsLeft() const { return steps_.size(); }
+  // What the program gets when it waits and no step is left; false from it quits the program.
+  void OtherwiseWhenIdle(std::function<bool()> fallback) { fallback_ = std::move(fallback); }
 
   platform::HeadlessBackend& Backend() { return *backend_; }
 
  protected:
-  // Runs the next step lined up; false when none is left.
+  // Runs the next step lined up, or else the fallback; false when neither is there.
   bool NextStep() {
-    if (steps_.empty()) return false;
+    if (steps_.empty()) return fallback_ && fallback_();
     std::function<void()> step = std::move(steps_.front());
     steps_.pop_front();
     step();
@@ -51,6 +54,7 @@ class HeadlessTest : public ::testing::Test {
  private:
   platform::HeadlessBackend* backend_ = nullptr;
   std::deque<std::function<void()>> steps_;
+  std::function<bool()> fallback_;
 };
 
 }  // namespace platform_test

@@ -1,6 +1,7 @@
 // The choice panel during a game: the opener's protocol, the confirmation questions of the radio
 // buttons, and the OK's resolutions of the policy council, the wandering army, the sortie troops,
 // the title vote and the treasure gift.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -180,14 +181,18 @@ TEST_F(ChoicePanelTest, TheTroopChoiceAppointsMarchesNothingOrCallsOff) {
     bool attacking;
     std::vector<std::string> status;
     std::vector<std::string> spoken;
+    enum Then { Nothing, Battle, CityTaken } then = Nothing;
   };
   const Case cases[] = {
       {-1, true, {" 中止しました。"}, {}},
-      // The defender's answer is decided again: without the army nearby the garrison defends.
-      {-1, false, {" 選択をやり直します。"}, {"許昌 を\r\n守備隊で迎撃します。"}},
+      // The defender's answer is decided again: without the army nearby the garrison defends, and
+      // the battle begins.
+      {-1, false, {" 選択をやり直します。"}, {"許昌 を\r\n守備隊で迎撃します。"}, Case::Battle},
       {0, true, {" 兵力が無くては出兵できません。"}, {"恐れながら、\r\n出陣できる兵と兵糧が無くては、出兵を行えません。"}},
-      {0, false, {" 兵力が無くては出兵できません。"}, {"残念です。\r\n出陣できる兵と兵糧が無く、退却しました。"}},
+      // The garrison retreats and the attacker takes the city; its officers flee.
+      {0, false, {" 兵力が無くては出兵できません。"}, {"残念です。\r\n出陣できる兵と兵糧が無く、退却しました。"}, Case::CityTaken},
   };
+  StillWorld();  // the turn a battle resumes runs on to the player's prompt and changes nothing
   for (const Case& c : cases) {
     SCOPED_TRACE("value " + std::to_string(c.value) + (c.attacking ? " attacking" : " defending"));
     ActGun = c.attacking ? 1 : 2;
@@ -199,9 +204,24 @@ TEST_F(ChoicePanelTest, TheTroopChoiceAppointsMarchesNothingOrCallsOff) {
       BtlSide[1].SideTroops = 3000;
     }
     Open(UiTroopAmount, {{c.value, 0}});
+    if (c.then != Case::Nothing) AnswerEverythingElse();
     Confirm(static_cast<int>(c.spoken.size()));
-    EXPECT_EQ(Shown("status"), c.status);
-    EXPECT_EQ(Shown("person window"), c.spoken);
+    OtherwiseWhenIdle({});
+    std::vector<std::string> status = Shown("status");
+    std::vector<std::string> spoken = Shown("person window");
+    if (c.then == Case::Battle) {
+      ASSERT_GT(status.size(), c.status.size());
+      EXPECT_EQ(status[c.status.size()], " 戦闘開始!!! \r\n");
+    }
+    if (c.then == Case::CityTaken) {
+      EXPECT_EQ(Tosi[10].Owner, 2);
+    }
+    if (c.then != Case::Nothing) {
+      status.resize(std::min(status.size(), c.status.size()));
+      spoken.resize(std::min(spoken.size(), c.spoken.size()));
+    }
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(spoken, c.spoken);
     if (c.attacking) {
       EXPECT_EQ(UiMode, UiIdle) << "back at the prompt, no appointment follows";
     } else {

@@ -72,11 +72,12 @@ class StartupTest : public platform_test::HeadlessTest {
   }
   // A click in the middle of warlord w's portrait on the own-warlord screen.
   static void ClickPortrait(int w) { ClickAt(Main().imgHaikei, GunSelectX(w) + 50, GunSelectY(w) + 60); }
-  // Seasons and years that pass in the clock's first run leave the world alone, so that a test sees
-  // what the start of the game has set up.
+  // Seasons, years and computer turns that pass in the clock's first run leave the world alone, so
+  // that a test sees what the start of the game has set up (and no war breaks out before it looks).
   static void StillWorld() {
     TheClockCalls.RunSeasonPhase = [] {};
     TheClockCalls.RunYearTaxPhase = [] {};
+    TheClockCalls.RunAiTurn = [] { return false; };
   }
   // The ruler w confirmed, the beginner question answered, the greeting closed: the game runs.
   void ConfirmRuler(int w, bool beginner) {
@@ -84,6 +85,20 @@ class StartupTest : public platform_test::HeadlessTest {
     AnswerWith(beginner ? Form2->btnSKYes : Form2->btnSKNo);
     AnswerWith(Form2->btnSKOk);
     Click(Main().bbnMdlOk);
+  }
+
+  // Once the steps lined up are spent, every question gets Yes and every notice OK, as a patient
+  // player would answer; only a computer's attack on the player is left to the garrison (the field
+  // army is not sent out to intercept it).
+  void AnswerEverythingElse() {
+    OtherwiseWhenIdle([] {
+      platform::Form* form = platform::App().ActiveModalForm();
+      if (form == nullptr) return false;
+      const bool question = form == Form2 && Form2->btnSKYes.Visible();
+      const bool intercept = question && Form2->lblSKaoW.Caption().find("迎撃しますか") != std::string::npos;
+      form->SetModalResult(!question ? platform::mrOk : intercept ? platform::mrNo : platform::mrYes);
+      return true;
+    });
   }
 
   // The texts shown by `source` ("status", "person window", "message box"), in order.
