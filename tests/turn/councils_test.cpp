@@ -333,7 +333,9 @@ TEST_F(CouncilTest, TheInterviewsMeetingAndWhatFollows) {
   Draw(30, 29);  // no urgent proposal: 49 is not below 0 + 8
   Draw(15, 14);  // no fortune
   Draw(7, 6);    // no store notice: 13 is above 3 + 2
-  // the report from the headquarters finds neither target nor threat; no advice, no talent
+  // no army is in the field, so the report from the headquarters finds neither target nor threat;
+  // no advice, no talent
+  for (int w = GunFirst; w <= GunActorLast; ++w) Gun[w].CampTosi = 0;
   Draw(6, 2);    // the meeting: 2 and 2 reach loyalty 2
   Draw(6, 2);
   Draw(3, 1);    // two skills made known (the chancellor's 兵法 0)

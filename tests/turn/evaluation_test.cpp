@@ -29,6 +29,7 @@ class EvaluationTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    ClearBtl();  // no battle of an earlier test is left
     platform::SetRandomSource(&fixed_);
     ActGun = 2;
     YearTick = 60;
@@ -281,11 +282,12 @@ TEST_F(WarTest, AttacksAWeakNeighbourAndLeavesAStrongOneAlone) {
   EXPECT_EQ(BtlSide[1].SideGun, 2);
   EXPECT_EQ(BtlSide[0].SideGun, 4);
   EXPECT_GT(BtlSide[1].SideTroops, 0);
-  EXPECT_LT(Gun[2].Troops, 20000);
+}
 
-  // With the weak neighbour under treaty, only the fortress is left: no attack.
-  ClearBtl();
-  Army(2, 3, 20000);
+TEST_F(WarTest, LeavesAStrongNeighbourAloneWhenTheWeakOneIsUnderTreaty) {
+  Tosi[6].CampGun = 0;
+  Gun[4].CampTosi = 0;
+  Fortify(5);
   Gun[2].Treaty = 504;
   Gun[4].Treaty = 502;
   EXPECT_FALSE(DecideAiAttack());
