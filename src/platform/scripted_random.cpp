@@ -29,6 +29,7 @@ void ScriptedRandom::Fail(std::string message) {
 int ScriptedRandom::Draw(int n) {
   ++draws_made_;
   if (next_ == script_.size()) {
+    if (rest_ != nullptr) return rest_->Draw(n);
     Fail("rnd(" + std::to_string(n) + ") asked after the end of the script");
     return 0;
   }

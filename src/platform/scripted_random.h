@@ -30,10 +30,13 @@ class ScriptedRandom final : public RandomSource {
 
   void Expect(int bound, int value);  // appends a checked draw
   void Give(int value);               // appends an unchecked draw
+  // Draws past the end of the script come from `rest` and are no failure: the script then pins
+  // down only the draws that open a sequence, whatever follows it.
+  void ThenDrawFrom(RandomSource* rest) { rest_ = rest; }
 
   // The scripted value for this draw. A value outside 0..n-1 is recorded as a failure and cut into
   // the range, so that the game never indexes out of bounds on a bad script; a draw past the end of
-  // the script is a failure and gives 0.
+  // the script is a failure and gives 0, unless the rest is drawn from another source.
   int Draw(int n) override;
   void Seed(std::uint32_t seed) override;  // recorded; a script does not depend on the seed
 
@@ -57,6 +60,7 @@ class ScriptedRandom final : public RandomSource {
   int draws_made_ = 0;
   std::vector<std::uint32_t> seeds_;
   std::vector<ScriptFailure> failures_;
+  RandomSource* rest_ = nullptr;
 };
 
 }  // namespace platform

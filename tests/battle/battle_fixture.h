@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "../ui/dialogue_fixture.h"
+#include "../ui/patient_answers.h"
 #include "battle/aftermath.h"
 #include "battle/battle_codes.h"
 #include "battle/battle_state.h"
 #include "platform/rnd.h"
+#include "platform/scripted_random.h"
 #include "platform/transcript.h"
 #include "state/tables.h"
 #include "ui/command_panel.h"
@@ -97,6 +99,13 @@ class BattleTest : public dialogue_test::DialogueTest {
 
   // Warlord `atk` on side 0 attacks warlord `def`'s city; DefenceType as given. Each side has its
   // warlord's vassal (11 or 21) as vanguard, 10000 troops and food for many turns.
+  // A battle not shown runs on through its settlement: the draws past the end of the script give
+  // 0, and the settlement's lines are answered as a patient player would.
+  void LetTheSettlementRun(platform::ScriptedRandom& script) {
+    script.ThenDrawFrom(&settlement_draws_);
+    OtherwiseWhenIdle(ui_test::AnswerPatiently);
+  }
+
   static void SetUpBattle(int atk, int def, int defence_type) {
     BtlState = TBtlState{};
     BtlState.TurnNo = -1;
@@ -133,6 +142,8 @@ class BattleTest : public dialogue_test::DialogueTest {
     return n;
   }
   static std::string Sjis(const char8_t* utf8) { return dialogue_test::Sjis(utf8); }
+
+  BoundRandom settlement_draws_;
 };
 
 }  // namespace battle_test

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../ui/patient_answers.h"
 #include "../ui/scenario_screen.h"
 #include "battle/battle_machine.h"
 #include "battle_fixture.h"
@@ -19,9 +20,15 @@ namespace {
 
 class BattleFlowTest : public BattleTest {
  protected:
-  // Two computer warlords with even armies, the defender without tactics and the attacker a
-  // master of them who loses few men on the road: nobody retreats, the defender plays no
-  // stratagem and nobody is drawn into talks, so every battle turn after the march brings one
+  // The settlement of a whole battle tells of its results: those lines are answered as a patient
+  // player would.
+  void SetUp() override {
+    BattleTest::SetUp();
+    OtherwiseWhenIdle(ui_test::AnswerPatiently);
+  }
+  // Two computer warlords with even armies; the attacker, a master of tactics, loses few men on
+  // the road, and the defender is close enough behind him that neither plays a stratagem. Nobody
+  // retreats and nobody is drawn into talks, so every battle turn after the march brings one
   // engagement.
   void SetUpComputerBattle(int route) {
     ActGun = kEnemy;
@@ -29,7 +36,7 @@ class BattleFlowTest : public BattleTest {
     MakeCommander(31, 3, Sjis(u8"張遼"));
     BtlSide[1].Vanguard = 31;
     Syou[11].Heihou = 69;
-    Syou[31].Heihou = 0;
+    Syou[31].Heihou = 60;
     BtlState.RouteKind = static_cast<std::int8_t>(route);
   }
   void Click(platform::SpeedButton& button) {
@@ -130,8 +137,10 @@ TEST_F(BattleFlowTest, AShownBattleStepsOnTheTimerTickByTick) {
   ASSERT_EQ(UiMode, UiBtlEnd);
   EXPECT_GE(BtlState.Scene, BtlAtkFailed);
   EXPECT_TRUE(main_->timBtlWait.Enabled());
-  Backend().Advance(Interval());  // the outcome scene ends and the settlement follows
+  // The outcome scene plays on the ticks, and the settlement follows.
+  for (int tick = 0; tick < 60 && main_->timBtlWait.Enabled(); ++tick) Backend().Advance(Interval());
   EXPECT_FALSE(main_->timBtlWait.Enabled());
+  EXPECT_NE(UiMode, UiBtlEnd);
   ui_test::SaveScreen(main_->Render(), "battle_over.png");
 }
 

@@ -22,10 +22,12 @@ struct OutcomeCase {
 
 class OutcomeTest : public BattleTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
-// Every end condition is decided before any draw, and the battle goes on to its outcome scene.
+// Every end condition is decided before any draw, and the battle goes on to its outcome scene
+// (shown, so that it waits there for the battle timer).
 TEST_P(OutcomeTest, EndConditionSetsItsOutcome) {
   const OutcomeCase& c = GetParam();
   SetUpBattle(kEnemy, 3, 0);
+  BtlState.BtlDisplay = 1;
   BtlState.TurnNo = static_cast<std::int8_t>(c.turn_before);
   BtlSide[0].Morale = static_cast<std::int16_t>(c.atk_morale);
   BtlSide[1].Morale = static_cast<std::int16_t>(c.def_morale);
@@ -39,6 +41,7 @@ TEST_P(OutcomeTest, EndConditionSetsItsOutcome) {
   StartBtlRound();
   EXPECT_EQ(BtlState.Scene, c.outcome);
   EXPECT_EQ(UiMode, UiBtlEnd);
+  EXPECT_TRUE(main_->timBtlWait.Enabled());
   EXPECT_EQ(script.Report(), "");
 }
 
@@ -114,6 +117,7 @@ TEST_P(RetreatTest, OutcomeByRetreatingSideAndThePursuitOffered) {
   BtlState.Engaged = c.engaged ? 1 : 0;
   platform::ScriptedRandom script({});
   if (c.shown && c.engaged) script.Expect(6, c.draw);
+  if (!c.shown) LetTheSettlementRun(script);
   platform::SetRandomSource(&script);
   RetreatBtlSide(c.side);
   EXPECT_EQ(BtlState.Scene, c.outcome);
@@ -143,6 +147,7 @@ TEST_F(BattleTest, AComputerSideFarBelowInSpiritRetreats) {
   platform::ScriptedRandom script({});
   script.Expect(6, 0);  // side 1: 0 + 22 - 2 > 60 fails
   script.Expect(6, 0);  // side 0 gives up
+  LetTheSettlementRun(script);
   platform::SetRandomSource(&script);
   StartBtlRound();
   EXPECT_EQ(BtlState.Scene, BtlAtkFailed);
@@ -181,6 +186,7 @@ TEST_F(BattleTest, AComputerSideOutOfFoodGoesHome) {
   script.Expect(6, 0);
   script.Expect(6, 0);
   script.Expect(10, 0);  // side 1: 0 + 12 - 4 + 0 - 0 > 4
+  LetTheSettlementRun(script);
   platform::SetRandomSource(&script);
   StartBtlRound();
   EXPECT_EQ(BtlState.Scene, BtlDefRetreated);

@@ -97,11 +97,17 @@ TEST_P(DisplayTest, ShownWhenThePlayerTakesPart) {
   BtlState.DefenceType = static_cast<std::int8_t>(c.defence_type);
   TurnStep = TurnWarDone;
   Busy = 1;
+  OtherwiseWhenIdle(ui_test::AnswerPatiently);  // a battle not shown runs through its settlement
   StartBtl();
   EXPECT_EQ(BtlState.BtlDisplay, c.shown ? 1 : 0);
   EXPECT_EQ(TurnStep, c.shown ? TurnSuspended : TurnWarDone);
   EXPECT_EQ(Busy, c.shown ? 0 : 1);
-  EXPECT_EQ(UiMode, c.shown ? UiBtlOrder : UiBtlEnd);
+  if (c.shown) {
+    EXPECT_EQ(UiMode, UiBtlOrder);
+  } else {
+    EXPECT_NE(UiMode, UiBtlOrder) << "no order is awaited";
+    EXPECT_FALSE(main_->timBtlWait.Enabled());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, DisplayTest,

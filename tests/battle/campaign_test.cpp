@@ -142,6 +142,11 @@ TEST_F(CampaignSetUpTest, GarrisonSendsItsShareAgainstTheAttacker) {
   InitBtl(0, 1, kTarget);
   Tosi[kTarget].Officer0 = 0;
   Tosi[kTarget].Officer1 = 40;
+  MakePerson(40, Sjis(u8"韓当"), Tosi[kTarget].Owner);
+  TSyou& officer = Syou[40];
+  officer.Place = kTarget;
+  officer.Slot = 1;
+  officer.Health = officer.HealthMax = 60;
   DecideDefence();
   EXPECT_EQ(BtlSide[1].Vanguard, 0);
   EXPECT_EQ(BtlSide[1].Staff, 40);
@@ -154,10 +159,11 @@ TEST_F(CampaignSetUpTest, ArmyCampedInTheCityAlwaysInterceptsWithItsShare) {
   };
   const Case cases[] = {
       {20000, 1000, 5000, 21}, {9999, 1000, 9999 - 2 * 2499, 0}, {3000, 1000, 3000 - 750, 0}, {2999, 1000, 2999, 0}};
-  Seat(20, u8"孫策", 2, 0, 5, 2);
-  Seat(21, u8"周瑜", 2, 1, 2, 6);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.usable);
+    // Fresh commanders each time: the battle of the case before may have worn them out.
+    Seat(20, u8"孫策", 2, 0, 5, 2);
+    Seat(21, u8"周瑜", 2, 1, 2, 6);
     Gun[2].CampTosi = kTarget;
     Tosi[kTarget].CampGun = 2;
     Tosi[kTarget].Garrison = 800;
@@ -186,15 +192,15 @@ TEST_F(CampaignSetUpTest, PlayerAskedToIntercept) {
     std::int8_t stepBefore;
     std::vector<int> answers;
     std::int8_t stepAfter;
-    std::int16_t mode;     // UiTroopAmount when the army answers
+    std::int16_t mode;     // UiTroopAmount when the army answers; the garrison's battle is shown
     bool cancelOffered;  // read when the troop panel is up
   };
   constexpr int kNear = 8;
   const Case cases[] = {
       {"army in the city: told, no question, no 中止", kTarget, TurnCouncilDone, {}, TurnSuspended, UiTroopAmount, false},
       {"army next door, Yes", kNear, TurnCouncilDone, {6}, TurnSuspended, UiTroopAmount, true},
-      {"army next door, No: the garrison defends", kNear, TurnCouncilDone, {7}, TurnWarDone, UiIdle, false},
-      {"asked again after the troop choice, No", kNear, TurnSuspended, {7}, TurnSuspended, UiIdle, false},
+      {"army next door, No: the garrison defends", kNear, TurnCouncilDone, {7}, TurnSuspended, UiBtlOrder, false},
+      {"asked again after the troop choice, No", kNear, TurnSuspended, {7}, TurnSuspended, UiBtlOrder, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

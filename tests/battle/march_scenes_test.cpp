@@ -171,6 +171,7 @@ TEST_F(MarchSceneTest, AFloodEndsTheAttackTwoTimesInThree) {
   BtlState.TurnNo = 0;
   platform::ScriptedRandom script({});
   script.Expect(3, 0);
+  LetTheSettlementRun(script);
   platform::SetRandomSource(&script);
   EXPECT_EQ(PlayFrom(BtlStarFlood, 0), 18);
   EXPECT_EQ(BtlState.StratResult, -1);

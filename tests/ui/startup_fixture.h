@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../platform/headless_fixture.h"
+#include "patient_answers.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/form.h"
@@ -87,19 +88,8 @@ class StartupTest : public platform_test::HeadlessTest {
     Click(Main().bbnMdlOk);
   }
 
-  // Once the steps lined up are spent, every question gets Yes and every notice OK, as a patient
-  // player would answer; only a computer's attack on the player is left to the garrison (the field
-  // army is not sent out to intercept it).
-  void AnswerEverythingElse() {
-    OtherwiseWhenIdle([] {
-      platform::Form* form = platform::App().ActiveModalForm();
-      if (form == nullptr) return false;
-      const bool question = form == Form2 && Form2->btnSKYes.Visible();
-      const bool intercept = question && Form2->lblSKaoW.Caption().find("迎撃しますか") != std::string::npos;
-      form->SetModalResult(!question ? platform::mrOk : intercept ? platform::mrNo : platform::mrYes);
-      return true;
-    });
-  }
+  // Once the steps lined up are spent, the program gets a patient player's answers.
+  void AnswerEverythingElse() { OtherwiseWhenIdle(ui_test::AnswerPatiently); }
 
   // The texts shown by `source` ("status", "person window", "message box"), in order.
   static std::vector<std::string> Shown(std::string_view source) {
