@@ -11,7 +11,6 @@
 #include "../state/scenario_fixture.h"
 #include "state/roster.h"
 #include "turn/camp.h"
-#include "turn/clock.h"
 #include "turn/rank.h"
 #include "started_game.h"
 #include "world_checks.h"
@@ -523,12 +522,7 @@ TEST_F(SeasonRollTest, NoVisitorIsRolledOnceTheAbdicationHasBegun) {
 // ---- Several years of a real scenario ----
 
 TEST_F(PhasesTest, SeveralYearsOfPlayKeepEveryQuantityInItsRange) {
-  // This run has no windows, so nobody could answer a computer's attack on the player: the computer
-  // warlords pass their turns here (their years of war are played with the windows end to end).
-  TheClockCalls.RunAiTurn = [] { return false; };
-  struct RestoreClock {
-    ~RestoreClock() { TheClockCalls = GameClockCalls(); }
-  } restore;
+  ComputerWarlordsPass();
   for (const auto& [scenario, seed] : {std::pair{1, 1234u}, std::pair{2, 77u}}) {
     platform::SetRandomSource(nullptr);
     turn_test::StartScenarioGame(scenario, seed);

@@ -17,6 +17,7 @@
 #include "platform/scripted_random.h"
 #include "platform/transcript.h"
 #include "state/tables.h"
+#include "turn/clock.h"
 #include "ui/person_window.h"
 
 namespace turn_test {
@@ -54,9 +55,17 @@ class WorldTest : public platform_test::HeadlessTest {
     Year = 3;
   }
   void TearDown() override {
+    TheClockCalls = GameClockCalls();
     platform::SetRandomSource(nullptr);
     platform::SetTimeReseeding(true);
     EXPECT_EQ(script_.Report(), "");
+  }
+
+  // A run of the clock without windows has nobody to answer a computer's attack on the player (the
+  // troop panel and the battle orders need the main window), so the computer warlords pass their
+  // turns; their years of war are played with the windows in the end-to-end tests.
+  static void ComputerWarlordsPass() {
+    TheClockCalls.RunAiTurn = [] { return false; };
   }
 
   // Closes the innermost modal form (a person window or a message box) with OK.

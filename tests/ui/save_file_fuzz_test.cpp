@@ -55,6 +55,7 @@ class SaveFuzzTest : public turn_test::WorldTest {
       form->SetModalResult(box ? (good_.empty() ? platform::mrYes : platform::mrNo) : platform::mrOk);
       return true;
     });
+    ComputerWarlordsPass();
     turn_test::StartScenarioGame(1, 2024u);
     for (int runs = 0; !save_test::SaveExists() && runs < MaxRunsPerYear * 3; ++runs) ProceedTime();
     ASSERT_TRUE(save_test::SaveExists()) << "the clock offered no save";

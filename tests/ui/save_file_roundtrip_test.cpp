@@ -37,6 +37,7 @@ class SaveRoundTripTest : public turn_test::WorldTest {
       return true;
     });
     // The yearly snapshot as the history takes it, so that the history has something to keep.
+    ComputerWarlordsPass();
     TheClockCalls.RecordRekiZu = [](int year) {
       if (year > RekiZuLast) return;
       for (int c = TosiFirst; c <= TosiLast; ++c) RekiZu[year].TosiOwner[c] = Tosi[c].Owner;
