@@ -9,6 +9,7 @@
 
 #include "battle/battle_machine.h"
 #include "battle/battle_state.h"
+#include "battle/campaign.h"
 #include "platform/rnd.h"
 #include "platform/transcript.h"
 #include "state/scenario.h"
@@ -35,10 +36,7 @@ BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
 // the campaign set-up leaves it.
 void SetUpComputerBattle() {
   BtlState = TBtlState{};
-  BtlState.TurnNo = -1;
-  BtlState.ActSide = -1;
-  BtlState.TgtSide = -1;
-  BtlState.StratResult = -1;
+  ClearBtl();
   BtlState.TurnMax = 4;
   BtlState.AtkSide = 0;
   BtlState.DefSide = 1;

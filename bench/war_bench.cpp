@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/ui/patient_answers.h"
 #include "battle/campaign.h"
 #include "platform/application.h"
 #include "platform/form.h"
@@ -39,20 +40,12 @@ void BM_CopyFrameReference(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyFrameReference)->Unit(benchmark::kMicrosecond);
 
-// The real program on the headless backend, every question answered as a patient player would
-// (Yes, except that his field army never intercepts) and every notice closed.
+// The real program on the headless backend, every question answered as a patient player would.
 class PlayedProgram {
  public:
   PlayedProgram() {
     auto backend = std::make_unique<platform::HeadlessBackend>();
-    backend->SetIdleHandler([] {
-      platform::Form* form = platform::App().ActiveModalForm();
-      if (form == nullptr) return false;
-      const bool question = form == Form2 && Form2->btnSKYes.Visible();
-      const bool intercept = question && Form2->lblSKaoW.Caption().find("迎撃しますか") != std::string::npos;
-      form->SetModalResult(!question ? platform::mrOk : intercept ? platform::mrNo : platform::mrYes);
-      return true;
-    });
+    backend->SetIdleHandler(ui_test::AnswerPatiently);
     platform::App().SetBackend(std::move(backend));
     platform::SetTimeReseeding(false);
     platform::SeedRandom(5);

@@ -6,5 +6,5 @@
 // tried first when `staff_first` is set, else the vanguard first. Nothing when neither can speak.
 void DrawBtlSideMsg(bool staff_first, int side, int number, int person);
 // Balloon `number` (0 clears the strip) in slot `slot` = side x 2 + commander; `person` fills the
-// name blank. Least form until the balloons exist: nothing is drawn and no random number is drawn.
+// name blank. A fallen commander speaks only the lines of the fallen.
 void DrawBtlMsg(int slot, int number, int person);

@@ -13,6 +13,7 @@
 #include "battle/aftermath.h"
 #include "battle/battle_codes.h"
 #include "battle/battle_state.h"
+#include "battle/campaign.h"
 #include "platform/rnd.h"
 #include "platform/scripted_random.h"
 #include "platform/transcript.h"
@@ -108,10 +109,7 @@ class BattleTest : public dialogue_test::DialogueTest {
 
   static void SetUpBattle(int atk, int def, int defence_type) {
     BtlState = TBtlState{};
-    BtlState.TurnNo = -1;
-    BtlState.ActSide = -1;
-    BtlState.TgtSide = -1;
-    BtlState.StratResult = -1;
+    ClearBtl();
     BtlState.TurnMax = 4;
     BtlState.AtkSide = 0;
     BtlState.DefSide = 1;
