@@ -18,6 +18,7 @@
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "ui/battle_display.h"
+#include "ui/developer_panel.h"
 #include "ui/draw_commanders.h"
 #include "ui/main_window.h"
 
@@ -316,6 +317,8 @@ void Ikkiuti_2(int bonus0, int bonus1) {
     BtlState.SceneStep = 40;
     BtlState.EngageKind = EngDuelEnd;
   }
+  ShowDeveloperLine(FormatText("Ikkiuti_2:(%d)(%d) %d, %d  (%d, %d)", BtlState.EngageKind, BtlState.DuelResult,
+                               BtlState.DuelFlee, BtlState.DuelChase, r0, r1));
   ShowBtlDamage(1);
 }
 
@@ -345,7 +348,11 @@ void F_IKKIUTI3() {
       const int r4 = rnd(20);
       if (Health(staff) > r4 + 20 && Syou[staff].SyouClass == ClassBukan) {
         const int r5 = rnd(3);
-        if (Syou[V(o)].Bu - 1 - r5 <= Syou[staff].Bu) return trouble(EngRescue);
+        if (Syou[V(o)].Bu - 1 - r5 <= Syou[staff].Bu) {
+          trouble(EngRescue);
+          ShowDeveloperLine(FormatText("F_IKKIUTI3: %d, %d", BtlState.DuelFlee, BtlState.DuelChase));
+          return;
+        }
       }
     }
     const int r6 = rnd(10);

@@ -7,7 +7,9 @@
 #include "battle/battle_machine.h"
 #include "battle/battle_sides.h"
 #include "platform/rnd.h"
+#include "state/format_text.h"
 #include "state/tables.h"
+#include "ui/developer_panel.h"
 #include "ui/message_box.h"
 #include "ui/ui_modes.h"
 
@@ -173,6 +175,7 @@ void ChooseInitiative() {
   int r1 = rnd(30);
   if (BtlState.ActSide == 0) r1 += 20;
   if (BtlState.ActSide == 1) r0 += 20;
+  ShowDeveloperLine(FormatText("軍配値 %d+%d:%d+%d", G(0), r0, G(1), r1));
   SetKind(EngNone);
   BtlState.Scene = 0;
   if (G(0) + r0 - (G(1) + r1) > 25) ChooseOutwitKind(0, 1);

@@ -17,9 +17,6 @@ namespace {
 constexpr int FamineCity = 24;
 constexpr int FamineStar = 4;
 
-void SetLabel(const std::string& text) {
-  if (TForm1* form = MainWindow()) form->lblMpMsg.SetCaption(text);
-}
 
 void SetRows(std::vector<std::string> rows) {
   if (TForm1* form = MainWindow()) form->lbxDbg.SetItems(std::move(rows));
@@ -40,6 +37,10 @@ void PlaceButton(platform::SpeedButton& button, int left, int width, const char*
 
 }  // namespace
 
+void ShowDeveloperLine(const std::string& text) {
+  if (TForm1* form = MainWindow()) form->lblMpMsg.SetCaption(text);
+}
+
 void AttachDeveloperPanel(TForm1& form) {
   PlaceButton(form.sbnDbg4, 8, 33, "ﾁｪﾝｼﾞ", sbnDbg4Click);
   PlaceButton(form.sbnDbg1, 104, 41, "ﾃﾞﾊﾞｯｸﾞ", sbnDbg1Click);
@@ -54,7 +55,7 @@ void AttachDeveloperPanel(TForm1& form) {
 
 void sbnDbg1Click() {
   if (CmdLocked != 0 || UiMode != UiIdle || AnyFamineStar()) return;
-  SetLabel(FormatText("a %d %d  %d", static_cast<int>(YearTick), static_cast<int>(Beginner), 96));
+  ShowDeveloperLine(FormatText("a %d %d  %d", static_cast<int>(YearTick), static_cast<int>(Beginner), 96));
   Tosi[FamineCity].EventStar = FamineStar;
 }
 
@@ -88,6 +89,6 @@ void sbnDbg4Click() {
   SetPlayerCallName();
   RefreshAll(0);
   PromptPlayerAction();
-  SetLabel(FormatText("A_act:%d 運:%d  F1:%d  F2:%d GM_ind:%d", static_cast<int>(UiMode), static_cast<int>(TurnLuck),
+  ShowDeveloperLine(FormatText("A_act:%d 運:%d  F1:%d  F2:%d GM_ind:%d", static_cast<int>(UiMode), static_cast<int>(TurnLuck),
                       static_cast<int>(Busy), static_cast<int>(CmdLocked), static_cast<int>(GamePhase)));
 }

@@ -2,6 +2,8 @@
 // The developer panel below the part of the main window that is ever shown: four buttons to
 // inspect and poke the game state, a label for one-line diagnostics and a list for tables.
 
+#include <string>
+
 class TForm1;
 
 // Lays the panel's controls out at their places and attaches the buttons' handlers.
@@ -17,3 +19,6 @@ void sbnDbg3Click();
 // ﾁｪﾝｼﾞ: the player takes over the warlord of the warlord window; only at the player's prompt,
 // never the court or a destroyed warlord.
 void sbnDbg4Click();
+
+// Writes a one-line diagnostic into the panel's label, replacing what it said.
+void ShowDeveloperLine(const std::string& text);

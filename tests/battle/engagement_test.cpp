@@ -50,6 +50,13 @@ TEST_P(DuelExchangeTest, WhoTakesWhichBlow) {
   EXPECT_EQ(BtlState.DuelResult, c.result);
   EXPECT_EQ(Syou[11].KnownSkill[0], 30);
   EXPECT_EQ(Syou[21].KnownSkill[0], 30);
+  // The developer's line: kind, result, the sides in flight and in chase, the two rolls.
+  const int r0 = c.bonus0 > 0 ? 0 : c.roll0 + 30;
+  const int r1 = c.bonus0 > 0 ? 0 : c.roll1 + 30;
+  EXPECT_EQ(main_->lblMpMsg.Caption(), "Ikkiuti_2:(" + std::to_string(BtlState.EngageKind) + ")(" +
+                                           std::to_string(c.result) + ") " + std::to_string(BtlState.DuelFlee) +
+                                           ", " + std::to_string(BtlState.DuelChase) + "  (" + std::to_string(r0) +
+                                           ", " + std::to_string(r1) + ")");
   if (c.result >= 0) {
     EXPECT_EQ(BtlState.EngageKind, EngDuelEnd);
     EXPECT_EQ(BtlState.SceneStep, 40);
