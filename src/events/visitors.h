@@ -1,8 +1,14 @@
 #pragma once
-// The special visitors: the judge of persons, the divine doctor, the hermits and the volunteers.
-// Least forms until the visitors exist: nobody comes.
+// The special visitors: the judges of persons, the divine doctor, the hermits and the volunteers.
+// A visit to the player is a scripted dialogue; the computer warlords feel only the effects.
 
-void VisitJudge();        // a judge visits the player
-void VisitDoctor(int c);  // c 1..33: the doctor heals at city c; 0: he sees the player's chancellor
-void VisitHermit(int c);  // a hermit comes to city c
-void VisitVolunteers();   // a band of volunteers offers itself to a random warlord
+// A judge of persons tells the player what he thinks of men serving elsewhere.
+void VisitJudge();
+// c 1..33: the doctor heals everybody at city c; 0: he sees the player's sick chancellor.
+void VisitDoctor(int c);
+// A hermit comes to city c (1..33): the city suffers, and he may lecture the player or be killed.
+void VisitHermit(int c);
+// `speaker` describes city c: its people, trade, development and support.
+void DescribeTosi(int c, int speaker);
+// A band of volunteers offers itself to a random landed warlord.
+void VisitVolunteers();

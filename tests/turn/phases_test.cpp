@@ -292,7 +292,8 @@ TEST_F(PhasesTest, FoodTaxFollowsCitiesAdministrationAndIncome) {
       Tosi[10 + k].Develop = static_cast<std::int16_t>(c.develop_each);
     }
     Draw(4, 0);  // no lament
-    Draw(6, 5);  // the early uprising check
+    Draw(6, 5);  // the early uprising check runs: each city of warlord 2, at support 0, holds
+    Draw(60, 0, std::max(c.cities, 1));
     RunYearTaxPhase();
     EXPECT_EQ(g.Food, 1000 + c.tax) << c.name;
     EXPECT_EQ(script_.Report(), "") << c.name;
@@ -487,6 +488,12 @@ TEST_F(SeasonRollTest, VisitorsAndCourtEventsFollowTheRollTable) {
     ExpectDrawsBeforeTheVisitors();
     Draw(std::min(c.year, 10) + 30, c.b);
     if (c.needs_city) Draw(33, 4);
+    if (c.b >= 1 && c.b <= 4) {  // the judge: his delight, three slots that find nobody, no warning
+      Draw(3, 0);
+      Draw(110, 109, 30);
+      Draw(20, 0);
+    }
+    if (c.b >= 21 && c.b <= 24) Draw(2, 0);  // which hermit; the city has no owner to tell
     if (c.needs_warlord) {
       Gun[1].Rank = RankWandering;
       Draw(6, 0);
