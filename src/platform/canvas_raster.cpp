@@ -1,23 +1,75 @@
 #include "platform/canvas_raster.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace platform::raster {
+
+namespace {
+
+// A few pixels stored one by one, then the filled part copied onto the rest in doubling blocks,
+// which runs at the speed of a memory copy.
+void FillPixels(Color* row, std::size_t count, Color c) {
+  constexpr std::size_t kSeed = 16;
+  const std::size_t seed = std::min(count, kSeed);
+  for (std::size_t i = 0; i < seed; ++i) row[i] = c;
+  for (std::size_t done = seed; done < count;) {
+    const std::size_t block = std::min(done, count - done);
+    std::memcpy(row + done, row, block * sizeof(Color));
+    done += block;
+  }
+}
+
+}  // namespace
 
 void FillSpan(Bitmap& bitmap, long long x0, long long x1, long long y, Color c) {
   if (y < 0 || y >= bitmap.Height()) return;
   x0 = std::max(x0, 0LL);
   x1 = std::min(x1, static_cast<long long>(bitmap.Width()));
   if (x0 >= x1) return;
-  Color* row = bitmap.Row(static_cast<int>(y));
-  std::fill(row + x0, row + x1, c);
+  FillPixels(bitmap.Row(static_cast<int>(y)) + x0, static_cast<std::size_t>(x1 - x0), c);
 }
 
 void FillBox(Bitmap& bitmap, long long left, long long top, long long right, long long bottom, Color c) {
   top = std::max(top, 0LL);
   bottom = std::min(bottom, static_cast<long long>(bitmap.Height()));
-  for (long long y = top; y < bottom; ++y) FillSpan(bitmap, left, right, y, c);
+  left = std::max(left, 0LL);
+  right = std::min(right, static_cast<long long>(bitmap.Width()));
+  if (top >= bottom || left >= right) return;
+  // The first row is filled, the others are copies of it.
+  const std::size_t count = static_cast<std::size_t>(right - left);
+  const Color* first = bitmap.Row(static_cast<int>(top)) + left;
+  FillPixels(bitmap.Row(static_cast<int>(top)) + left, count, c);
+  for (long long y = top + 1; y < bottom; ++y) {
+    std::memcpy(bitmap.Row(static_cast<int>(y)) + left, first, count * sizeof(Color));
+  }
+}
+
+void AndPixels(Color* out, const Color* in, std::size_t count) {
+  std::size_t i = 0;
+  for (; i + kVectorPixels <= count; i += kVectorPixels) {
+    PixelVector a;
+    PixelVector b;
+    std::memcpy(&a, out + i, sizeof a);
+    std::memcpy(&b, in + i, sizeof b);
+    a &= b;
+    std::memcpy(out + i, &a, sizeof a);
+  }
+  for (; i < count; ++i) out[i] &= in[i];
+}
+
+void OrPixels(Color* out, const Color* in, std::size_t count) {
+  std::size_t i = 0;
+  for (; i + kVectorPixels <= count; i += kVectorPixels) {
+    PixelVector a;
+    PixelVector b;
+    std::memcpy(&a, out + i, sizeof a);
+    std::memcpy(&b, in + i, sizeof b);
+    a |= b;
+    std::memcpy(out + i, &a, sizeof a);
+  }
+  for (; i < count; ++i) out[i] |= in[i];
 }
 
 const std::vector<TipRow>& PenTip(int width) {

@@ -9,11 +9,6 @@
 namespace platform {
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-              std::min(a.bottom, b.bottom)};
-}
-
 // Copies the `area` of `from` (in `from`'s coordinates) to `to`, shifted by `shift`.
 void CopyArea(const Bitmap& from, const Rect& area, Bitmap& to, Point shift) {
   const std::size_t bytes = static_cast<std::size_t>(area.Width()) * sizeof(Color);
@@ -26,7 +21,8 @@ void CopyArea(const Bitmap& from, const Rect& area, Bitmap& to, Point shift) {
 
 // Each control is painted on a surface of its own size that it keeps (so a redraw allocates
 // nothing), starting out with what lies beneath; the part that shows is then copied onto the
-// parent's surface, which gives every control its origin and its clipping.
+// parent's surface, which gives every control its origin and its clipping. Only the part being
+// repainted is copied either way; a control sees it as its PaintClip and may draw just that.
 class ControlPainter {
  public:
   static void PaintOn(Control& control, Bitmap& surface, const Rect& shown) {
@@ -62,8 +58,8 @@ class ControlPainter {
   }
 };
 
-void PaintControlTree(Control& root, Bitmap& surface) {
-  ControlPainter::PaintOn(root, surface, Rect{0, 0, surface.Width(), surface.Height()});
+void PaintControlTree(Control& root, Bitmap& surface, const Rect& area) {
+  ControlPainter::PaintOn(root, surface, Intersect(area, Rect{0, 0, surface.Width(), surface.Height()}));
 }
 
 }  // namespace platform

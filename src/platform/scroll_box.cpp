@@ -112,11 +112,12 @@ void ScrollBox::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
 void ScrollBox::Paint(Canvas& canvas) {
   Layout();
   const Rect all{0, 0, Width(), Height()};
-  look::Fill(canvas, all, look::kFace);
+  const Rect clip = Intersect(all, PaintClip());
+  look::Fill(canvas, clip, look::kFace);
   look::DrawSunkenEdge(canvas, all);
   const bool enabled = look::ShowsEnabled(*this);
-  horz_.Paint(canvas, enabled);
-  vert_.Paint(canvas, enabled);
+  if (!Intersect(horz_.Bounds(), clip).Empty()) horz_.Paint(canvas, enabled);
+  if (!Intersect(vert_.Bounds(), clip).Empty()) vert_.Paint(canvas, enabled);
 }
 
 }  // namespace platform

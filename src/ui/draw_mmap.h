@@ -12,6 +12,13 @@ enum MMapMode : int {
   MMapSingle = 2,  // paints one city, repaints the map and processes messages
 };
 
+// A city area: its picture's size, and the frame of the city-picture sheet that shows a development.
+inline constexpr int kTosiAreaWidth = 98;
+inline constexpr int kTosiAreaHeight = 99;
+int TosiPictureFrame(int develop);
+// The count of half troop marks for a shown garrison g: one per 5000, at most twelve.
+int TroopHalfMarks(int garrison);
+
 // The troop marks of a city area: cell 12 a full mark, 11 a half mark, at x offset dx of the area.
 struct TroopMark {
   int dx = 0;
