@@ -91,7 +91,7 @@ const Bitmap& Form::Render() {
 
 void Form::Paint(Canvas& canvas) {
   canvas.brush = Brush{background_, BrushStyle::Solid};
-  canvas.FillRect(PaintClip());
+  for (const Rect& r : UncoveredByChildren(*this, PaintClip())) canvas.FillRect(r);
 }
 
 void Form::ForgetControl(const Control* control) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/look.h"
+#include "platform/render.h"
 
 namespace platform {
 namespace {
@@ -113,7 +114,7 @@ void ScrollBox::Paint(Canvas& canvas) {
   Layout();
   const Rect all{0, 0, Width(), Height()};
   const Rect clip = Intersect(all, PaintClip());
-  look::Fill(canvas, clip, look::kFace);
+  for (const Rect& r : UncoveredByChildren(*this, clip)) look::Fill(canvas, r, look::kFace);
   look::DrawSunkenEdge(canvas, all);
   const bool enabled = look::ShowsEnabled(*this);
   if (!Intersect(horz_.Bounds(), clip).Empty()) horz_.Paint(canvas, enabled);
