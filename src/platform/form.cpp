@@ -81,10 +81,11 @@ const Bitmap& Form::Render() {
     frame_.Resize(Width(), Height());
     all_dirty_ = true;
   }
-  last_rendered_ = all_dirty_ ? all : Intersect(dirty_, all);
+  last_rendered_ = all_dirty_ ? all : Intersect(Union(dirty_, stale_), all);
   // Cleared before painting: a control that invalidates while painting asks for a next frame.
   all_dirty_ = false;
   dirty_ = Rect{};
+  stale_ = Rect{};
   if (!last_rendered_.Empty()) PaintControlTree(*this, frame_, last_rendered_);
   return frame_;
 }

@@ -95,6 +95,9 @@ class Form : public Control {
   // Marks the whole client area, or the part `area` of it (client coordinates), as changed.
   void MarkDirty() { all_dirty_ = true; }
   void MarkDirty(const Rect& area) { dirty_ = Union(dirty_, Intersect(area, Rect{0, 0, Width(), Height()})); }
+  // Marks the part `area` as changed without asking for a frame: the next Render paints it with
+  // whatever else changed, so every frame shows the whole window as it is.
+  void MarkStale(const Rect& area) { stale_ = Union(stale_, Intersect(area, Rect{0, 0, Width(), Height()})); }
 
   void Paint(Canvas& canvas) override;
   bool Opaque() const override { return true; }
@@ -126,6 +129,7 @@ class Form : public Control {
   int modal_result_ = mrNone;
   bool all_dirty_ = true;
   Rect dirty_{};
+  Rect stale_{};
   Rect last_rendered_{};
   bool destroyed_ = false;
   Bitmap frame_;

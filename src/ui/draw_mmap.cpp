@@ -142,6 +142,8 @@ void DrawMMapTosi(int mode, int c) {
     PaintTosiArea(*form, c);
     if (keepable) MMapTosiCache().Keep(c, std::move(inputs), canvas);
   }
+  // Drawn straight on the picture: the next frame shows the area, whichever mode asks for it.
+  form->imgMMap.MarkAreaStale(platform::RectAt(Tosi[c].MapX, Tosi[c].MapY, kTosiAreaWidth, kTosiAreaHeight));
   if (mode == MMapBatch) {
     if (c == TosiLast) {
       form->imgMMap.Invalidate();

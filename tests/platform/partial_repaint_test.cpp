@@ -11,6 +11,7 @@
 #include "headless_fixture.h"
 #include "platform/application.h"
 #include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -111,6 +112,28 @@ TEST_F(PartialRepaintTest, AChangeRepaintsItsOwnAreaAndGivesTheWholeWindowsPixel
     window.MarkDirty();
     EXPECT_TRUE(repainted == window.Render()) << c.change << ": the repainted frame differs from a whole repaint";
   }
+}
+
+// Drawing marked stale asks for no frame of its own, and whichever frame comes next shows it.
+TEST_F(PartialRepaintTest, AStaleAreaShowsWithTheNextFrame) {
+  platform::Canvas& canvas = window.map.PictureCanvas();
+  platform::App().ProcessMessages();
+  screen->changes.clear();
+  canvas.brush = {platform::clBlue, platform::BrushStyle::Solid};
+  canvas.FillRect(platform::RectAt(60, 20, 10, 10));
+  window.map.MarkAreaStale(platform::RectAt(60, 20, 10, 10));
+  EXPECT_FALSE(window.NeedsRender());
+  platform::App().ProcessMessages();
+  EXPECT_TRUE(screen->changes.empty()) << "a stale area alone is no frame";
+  window.label.SetCaption("西暦197年");
+  platform::App().ProcessMessages();
+  ASSERT_EQ(screen->changes.size(), 1u);
+  // The box's frame is 2 pixels wide and its view starts 50 pixels into the map.
+  const Rect drawn_on_screen = platform::RectAt(12, 22, 10, 10);
+  EXPECT_EQ(platform::Intersect(screen->changes[0], drawn_on_screen), drawn_on_screen);
+  const Bitmap shown = window.Render();
+  window.MarkDirty();
+  EXPECT_TRUE(shown == window.Render()) << "the frame differs from a whole repaint";
 }
 
 TEST_F(PartialRepaintTest, ReadingAPictureMarksNothing) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/application.h"
+#include "platform/bitmap.h"
 #include "platform/timer.h"
 #include "ui/draw_mmap.h"
 #include "ui/draw_mmap_cache.h"
@@ -189,6 +190,19 @@ TEST_F(RepaintModeTest, QuietBatchAndSingleModes) {
     EXPECT_EQ(Draw(c.mode, c.city), c.repainted) << "mode " << c.mode << " city " << c.city;
     EXPECT_EQ(ticks, c.ticks) << "mode " << c.mode << " city " << c.city;
   }
+}
+
+// A quiet drawing asks for no frame, and the next frame, whatever asks for it, shows the new area.
+TEST_F(RepaintModeTest, AQuietDrawingShowsWithTheNextFrame) {
+  Tosi[kCity].MapX = 100;
+  Tosi[kCity].MapY = 100;
+  DrawMMapTosi(MMapQuiet, kCity);
+  Tosi[kCity].Owner = 5;
+  EXPECT_FALSE(Draw(MMapQuiet, kCity));
+  form->lblUMsg.SetCaption("x");
+  const platform::Bitmap shown = form->Render();
+  form->MarkDirty();
+  EXPECT_TRUE(shown == form->Render()) << "the frame differs from a whole repaint";
 }
 
 // A city area drawn again from the same state is put back from what the last drawing left; every
