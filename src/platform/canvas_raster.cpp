@@ -2,23 +2,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <map>
 
 namespace platform::raster {
 
 namespace {
 
-// A few pixels stored one by one, then the filled part copied onto the rest in doubling blocks,
-// which runs at the speed of a memory copy.
+// A pixel is as wide as a wide character here, and wmemset stores a 32-bit pattern as fast as
+// memset stores a byte; a few pixels are quicker stored one by one.
+static_assert(sizeof(wchar_t) == sizeof(Color));
+
 void FillPixels(Color* row, std::size_t count, Color c) {
-  constexpr std::size_t kSeed = 16;
-  const std::size_t seed = std::min(count, kSeed);
-  for (std::size_t i = 0; i < seed; ++i) row[i] = c;
-  for (std::size_t done = seed; done < count;) {
-    const std::size_t block = std::min(done, count - done);
-    std::memcpy(row + done, row, block * sizeof(Color));
-    done += block;
+  constexpr std::size_t kShort = 16;
+  if (count < kShort) {
+    for (std::size_t i = 0; i < count; ++i) row[i] = c;
+    return;
   }
+  std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(c), count);
 }
 
 }  // namespace
@@ -37,13 +38,8 @@ void FillBox(Bitmap& bitmap, long long left, long long top, long long right, lon
   left = std::max(left, 0LL);
   right = std::min(right, static_cast<long long>(bitmap.Width()));
   if (top >= bottom || left >= right) return;
-  // The first row is filled, the others are copies of it.
   const std::size_t count = static_cast<std::size_t>(right - left);
-  const Color* first = bitmap.Row(static_cast<int>(top)) + left;
-  FillPixels(bitmap.Row(static_cast<int>(top)) + left, count, c);
-  for (long long y = top + 1; y < bottom; ++y) {
-    std::memcpy(bitmap.Row(static_cast<int>(y)) + left, first, count * sizeof(Color));
-  }
+  for (long long y = top; y < bottom; ++y) FillPixels(bitmap.Row(static_cast<int>(y)) + left, count, c);
 }
 
 void AndPixels(Color* out, const Color* in, std::size_t count) {
