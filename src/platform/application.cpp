@@ -99,7 +99,7 @@ void Application::ProcessMessages() {
   CheckTerminated();
   DeliverDueTimers();
   CheckTerminated();
-  Present();
+  if (frame_holds_ == 0) Present();
 }
 
 void Application::WaitForInput() {
@@ -112,6 +112,8 @@ void Application::WaitForInput() {
 int Application::RunModal(Form& form) {
   if (form.IsModal()) return mrNone;
   Form* previous_active = active_form_;
+  const int outer_holds = frame_holds_;
+  frame_holds_ = 0;  // a modal window shows its frames whatever batch opened it
   form.modal_result_ = mrNone;
   form.SetModal(true);
   modal_.push_back(&form);
@@ -120,13 +122,15 @@ int Application::RunModal(Form& form) {
     Application& app;
     Form& form;
     Form* previous_active;
+    int outer_holds;
     ~Unwind() {
       app.modal_.erase(std::remove(app.modal_.begin(), app.modal_.end(), &form), app.modal_.end());
       form.SetModal(false);
       form.Hide();
       app.active_form_ = previous_active;
+      app.frame_holds_ = outer_holds;
     }
-  } unwind{*this, form, previous_active};
+  } unwind{*this, form, previous_active, outer_holds};
 
   form.Show();
   for (;;) {
@@ -184,7 +188,10 @@ void Application::Present() {
   Backend& backend = GetBackend();
   if (!backend.ShowsFrames()) return;
   for (Form* form : forms_) {
-    if (form->Visible() && form->NeedsRender()) backend.Present(*form, form->Render());
+    if (!form->Visible() || !form->NeedsRender()) continue;
+    const Bitmap& picture = form->Render();
+    backend.Present(*form, picture, form->LastRendered());
+    ++frames_shown_;
   }
 }
 

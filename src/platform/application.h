@@ -63,8 +63,8 @@ class Application {
   // Shows the main form and runs the message loop until the application quits. Returns the exit
   // status (0), or 1 when there is no main form.
   int Run();
-  // Handles pending input and due timers and puts changed forms on screen; callable at any depth.
-  // Throws QuitRequested once the application quits.
+  // Handles pending input and due timers and puts changed forms on screen (unless a FrameBatch
+  // holds the frame); callable at any depth. Throws QuitRequested once the application quits.
   void ProcessMessages();
   // Waits until input may be there or the next timer is due (the program is idle).
   void WaitForInput();
@@ -109,6 +109,10 @@ class Application {
 
   // Puts every showing form whose picture changed on screen.
   void Present();
+  // How many frames have gone to the screen so far (one per form put on screen).
+  std::int64_t FramesShown() const { return frames_shown_; }
+  // Whether a FrameBatch holds the frame now.
+  bool FramesHeld() const { return frame_holds_ > 0; }
 
   // Bookkeeping for forms, controls and timers.
   void RegisterForm(Form& form);
@@ -131,6 +135,7 @@ class Application {
   void Release(Control& target, MouseButton button, ShiftState shift, Point local);
   void UpdateCursor(Control* hovered);
   void ShutDown();
+  friend class FrameBatch;
 
   std::unique_ptr<Backend> backend_;
   std::string title_;
@@ -150,9 +155,22 @@ class Application {
   Control* watched_ = nullptr;       // cleared when the control goes away during its own handler
   bool terminated_ = false;
   int beeps_ = 0;
+  std::int64_t frames_shown_ = 0;
+  int frame_holds_ = 0;  // living FrameBatch objects outside the innermost modal loop
 };
 
 // The one application object of the program.
 Application& App();
+
+// A drawing batch: while one lives, ProcessMessages still handles input and timers but leaves the
+// changed forms off the screen, so that the batch reaches it as one frame at its end (the next
+// ProcessMessages). Waiting for input, a pause and a modal window put the frame on screen as ever.
+class FrameBatch {
+ public:
+  FrameBatch() { ++App().frame_holds_; }
+  ~FrameBatch() { --App().frame_holds_; }
+  FrameBatch(const FrameBatch&) = delete;
+  FrameBatch& operator=(const FrameBatch&) = delete;
+};
 
 }  // namespace platform

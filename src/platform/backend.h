@@ -32,8 +32,9 @@ class Backend {
   virtual void FormDestroyed(Form& form) = 0;
   // Whether there is a screen at all; without one, forms are rendered only when asked for.
   virtual bool ShowsFrames() const { return true; }
-  // Puts a showing form's rendered client area on screen.
-  virtual void Present(Form& form, const Bitmap& picture) = 0;
+  // Puts a showing form's rendered client area on screen; only the `changed` part of `picture`
+  // differs from what the window shows (after a change of size or an exposure it is all of it).
+  virtual void Present(Form& form, const Bitmap& picture, const Rect& changed) = 0;
   // The mouse cursor: `shape`, or the arrow when it is null.
   virtual void SetCursor(const CursorShape* shape) = 0;
   // The icon of every window, those to come included; pixels of `transparent` are see-through.

@@ -55,6 +55,18 @@ void Canvas::LineTo(int x, int y) {
   }
 
   const bool dotted = pen.style == PenStyle::Dot && width == 1;
+  if (width == 1 && !dotted && (dx == 0 || dy == 0)) {
+    // A straight thin line: the same pixels as the walk, put as one span or one column.
+    if (first > last) return;
+    const long long a = major0 + major_step * first;
+    const long long b = major0 + major_step * last;
+    if (x_major) {
+      raster::FillSpan(*target_, std::min(a, b), std::max(a, b) + 1, minor0, pen.color);
+    } else {
+      for (long long y = std::min(a, b); y <= std::max(a, b); ++y) raster::FillSpan(*target_, minor0, minor0 + 1, y, pen.color);
+    }
+    return;
+  }
   const bool gaps_painted = brush.style == BrushStyle::Solid;
   const Wide twice_steps = Wide(2) * steps;
   for (long long i = first; i <= last; ++i) {

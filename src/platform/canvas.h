@@ -34,6 +34,7 @@ struct Font {
   Color color = clBlack;
 
   int PixelHeight() const;  // size * 96 / 72, rounded
+  friend bool operator==(const Font&, const Font&) = default;
 };
 
 enum class FloodStyle { Surface, Border };  // fill the area of one colour, or up to a border colour

@@ -2,6 +2,7 @@
 // stretched to the nearest pixel.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "platform/canvas.h"
@@ -38,13 +39,13 @@ void Canvas::BitBlt(int x, int y, int width, int height, const Bitmap& src, int 
     Color* out = dst.Row(static_cast<int>(y + row)) + (x + x_begin);
     switch (op) {
       case RasterOp::SrcCopy:
-        std::copy(in, in + count, out);
+        std::memcpy(out, in, static_cast<std::size_t>(count) * sizeof(Color));
         break;
       case RasterOp::SrcAnd:
-        for (long long i = 0; i < count; ++i) out[i] &= in[i];
+        raster::AndPixels(out, in, static_cast<std::size_t>(count));
         break;
       case RasterOp::SrcPaint:
-        for (long long i = 0; i < count; ++i) out[i] |= in[i];
+        raster::OrPixels(out, in, static_cast<std::size_t>(count));
         break;
     }
   }

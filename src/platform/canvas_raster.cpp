@@ -1,23 +1,71 @@
 #include "platform/canvas_raster.h"
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
 #include <map>
 
 namespace platform::raster {
+
+namespace {
+
+// A pixel is as wide as a wide character here, and wmemset stores a 32-bit pattern as fast as
+// memset stores a byte; a few pixels are quicker stored one by one.
+static_assert(sizeof(wchar_t) == sizeof(Color));
+
+void FillPixels(Color* row, std::size_t count, Color c) {
+  constexpr std::size_t kShort = 16;
+  if (count < kShort) {
+    for (std::size_t i = 0; i < count; ++i) row[i] = c;
+    return;
+  }
+  std::wmemset(reinterpret_cast<wchar_t*>(row), static_cast<wchar_t>(c), count);
+}
+
+}  // namespace
 
 void FillSpan(Bitmap& bitmap, long long x0, long long x1, long long y, Color c) {
   if (y < 0 || y >= bitmap.Height()) return;
   x0 = std::max(x0, 0LL);
   x1 = std::min(x1, static_cast<long long>(bitmap.Width()));
   if (x0 >= x1) return;
-  Color* row = bitmap.Row(static_cast<int>(y));
-  std::fill(row + x0, row + x1, c);
+  FillPixels(bitmap.Row(static_cast<int>(y)) + x0, static_cast<std::size_t>(x1 - x0), c);
 }
 
 void FillBox(Bitmap& bitmap, long long left, long long top, long long right, long long bottom, Color c) {
   top = std::max(top, 0LL);
   bottom = std::min(bottom, static_cast<long long>(bitmap.Height()));
-  for (long long y = top; y < bottom; ++y) FillSpan(bitmap, left, right, y, c);
+  left = std::max(left, 0LL);
+  right = std::min(right, static_cast<long long>(bitmap.Width()));
+  if (top >= bottom || left >= right) return;
+  const std::size_t count = static_cast<std::size_t>(right - left);
+  for (long long y = top; y < bottom; ++y) FillPixels(bitmap.Row(static_cast<int>(y)) + left, count, c);
+}
+
+void AndPixels(Color* out, const Color* in, std::size_t count) {
+  std::size_t i = 0;
+  for (; i + kVectorPixels <= count; i += kVectorPixels) {
+    PixelVector a;
+    PixelVector b;
+    std::memcpy(&a, out + i, sizeof a);
+    std::memcpy(&b, in + i, sizeof b);
+    a &= b;
+    std::memcpy(out + i, &a, sizeof a);
+  }
+  for (; i < count; ++i) out[i] &= in[i];
+}
+
+void OrPixels(Color* out, const Color* in, std::size_t count) {
+  std::size_t i = 0;
+  for (; i + kVectorPixels <= count; i += kVectorPixels) {
+    PixelVector a;
+    PixelVector b;
+    std::memcpy(&a, out + i, sizeof a);
+    std::memcpy(&b, in + i, sizeof b);
+    a |= b;
+    std::memcpy(out + i, &a, sizeof a);
+  }
+  for (; i < count; ++i) out[i] |= in[i];
 }
 
 const std::vector<TipRow>& PenTip(int width) {

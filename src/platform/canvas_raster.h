@@ -1,6 +1,7 @@
 #pragma once
 // Pixel work shared by the canvas's drawing files. Coordinates are 64-bit so that no sum of odd
 // coordinates overflows; every write is clipped to the bitmap.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,11 @@ constexpr Color kColorMask = 0xFFFFFF;
 void FillSpan(Bitmap& bitmap, long long x0, long long x1, long long y, Color c);
 // Fills [left, right) x [top, bottom).
 void FillBox(Bitmap& bitmap, long long left, long long top, long long right, long long bottom, Color c);
+// out[i] &= in[i] and out[i] |= in[i] for a row of pixels, several pixels at a time.
+void AndPixels(Color* out, const Color* in, std::size_t count);
+void OrPixels(Color* out, const Color* in, std::size_t count);
+inline constexpr std::size_t kVectorPixels = 8;
+typedef Color PixelVector __attribute__((vector_size(kVectorPixels * sizeof(Color))));
 
 // The dots a pen of `width` (> 1) puts around a point: a round tip, as the wide pens draw.
 struct TipRow {

@@ -69,6 +69,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
   const bool moved = left != left_ || top != top_;
   const bool resized = width != width_ || height != height_;
   if (!moved && !resized) return;
+  Invalidate();  // where it was
   left_ = left;
   top_ = top;
   width_ = width;
@@ -159,8 +160,27 @@ Point Control::FormToClient(Point p) const {
   return Point{p.x - zero.x, p.y - zero.y};
 }
 
-void Control::Invalidate() {
-  if (form_ != nullptr) form_->MarkDirty();
+Rect Control::AreaOnForm(const Rect& area) const {
+  if (form_ == nullptr) return Rect{};
+  Rect r = area;
+  const Control* c = this;
+  for (; c->parent_ != nullptr; c = c->parent_) {
+    const Control& parent = *c->parent_;
+    const Point origin = parent.ChildOrigin();
+    r = Intersect(Offset(r, c->left_ + origin.x, c->top_ + origin.y), parent.ChildClip());
+    if (r.Empty()) return Rect{};
+  }
+  return c == form_ ? r : Rect{};
+}
+
+void Control::InvalidateArea(const Rect& area) {
+  const Rect r = AreaOnForm(area);
+  if (!r.Empty()) form_->MarkDirty(r);
+}
+
+void Control::MarkAreaStale(const Rect& area) {
+  const Rect r = AreaOnForm(area);
+  if (!r.Empty()) form_->MarkStale(r);
 }
 
 void Control::Paint(Canvas&) {}

@@ -93,8 +93,14 @@ class Control {
   Point ClientToForm(Point p) const;
   Point FormToClient(Point p) const;
 
-  // Asks for the form to be painted again before it next reaches the screen.
-  void Invalidate();
+  // Asks for the part of the form this control covers (as far as it shows through its parents) to
+  // be painted again before it next reaches the screen; InvalidateArea asks it for the part
+  // `area` (this control's coordinates) only.
+  void Invalidate() { InvalidateArea(Rect{0, 0, width_, height_}); }
+  void InvalidateArea(const Rect& area);
+  // Tells the form that the part `area` (this control's coordinates) was drawn on without asking
+  // for a frame: whichever frame comes next shows it, as it shows everything else that changed.
+  void MarkAreaStale(const Rect& area);
 
   // Painting. The canvas covers exactly the control: (0, 0) is its top-left corner and nothing
   // drawn outside it shows. The surface starts out holding what lies beneath, so a transparent
@@ -158,6 +164,9 @@ class Control {
   void ReleaseChildren();
 
  private:
+  // `area` (this control's coordinates) on its form, as far as it shows through the parents;
+  // empty when none of it does or the control is on no form.
+  Rect AreaOnForm(const Rect& area) const;
   void Attach(Control* parent);
   void Detach();
   void SetFormRecursive(Form* form);

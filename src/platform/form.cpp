@@ -76,17 +76,23 @@ void Form::SetActiveControl(Control* control) {
 }
 
 const Bitmap& Form::Render() {
-  if (dirty_ || frame_.Width() != Width() || frame_.Height() != Height()) {
-    if (frame_.Width() != Width() || frame_.Height() != Height()) frame_.Resize(Width(), Height());
-    dirty_ = false;  // before painting: a control that invalidates while painting asks for a next frame
-    PaintControlTree(*this, frame_);
+  const Rect all{0, 0, Width(), Height()};
+  if (frame_.Width() != Width() || frame_.Height() != Height()) {
+    frame_.Resize(Width(), Height());
+    all_dirty_ = true;
   }
+  last_rendered_ = all_dirty_ ? all : Intersect(Union(dirty_, stale_), all);
+  // Cleared before painting: a control that invalidates while painting asks for a next frame.
+  all_dirty_ = false;
+  dirty_ = Rect{};
+  stale_ = Rect{};
+  if (!last_rendered_.Empty()) PaintControlTree(*this, frame_, last_rendered_);
   return frame_;
 }
 
 void Form::Paint(Canvas& canvas) {
-  auto pixels = canvas.Target().Pixels();
-  std::fill(pixels.begin(), pixels.end(), background_);
+  canvas.brush = Brush{background_, BrushStyle::Solid};
+  for (const Rect& r : UncoveredByChildren(*this, PaintClip())) canvas.FillRect(r);
 }
 
 void Form::ForgetControl(const Control* control) {

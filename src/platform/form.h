@@ -1,6 +1,7 @@
 #pragma once
 // A top-level window: caption, fixed client size, border style, position, showing and closing,
-// modal showing with a modal result, and the rendering of its whole client area.
+// modal showing with a modal result, and the rendering of its client area: only the part that
+// changed since the last frame is painted again.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -85,10 +86,18 @@ class Form : public Control {
     return dynamic_cast<T*>(FindComponent(name));
   }
 
-  // The whole client area as it looks now: the background, then every showing control.
+  // The whole client area as it looks now: the background, then every showing control. Only the
+  // area marked changed since the last call is painted again; the rest is kept.
   const Bitmap& Render();
-  bool NeedsRender() const { return dirty_; }
-  void MarkDirty() { dirty_ = true; }
+  // The part of the client area the last Render painted (all of it after a change of size).
+  Rect LastRendered() const { return last_rendered_; }
+  bool NeedsRender() const { return all_dirty_ || !dirty_.Empty(); }
+  // Marks the whole client area, or the part `area` of it (client coordinates), as changed.
+  void MarkDirty() { all_dirty_ = true; }
+  void MarkDirty(const Rect& area) { dirty_ = Union(dirty_, Intersect(area, Rect{0, 0, Width(), Height()})); }
+  // Marks the part `area` as changed without asking for a frame: the next Render paints it with
+  // whatever else changed, so every frame shows the whole window as it is.
+  void MarkStale(const Rect& area) { stale_ = Union(stale_, Intersect(area, Rect{0, 0, Width(), Height()})); }
 
   void Paint(Canvas& canvas) override;
   bool Opaque() const override { return true; }
@@ -118,7 +127,10 @@ class Form : public Control {
   Control* active_ = nullptr;
   bool modal_ = false;
   int modal_result_ = mrNone;
-  bool dirty_ = true;
+  bool all_dirty_ = true;
+  Rect dirty_{};
+  Rect stale_{};
+  Rect last_rendered_{};
   bool destroyed_ = false;
   Bitmap frame_;
 };

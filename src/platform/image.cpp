@@ -5,22 +5,36 @@
 
 namespace platform {
 
-Image::Image(Control* parent, std::string name) : Control(parent, std::move(name)) {}
+namespace {
+
+unsigned long long NewStamp() {
+  static unsigned long long last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+Image::Image(Control* parent, std::string name) : Control(parent, std::move(name)), stamp_(NewStamp()) {}
+
+void Image::PictureChanged() {
+  stamp_ = NewStamp();
+  Invalidate();
+}
 
 Bitmap& Image::Picture() {
-  Invalidate();
+  PictureChanged();
   return picture_;
 }
 
 void Image::SetPicture(const Bitmap& picture) {
   picture_ = picture;
-  Invalidate();
+  PictureChanged();
   ApplyAutoSize();
 }
 
 Canvas& Image::PictureCanvas() {
   if (picture_.Empty()) picture_.Resize(Width(), Height(), clWhite);
-  Invalidate();
+  PictureChanged();
   return canvas_;
 }
 
@@ -66,19 +80,23 @@ bool Image::Opaque() const {
 void Image::Paint(Canvas& canvas) {
   if (picture_.Empty()) return;
   const Rect r = PictureRect();
+  const Rect clip = PaintClip();
   if (!transparent_) {
     if (stretch_) {
       canvas.StretchDraw(r, picture_);
     } else {
-      canvas.Draw(r.left, r.top, picture_);
+      // Only the part that is being repainted: a large picture mostly lies outside its view.
+      const Rect part = Intersect(r, clip);
+      canvas.BitBlt(part.left, part.top, part.Width(), part.Height(), picture_, part.left - r.left, part.top - r.top,
+                    RasterOp::SrcCopy);
     }
     return;
   }
   // Pixel by pixel, leaving out the key colour; a stretched picture samples the nearest pixel.
   const Color key = picture_.Pixel(0, picture_.Height() - 1);
-  for (int y = std::max(r.top, 0); y < std::min(r.bottom, Height()); ++y) {
+  for (int y = std::max({r.top, clip.top, 0}); y < std::min({r.bottom, clip.bottom, Height()}); ++y) {
     const int sy = static_cast<int>(static_cast<long long>(y - r.top) * picture_.Height() / r.Height());
-    for (int x = std::max(r.left, 0); x < std::min(r.right, Width()); ++x) {
+    for (int x = std::max({r.left, clip.left, 0}); x < std::min({r.right, clip.right, Width()}); ++x) {
       const int sx = static_cast<int>(static_cast<long long>(x - r.left) * picture_.Width() / r.Width());
       const Color c = picture_.Pixel(sx, sy);
       if (c != key) canvas.SetPixel(x, y, c);

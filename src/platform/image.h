@@ -14,9 +14,13 @@ class Image : public Control {
  public:
   Image(Control* parent, std::string name);
 
-  // The picture. Drawing on it through these shows at the next frame.
+  // The picture. Drawing on it through these shows at the next frame; reading it through the const
+  // overload marks nothing changed.
   Bitmap& Picture();
   const Bitmap& Picture() const { return picture_; }
+  // Changes each time the picture may have been changed through this control (a number never
+  // given out before, for any image), so that a drawing made from it can be kept and reused.
+  unsigned long long PictureStamp() const { return stamp_; }
   void SetPicture(const Bitmap& picture);  // copies; an auto-sized image takes the picture's size
   // The canvas on the picture; an image without a picture first gets a white one of its own size.
   Canvas& PictureCanvas();
@@ -36,6 +40,7 @@ class Image : public Control {
  private:
   Rect PictureRect() const;  // where the picture lies in the control
   void ApplyAutoSize();
+  void PictureChanged();  // a new stamp, and a repaint of the control
 
   Bitmap picture_;
   Canvas canvas_{picture_};
@@ -43,6 +48,7 @@ class Image : public Control {
   bool center_ = false;
   bool transparent_ = false;
   bool auto_size_ = false;
+  unsigned long long stamp_ = 0;
 };
 
 }  // namespace platform

@@ -86,8 +86,11 @@ void Fill(Canvas& canvas, const Rect& r, Color color) {
 }
 
 void FillDither(Canvas& canvas, const Rect& r) {
-  for (int y = r.top; y < r.bottom; ++y) {
-    for (int x = r.left; x < r.right; ++x) canvas.SetPixel(x, y, ((x + y) & 1) ? kFace : kHighlight);
+  Bitmap& target = canvas.Target();
+  const Rect part = Intersect(r, Rect{0, 0, target.Width(), target.Height()});
+  for (int y = part.top; y < part.bottom; ++y) {
+    Color* row = target.Row(y);
+    for (int x = part.left; x < part.right; ++x) row[x] = ((x + y) & 1) ? kFace : kHighlight;
   }
 }
 

@@ -5,14 +5,10 @@
 
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/image.h"
 
 namespace platform {
 namespace {
-
-Rect Intersect(const Rect& a, const Rect& b) {
-  return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-              std::min(a.bottom, b.bottom)};
-}
 
 // Copies the `area` of `from` (in `from`'s coordinates) to `to`, shifted by `shift`.
 void CopyArea(const Bitmap& from, const Rect& area, Bitmap& to, Point shift) {
@@ -22,11 +18,56 @@ void CopyArea(const Bitmap& from, const Rect& area, Bitmap& to, Point shift) {
   }
 }
 
+// An image that shows nothing but its picture, unscaled at its top-left corner and covering it,
+// with nothing on it; nullptr for any other control.
+const Image* PlainPicture(const Control& control) {
+  const auto* image = dynamic_cast<const Image*>(&control);
+  if (image == nullptr || image->Stretch() || image->Center() || image->Transparent() || !image->Opaque() ||
+      !image->Children().empty()) {
+    return nullptr;
+  }
+  return image;
+}
+
+// `pieces` less the rectangle `hole`.
+void CutOut(std::vector<Rect>& pieces, const Rect& hole) {
+  std::vector<Rect> left;
+  for (const Rect& r : pieces) {
+    const Rect common = Intersect(r, hole);
+    if (common.Empty()) {
+      left.push_back(r);
+      continue;
+    }
+    const Rect parts[] = {Rect{r.left, r.top, r.right, common.top}, Rect{r.left, common.bottom, r.right, r.bottom},
+                          Rect{r.left, common.top, common.left, common.bottom},
+                          Rect{common.right, common.top, r.right, common.bottom}};
+    for (const Rect& part : parts) {
+      if (!part.Empty()) left.push_back(part);
+    }
+  }
+  pieces = std::move(left);
+}
+
 }  // namespace
+
+std::vector<Rect> UncoveredByChildren(const Control& parent, const Rect& area) {
+  std::vector<Rect> pieces;
+  if (!area.Empty()) pieces.push_back(area);
+  const Rect clip = parent.ChildClip();
+  const Point origin = parent.ChildOrigin();
+  for (const Control* child : parent.Children()) {
+    if (pieces.empty()) break;
+    if (!child->Visible() || !child->Opaque()) continue;
+    CutOut(pieces, Intersect(RectAt(child->Left() + origin.x, child->Top() + origin.y, child->Width(), child->Height()),
+                             clip));
+  }
+  return pieces;
+}
 
 // Each control is painted on a surface of its own size that it keeps (so a redraw allocates
 // nothing), starting out with what lies beneath; the part that shows is then copied onto the
-// parent's surface, which gives every control its origin and its clipping.
+// parent's surface, which gives every control its origin and its clipping. Only the part being
+// repainted is copied either way; a control sees it as its PaintClip and may draw just that.
 class ControlPainter {
  public:
   static void PaintOn(Control& control, Bitmap& surface, const Rect& shown) {
@@ -49,21 +90,28 @@ class ControlPainter {
       if (shown.Empty()) continue;
 
       Bitmap& own = child->surface_;
+      const Rect shown_in_child = RectAt(shown.left - place.left, shown.top - place.top, shown.Width(),
+                                         shown.Height());
+      if (const Image* image = PlainPicture(*child)) {
+        // No more than a picture at its corner: it goes straight onto the parent's surface, and the
+        // control needs no surface of its own.
+        if (!own.Empty()) own = Bitmap();
+        CopyArea(image->Picture(), shown_in_child, surface, Point{place.left, place.top});
+        continue;
+      }
       if (own.Width() != child->Width() || own.Height() != child->Height()) {
         own.Resize(child->Width(), child->Height());
       }
       const Point to_child{-place.left, -place.top};
       if (!child->Opaque()) CopyArea(surface, shown, own, to_child);
-      const Rect shown_in_child = RectAt(shown.left - place.left, shown.top - place.top, shown.Width(),
-                                         shown.Height());
       PaintOn(*child, own, shown_in_child);
       CopyArea(own, shown_in_child, surface, Point{place.left, place.top});
     }
   }
 };
 
-void PaintControlTree(Control& root, Bitmap& surface) {
-  ControlPainter::PaintOn(root, surface, Rect{0, 0, surface.Width(), surface.Height()});
+void PaintControlTree(Control& root, Bitmap& surface, const Rect& area) {
+  ControlPainter::PaintOn(root, surface, Intersect(area, Rect{0, 0, surface.Width(), surface.Height()}));
 }
 
 }  // namespace platform

@@ -3,12 +3,19 @@
 // on a surface of its own size that starts out with what lies beneath, and the visible part of it is
 // then copied onto its parent's, which gives every control its origin and its clipping.
 #include "platform/bitmap.h"
+#include "platform/geometry.h"
+
+#include <vector>
 
 namespace platform {
 
 class Control;
 
-// `surface` must have the size of `root`.
-void PaintControlTree(Control& root, Bitmap& surface);
+// `surface` must have the size of `root`; only its part `area` is painted, the rest is left as it is.
+void PaintControlTree(Control& root, Bitmap& surface, const Rect& area);
+
+// The parts of `area` (in `parent`'s coordinates) that no showing opaque child of `parent` covers:
+// what the parent's own painting can still be seen in.
+std::vector<Rect> UncoveredByChildren(const Control& parent, const Rect& area);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/look.h"
+#include "platform/render.h"
 
 namespace platform {
 namespace {
@@ -112,11 +113,12 @@ void ScrollBox::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
 void ScrollBox::Paint(Canvas& canvas) {
   Layout();
   const Rect all{0, 0, Width(), Height()};
-  look::Fill(canvas, all, look::kFace);
+  const Rect clip = Intersect(all, PaintClip());
+  for (const Rect& r : UncoveredByChildren(*this, clip)) look::Fill(canvas, r, look::kFace);
   look::DrawSunkenEdge(canvas, all);
   const bool enabled = look::ShowsEnabled(*this);
-  horz_.Paint(canvas, enabled);
-  vert_.Paint(canvas, enabled);
+  if (!Intersect(horz_.Bounds(), clip).Empty()) horz_.Paint(canvas, enabled);
+  if (!Intersect(vert_.Bounds(), clip).Empty()) vert_.Paint(canvas, enabled);
 }
 
 }  // namespace platform

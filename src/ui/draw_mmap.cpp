@@ -1,9 +1,11 @@
 #include "ui/draw_mmap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/application.h"
 #include "state/tables.h"
+#include "ui/draw_mmap_cache.h"
 #include "ui/draw_names.h"
 #include "ui/draw_strips.h"
 #include "ui/draw_units.h"
@@ -13,8 +15,6 @@
 
 namespace {
 
-constexpr int kTosiWidth = 98;
-constexpr int kTosiHeight = 99;
 constexpr int kTosiFrames = 5;
 constexpr int kTroopsPerHalfMark = 5000;
 constexpr int kMaxHalfMarks = 12;
@@ -32,13 +32,14 @@ void AddSide(TroopMarks& marks, int halves, const int (&offsets)[3][3]) {
   }
 }
 
-// Places an image over the map at (x, y), shows it and copies its picture onto the map picture.
-void ShowOnMap(TForm1& form, platform::Image* image, int x, int y) {
+// Places an image over the map at (x, y), shows it and, when `paint`, copies its picture onto the
+// map picture.
+void ShowOnMap(TForm1& form, platform::Image* image, int x, int y, bool paint) {
   if (image == nullptr) return;
   image->SetBounds(x, y, image->Width(), image->Height());
   image->Show();
-  const platform::Bitmap& picture = image->Picture();
-  if (!picture.Empty()) {
+  const platform::Bitmap& picture = std::as_const(*image).Picture();  // read only: the image itself is unchanged
+  if (paint && !picture.Empty()) {
     form.MMapCanvas().BitBlt(x, y, image->Width(), image->Height(), picture, 0, 0, platform::RasterOp::SrcCopy);
   }
 }
@@ -57,8 +58,8 @@ void DrawFlagPole(platform::Canvas& canvas, int x, int y) {
 
 void DrawCityPicture(platform::Canvas& canvas, const TTosi& t) {
   if (PicTosi.Empty()) return;
-  const int frame = std::clamp(t.Develop / 100, 0, kTosiFrames - 1);
-  canvas.BitBlt(t.MapX, t.MapY, kTosiWidth, kTosiHeight, PicTosi, frame * kTosiWidth, 0, platform::RasterOp::SrcCopy);
+  canvas.BitBlt(t.MapX, t.MapY, kTosiAreaWidth, kTosiAreaHeight, PicTosi, TosiPictureFrame(t.Develop) * kTosiAreaWidth, 0,
+                platform::RasterOp::SrcCopy);
 }
 
 void DrawTroopMarks(platform::Canvas& canvas, int c) {
@@ -68,47 +69,31 @@ void DrawTroopMarks(platform::Canvas& canvas, int c) {
   }
 }
 
-void DrawOverMap(TForm1& form, int c) {
+// The markers and stars over city c's area; `paint` also copies them (and the flag pole) onto the map.
+void DrawOverMap(TForm1& form, int c, bool paint) {
   const TTosi& t = Tosi[c];
   const int x = t.MapX;
   const int y = t.MapY;
-  if (t.Imperial == 1) ShowOnMap(form, form.GunMarker[GunKan], x + 19, y + 4);
+  if (t.Imperial == 1) ShowOnMap(form, form.GunMarker[GunKan], x + 19, y + 4, paint);
   const int w = t.CampGun;
   if (w >= GunFirst && w <= GunActorLast && Gun[w].CampTosi > 0) {
     if (Gun[w].Rank != RankWandering) {
-      ShowOnMap(form, form.GunMarker[w], x + 4, y + 9);
-      DrawFlagPole(form.MMapCanvas(), x, y);
+      ShowOnMap(form, form.GunMarker[w], x + 4, y + 9, paint);
+      if (paint) DrawFlagPole(form.MMapCanvas(), x, y);
     } else {
-      ShowOnMap(form, form.GunMarker[w], x + 75, y + 42);
+      ShowOnMap(form, form.GunMarker[w], x + 75, y + 42, paint);
     }
   }
-  if (form.SyouStarImg.Contains(t.StarImg)) ShowOnMap(form, form.SyouStarImg[t.StarImg], x + 64, y + 4);
+  if (form.SyouStarImg.Contains(t.StarImg)) ShowOnMap(form, form.SyouStarImg[t.StarImg], x + 64, y + 4, paint);
   if (t.EventState == 2 && form.EventStarImg.Contains(t.EventStar)) {
-    ShowOnMap(form, form.EventStarImg[t.EventStar], x + 79, y + 4);
+    ShowOnMap(form, form.EventStarImg[t.EventStar], x + 79, y + 4, paint);
   }
 }
 
-}  // namespace
-
-int ShownGarrison(int c) {
+// Everything painted on city c's area of the map picture.
+void PaintTosiArea(TForm1& form, int c) {
   const TTosi& t = Tosi[c];
-  const bool camped = t.Owner >= GunFirst && t.Owner <= GunKan && Gun[t.Owner].CampTosi > 0;
-  return camped ? t.Garrison - t.Garrison / 2 : t.Garrison;
-}
-
-TroopMarks TroopMarksFor(int garrison) {
-  const int halves = std::clamp(garrison / kTroopsPerHalfMark, 0, kMaxHalfMarks);
-  TroopMarks marks;
-  AddSide(marks, halves - halves / 2, kLeftMarkX);
-  AddSide(marks, halves / 2, kRightMarkX);
-  return marks;
-}
-
-void DrawMMapTosi(int mode, int c) {
-  TForm1* form = MainWindow();
-  if (form == nullptr || !IsTosi(c)) return;
-  const TTosi& t = Tosi[c];
-  platform::Canvas& canvas = form->MMapCanvas();
+  platform::Canvas& canvas = form.MMapCanvas();
   DrawCityPicture(canvas, t);
   canvas.brush.style = platform::BrushStyle::Clear;
   DrawTosiName(canvas, t.MapX + 29 + CentredNameOffset(static_cast<int>(t.Name.Length())), c, t.MapY + 6);
@@ -119,10 +104,55 @@ void DrawMMapTosi(int mode, int c) {
     DrawSyouBox(canvas, at.x, s == 0 ? t.Officer0 : t.Officer1, at.y);
   }
   DrawTroopMarks(canvas, c);
-  DrawOverMap(*form, c);
+  DrawOverMap(form, c, true);
+}
+
+}  // namespace
+
+int ShownGarrison(int c) {
+  const TTosi& t = Tosi[c];
+  const bool camped = t.Owner >= GunFirst && t.Owner <= GunKan && Gun[t.Owner].CampTosi > 0;
+  return camped ? t.Garrison - t.Garrison / 2 : t.Garrison;
+}
+
+int TosiPictureFrame(int develop) { return std::clamp(develop / 100, 0, kTosiFrames - 1); }
+
+int TroopHalfMarks(int garrison) { return std::clamp(garrison / kTroopsPerHalfMark, 0, kMaxHalfMarks); }
+
+TroopMarks TroopMarksFor(int garrison) {
+  const int halves = TroopHalfMarks(garrison);
+  TroopMarks marks;
+  AddSide(marks, halves - halves / 2, kLeftMarkX);
+  AddSide(marks, halves / 2, kRightMarkX);
+  return marks;
+}
+
+void DrawMMapTosi(int mode, int c) {
+  TForm1* form = MainWindow();
+  if (form == nullptr || !IsTosi(c)) return;
+  // An area drawn from the same state as last time is put back as it was then; without the city
+  // pictures the area keeps what lay beneath, so nothing is kept.
+  platform::Canvas& canvas = form->MMapCanvas();
+  const bool keepable = !PicTosi.Empty();
+  TosiDrawInputs inputs;
+  if (keepable) inputs = TosiDrawInputsOf(*form, canvas, c);
+  if (keepable && MMapTosiCache().Restore(c, inputs, canvas)) {
+    DrawOverMap(*form, c, false);
+  } else {
+    PaintTosiArea(*form, c);
+    if (keepable) MMapTosiCache().Keep(c, std::move(inputs), canvas);
+  }
+  // Drawn straight on the picture: the next frame shows the area, whichever mode asks for it.
+  form->imgMMap.MarkAreaStale(platform::RectAt(Tosi[c].MapX, Tosi[c].MapY, kTosiAreaWidth, kTosiAreaHeight));
   if (mode == MMapBatch) {
-    if (c == TosiLast) form->imgMMap.Invalidate();
-    platform::App().ProcessMessages();
+    if (c == TosiLast) {
+      form->imgMMap.Invalidate();
+      platform::App().ProcessMessages();
+    } else {
+      // The batch reaches the screen once, after its last city.
+      platform::FrameBatch batch;
+      platform::App().ProcessMessages();
+    }
   } else if (mode == MMapSingle) {
     form->imgMMap.Invalidate();
     platform::App().ProcessMessages();

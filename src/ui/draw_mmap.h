@@ -7,10 +7,17 @@
 
 // How DrawMMapTosi repaints.
 enum MMapMode : int {
-  MMapQuiet = 0,   // paints only; the caller repaints later
+  MMapQuiet = 0,   // paints only; the area shows with the next frame
   MMapBatch = 1,   // RefreshAll's batch: messages processed after every city, the map repainted after city 33
   MMapSingle = 2,  // paints one city, repaints the map and processes messages
 };
+
+// A city area: its picture's size, and the frame of the city-picture sheet that shows a development.
+inline constexpr int kTosiAreaWidth = 98;
+inline constexpr int kTosiAreaHeight = 99;
+int TosiPictureFrame(int develop);
+// The count of half troop marks for a shown garrison g: one per 5000, at most twelve.
+int TroopHalfMarks(int garrison);
 
 // The troop marks of a city area: cell 12 a full mark, 11 a half mark, at x offset dx of the area.
 struct TroopMark {

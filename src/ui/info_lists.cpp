@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp932.h"
@@ -235,7 +236,7 @@ void TForm3::lbxIWSyouDrawItem(int index, const platform::Rect& rect) {
     scratch.MoveTo(x, 1);
     scratch.LineTo(x, RowHeight + 1);
   }
-  canvas.CopyRect(platform::RectAt(rect.left, rect.top, 82, RowHeight + 1), main->imgTmp8.Picture(),
+  canvas.CopyRect(platform::RectAt(rect.left, rect.top, 82, RowHeight + 1), std::as_const(main->imgTmp8).Picture(),
                   platform::RectAt(1, 1, 82, RowHeight + 1));
 
   std::string text;
@@ -268,7 +269,7 @@ void TForm3::lbxIWGunDrawItem(int index, const platform::Rect& rect) {
   scratch.brush = {GunColour(w), platform::BrushStyle::Solid};
   scratch.FillRect(platform::Rect{0, 0, 30, 21});
   scratch.TextOut(8, 5, g.Name.View());
-  canvas.CopyRect(platform::RectAt(rect.left, rect.top, 28, RowHeight + 1), main->imgTmp8.Picture(),
+  canvas.CopyRect(platform::RectAt(rect.left, rect.top, 28, RowHeight + 1), std::as_const(main->imgTmp8).Picture(),
                   platform::RectAt(1, 1, 28, RowHeight + 1));
 
   const int partner = g.Treaty % 100;
@@ -277,7 +278,7 @@ void TForm3::lbxIWGunDrawItem(int index, const platform::Rect& rect) {
     scratch.FillRect(platform::Rect{0, 0, 44, 21});
     const std::string name = Gun[partner].Name.Str();
     scratch.TextOut(6, 5, FormatText("%s :%2d", std::string(platform::cp932::CutToBytes(name, 2)).c_str(), g.Treaty / 100));
-    canvas.CopyRect(platform::RectAt(rect.left + 263, rect.top, 41, RowHeight + 1), main->imgTmp8.Picture(),
+    canvas.CopyRect(platform::RectAt(rect.left + 263, rect.top, 41, RowHeight + 1), std::as_const(main->imgTmp8).Picture(),
                     platform::RectAt(1, 1, 41, RowHeight + 1));
   }
   const platform::Brush brush = canvas.brush;

@@ -37,7 +37,8 @@ class TForm1 : public platform::Form {
   void ShowMainScreen();
 
   // The main map's canvas, for drawing that repaints later: unlike imgMMap.PictureCanvas() it does
-  // not ask for a repaint; imgMMap.Invalidate() does.
+  // not ask for a repaint; imgMMap.Invalidate() does, and imgMMap.MarkAreaStale() has the drawn
+  // area shown with the next frame.
   platform::Canvas& MMapCanvas() { return *mmap_canvas_; }
 
   // ---- The main map ----

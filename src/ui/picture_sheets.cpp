@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "resources/resources.h"
+#include "ui/draw_mmap_cache.h"
 
 platform::Bitmap PicKao1;
 platform::Bitmap PicKao2;
@@ -24,6 +25,7 @@ const Sheet kSheets[] = {
 }  // namespace
 
 bool LoadPictureSheets() {
+  MMapTosiCache().Clear();  // the city areas kept were drawn from the sheets of before
   bool all = true;
   for (const Sheet& sheet : kSheets) {
     if (!resources::LoadBitmap(sheet.resource, sheet.picture)) {
@@ -35,5 +37,6 @@ bool LoadPictureSheets() {
 }
 
 void FreePictureSheets() {
+  MMapTosiCache().Clear();
   for (const Sheet& sheet : kSheets) sheet.picture = platform::Bitmap();
 }

@@ -20,12 +20,16 @@ constexpr int kScrollBoxChrome = 20;
 }  // namespace
 
 void RefreshAll(int level) {
-  DrawUGakuSeats(UGakuMain, PlayerGun);
-  DrawUGaku(UGakuMain, PlayerGun);
-  DrawUGakuSeats(UGakuWarlord, ShownGun);
-  DrawUGaku(UGakuWarlord, ShownGun);
-  for (int c = TosiFirst; c <= TosiLast; ++c) DrawMMapTosi(MMapBatch, c);
-  RefreshSketch(level);
+  {
+    // Everything repainted here reaches the screen as one frame, at the end.
+    platform::FrameBatch batch;
+    DrawUGakuSeats(UGakuMain, PlayerGun);
+    DrawUGaku(UGakuMain, PlayerGun);
+    DrawUGakuSeats(UGakuWarlord, ShownGun);
+    DrawUGaku(UGakuWarlord, ShownGun);
+    for (int c = TosiFirst; c <= TosiLast; ++c) DrawMMapTosi(MMapBatch, c);
+    RefreshSketch(level);
+  }
   platform::App().ProcessMessages();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/sketch_window.h"
 
 #include <string>
+#include <utility>
 
 #include "state/tables.h"
 #include "ui/main_window.h"
@@ -52,7 +53,8 @@ void TForm4::DrawSketch() {
   imgSRW.SetBounds(0, 0, ClientWidth(), ClientHeight());
   platform::Bitmap& picture = imgSRW.Picture();
   picture.Resize(ClientWidth(), ClientHeight(), platform::clSilver);
-  if (main != nullptr) imgSRW.PictureCanvas().StretchDraw(platform::Rect{0, 0, ClientWidth(), ClientHeight()}, main->imgMMap.Picture());
+  if (main != nullptr) imgSRW.PictureCanvas().StretchDraw(platform::Rect{0, 0, ClientWidth(), ClientHeight()},
+                                                          std::as_const(main->imgMMap).Picture());
   imgSRW.Invalidate();
 }
 

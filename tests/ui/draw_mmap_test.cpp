@@ -1,9 +1,13 @@
 // One city area of the main map: its boxes, name, picture, markers and stars, and how it repaints.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/application.h"
+#include "platform/bitmap.h"
 #include "platform/timer.h"
 #include "ui/draw_mmap.h"
+#include "ui/draw_mmap_cache.h"
 #include "ui/picture_sheets.h"
 #include "ui/unit_geometry.h"
 #include "ui_fixture.h"
@@ -185,6 +189,89 @@ TEST_F(RepaintModeTest, QuietBatchAndSingleModes) {
   for (const Case& c : cases) {
     EXPECT_EQ(Draw(c.mode, c.city), c.repainted) << "mode " << c.mode << " city " << c.city;
     EXPECT_EQ(ticks, c.ticks) << "mode " << c.mode << " city " << c.city;
+  }
+}
+
+// A quiet drawing asks for no frame, and the next frame, whatever asks for it, shows the new area.
+TEST_F(RepaintModeTest, AQuietDrawingShowsWithTheNextFrame) {
+  Tosi[kCity].MapX = 100;
+  Tosi[kCity].MapY = 100;
+  DrawMMapTosi(MMapQuiet, kCity);
+  Tosi[kCity].Owner = 5;
+  EXPECT_FALSE(Draw(MMapQuiet, kCity));
+  form->lblUMsg.SetCaption("x");
+  const platform::Bitmap shown = form->Render();
+  form->MarkDirty();
+  EXPECT_TRUE(shown == form->Render()) << "the frame differs from a whole repaint";
+}
+
+// A city area drawn again from the same state is put back from what the last drawing left; every
+// input that changes gives the pixels and the canvas state of a drawing made afresh.
+TEST_F(MMapTosiTest, ARedrawGivesThePixelsOfAFreshDrawing) {
+  ASSERT_TRUE(LoadPictureSheets());
+  for (int p : {20, 21}) {
+    Syou[p].Name = p == 20 ? "関羽" : "張飛";
+    Syou[p].NameImg = -1;
+    Syou[p].Status = StNormal;
+    Syou[p].Place = kCity;
+    Syou[p].Health = 30;
+    Syou[p].HealthMax = 100;
+    Syou[p].Weapon = 2;
+    Syou[p].SyouType = 3;
+    Syou[p].Grade = 1;
+  }
+  Tosi[kCity].Officer0 = 20;
+  Tosi[kCity].Garrison = 23000;
+  Tosi[kCity].Develop = 150;
+  Tosi[kCity].Imperial = 1;
+  Tosi[kCity].StarImg = 2;
+  Tosi[kCity].CampGun = 3;
+  Gun[3].CampTosi = kCity;
+  Gun[3].Rank = RankOfficial;
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}},
+      {"the garrison", [] { Tosi[kCity].Garrison = 41000; }},
+      {"the army's camp halves it", [] { Gun[Tosi[kCity].Owner].CampTosi = 2; }},
+      {"his health", [] { Syou[20].Health = 90; }},
+      {"his weapon", [] { Syou[20].Weapon = -1; }},
+      {"his grade", [] { Syou[20].Grade = 4; }},
+      {"his name", [] { Syou[20].Name = "関平"; }},
+      {"a second officer", [] { Tosi[kCity].Officer1 = 21; }},
+      {"the second officer dies", [] { Syou[21].Status = -1; }},
+      {"the owner", [] { Tosi[kCity].Owner = 5; }},
+      {"development", [] { Tosi[kCity].Develop = 0; }},
+      {"the army's marker", [this] { form->GunMarker[3]->SetPicture(platform::Bitmap(20, 17, platform::clTeal)); }},
+      {"the army wanders", [] { Gun[3].Rank = RankWandering; }},
+      {"the army leaves", [] { Gun[3].CampTosi = 0; }},
+      {"the star", [] { Tosi[kCity].StarImg = 4; }},
+      {"an event star strikes", [] {
+         Tosi[kCity].EventStar = 3;
+         Tosi[kCity].EventState = 2;
+       }},
+      {"the map canvas's font", [this] { form->MMapCanvas().font.size = 12; }},
+      {"the name drawn from the strip", [] { Tosi[kCity].NameImg = 2; }},
+  };
+  platform::Canvas& canvas = form->MMapCanvas();
+  DrawMMapTosi(MMapQuiet, kCity);
+  for (const Case& c : cases) {
+    c.apply();
+    FillMap(platform::clFuchsia);
+    DrawMMapTosi(MMapQuiet, kCity);
+    const platform::Bitmap drawn = form->imgMMap.Picture();
+    const platform::Canvas left = canvas;
+    MMapTosiCache().Clear();
+    FillMap(platform::clFuchsia);
+    DrawMMapTosi(MMapQuiet, kCity);
+    EXPECT_TRUE(drawn == form->imgMMap.Picture()) << c.change;
+    EXPECT_EQ(left.font, canvas.font) << c.change;
+    EXPECT_EQ(left.pen.color, canvas.pen.color) << c.change;
+    EXPECT_EQ(left.brush.color, canvas.brush.color) << c.change;
+    EXPECT_EQ(left.brush.style, canvas.brush.style) << c.change;
+    EXPECT_EQ(left.PenPos(), canvas.PenPos()) << c.change;
   }
 }
 

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
+#include "platform/application.h"
+#include "platform/headless/headless_backend.h"
+#include "ui/draw_mmap.h"
 #include "ui/draw_ugaku.h"
 #include "ui/refresh.h"
 #include "ui/unit_geometry.h"
@@ -56,6 +60,47 @@ TEST_F(RefreshTest, ScrollingCentresThePointAndStopsAtTheLastFullView) {
     EXPECT_EQ(form->slbMMap.HorzPosition(), 479) << "rate " << rate << " is ignored";
     EXPECT_EQ(form->slbMMap.VertPosition(), 28) << "rate " << rate << " is ignored";
   }
+}
+
+// A headless backend with a screen, counting the frames that reach it.
+class CountingScreen : public platform::HeadlessBackend {
+ public:
+  bool ShowsFrames() const override { return true; }
+};
+
+TEST_F(RefreshTest, ABatchOfCitiesReachesTheScreenAsOneFrame) {
+  for (int c = TosiFirst; c <= TosiLast; ++c) {
+    Tosi[c].MapX = (c - 1) % 8 * 100;
+    Tosi[c].MapY = (c - 1) / 8 * 110;
+    Tosi[c].Owner = static_cast<std::uint8_t>(c % 8 + 1);
+  }
+  // Markers placed over the map on the way used to show a frame each.
+  Tosi[3].Imperial = 1;
+  Tosi[9].CampGun = 2;
+  Gun[2].CampTosi = 9;
+  Gun[2].Rank = RankOfficial;
+  platform::App().SetBackend(std::make_unique<CountingScreen>());
+  form->Show();
+  struct Case {
+    const char* batch;
+    void (*run)();
+  };
+  const Case cases[] = {
+      {"RefreshAll", [] { RefreshAll(SketchAlways); }},
+      {"the turn's redraw of every city",
+       [] {
+         for (int c = TosiFirst; c <= TosiLast; ++c) DrawMMapTosi(MMapBatch, c);
+       }},
+      {"one city", [] { DrawMMapTosi(MMapSingle, 7); }},
+  };
+  for (const Case& c : cases) {
+    platform::App().Present();
+    const std::int64_t before = platform::App().FramesShown();
+    c.run();
+    EXPECT_EQ(platform::App().FramesShown() - before, 1) << c.batch;
+  }
+  form->Hide();
+  platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class HeadlessBackend : public Backend {
   void FormChanged(Form&) override {}
   void FormDestroyed(Form&) override {}
   bool ShowsFrames() const override { return false; }
-  void Present(Form&, const Bitmap&) override {}
+  void Present(Form&, const Bitmap&, const Rect&) override {}
   void SetCursor(const CursorShape* shape) override { cursor_ = shape; }
   void SetIcon(const Bitmap& picture, Color) override { icon_ = picture; }
   void Beep() override {}

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -33,6 +34,19 @@ Rect UsableArea() {
   return RectAt(area.x, area.y, area.w, area.h);
 }
 
+// How long an idle program sleeps at a time on a video driver SDL cannot block on.
+constexpr std::int64_t kIdleSlice = 10;
+
+// The video drivers whose events SDL waits for without polling.
+bool DriverWaits() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  for (const char* waits : {"x11", "wayland", "windows", "cocoa"}) {
+    if (std::strcmp(driver, waits) == 0) return true;
+  }
+  return false;
+}
+
 struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -55,7 +69,7 @@ class SdlBackend final : public Backend {
   void Sleep(int milliseconds) override { SDL_Delay(static_cast<Uint32>(std::max(milliseconds, 0))); }
   void FormChanged(Form& form) override;
   void FormDestroyed(Form& form) override;
-  void Present(Form& form, const Bitmap& picture) override;
+  void Present(Form& form, const Bitmap& picture, const Rect& changed) override;
   void SetCursor(const CursorShape* shape) override;
   void SetIcon(const Bitmap& picture, Color transparent) override;
   void Beep() override;
@@ -71,6 +85,9 @@ class SdlBackend final : public Backend {
   WindowFrame FrameOf(const Window& w) const;
 
   int scale_;
+  // Whether SDL can block on the video driver's events; on the others it polls them every
+  // millisecond, and the idle program sleeps in slices of its own.
+  bool driver_waits_ = DriverWaits();
   std::map<Form*, Window> windows_;
   SDL_Cursor* cursor_ = nullptr;
   SDL_Surface* icon_ = nullptr;
@@ -195,12 +212,14 @@ void SdlBackend::FormDestroyed(Form& form) {
   windows_.erase(it);
 }
 
-void SdlBackend::Present(Form& form, const Bitmap& picture) {
+void SdlBackend::Present(Form& form, const Bitmap& picture, const Rect& changed) {
   auto it = windows_.find(&form);
   if (it == windows_.end() || it->second.renderer == nullptr || picture.Empty()) return;
   Window& w = it->second;
+  Rect upload = Intersect(changed, Rect{0, 0, picture.Width(), picture.Height()});
   if (w.texture == nullptr || w.texture_width != picture.Width() ||
       w.texture_height != picture.Height()) {
+    upload = Rect{0, 0, picture.Width(), picture.Height()};
     if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
     // Bitmap pixels are 0x00BBGGRR: in memory R, G, B, unused, which SDL calls XBGR8888.
     w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
@@ -209,8 +228,12 @@ void SdlBackend::Present(Form& form, const Bitmap& picture) {
     w.texture_height = picture.Height();
     if (w.texture == nullptr) return;
   }
-  SDL_UpdateTexture(w.texture, nullptr, picture.Row(0),
-                    picture.Width() * static_cast<int>(sizeof(Color)));
+  // The texture keeps what it showed: only the changed part goes up.
+  if (!upload.Empty()) {
+    const SDL_Rect area{upload.left, upload.top, upload.Width(), upload.Height()};
+    SDL_UpdateTexture(w.texture, &area, picture.Row(upload.top) + upload.left,
+                      picture.Width() * static_cast<int>(sizeof(Color)));
+  }
   SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
   SDL_RenderPresent(w.renderer);
 }
@@ -397,6 +420,18 @@ void SdlBackend::PollEvents() {
 
 void SdlBackend::WaitEvents(std::int64_t deadline) {
   SDL_Event event;
+  if (!driver_waits_) {
+    // SDL would look for events every millisecond: sleep in longer slices instead.
+    for (;;) {
+      if (SDL_PollEvent(&event) != 0) {
+        Handle(event);
+        return;
+      }
+      const std::int64_t left = deadline < 0 ? kIdleSlice : deadline - Now();
+      if (left <= 0) return;
+      SDL_Delay(static_cast<Uint32>(std::min<std::int64_t>(left, kIdleSlice)));
+    }
+  }
   int got = 0;
   if (deadline < 0) {
     got = SDL_WaitEvent(&event);

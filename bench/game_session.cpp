@@ -1,0 +1,103 @@
+#include "game_session.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/rnd.h"
+#include "platform/transcript.h"
+#include "state/tables.h"
+#include "ui/main_window.h"
+#include "ui/person_window.h"
+#include "ui/program.h"
+#include "ui/title_screen.h"
+#include "ui/ui_modes.h"
+
+namespace bench {
+namespace {
+
+std::deque<std::function<void()>> steps;
+
+void Click(platform::Control& control, int x, int y) {
+  platform::App().ClickControl(control, platform::MouseButton::Left, {x, y});
+}
+void Click(platform::Control& control) { Click(control, control.Width() / 2, control.Height() / 2); }
+
+// The lined-up steps first; then a question gets Yes and a notice OK.
+bool Answer() {
+  if (!steps.empty()) {
+    std::function<void()> step = std::move(steps.front());
+    steps.pop_front();
+    step();
+    return true;
+  }
+  platform::Form* form = platform::App().ActiveModalForm();
+  if (form == nullptr) return false;
+  const bool question = form == Form2 && Form2->btnSKYes.Visible();
+  form->SetModalResult(question ? platform::mrYes : platform::mrOk);
+  return true;
+}
+
+}  // namespace
+
+void ComposingBackend::Present(platform::Form&, const platform::Bitmap& picture, const platform::Rect& changed) {
+  if (screen_.Width() != picture.Width() || screen_.Height() != picture.Height()) {
+    screen_.Resize(picture.Width(), picture.Height());
+  }
+  const std::size_t bytes = static_cast<std::size_t>(changed.Width()) * sizeof(platform::Color);
+  for (int y = changed.top; y < changed.bottom; ++y) {
+    std::memcpy(screen_.Row(y) + changed.left, picture.Row(y) + changed.left, bytes);
+  }
+}
+
+void UseScratchFolders() {
+  static const bool done = [] {
+    char folder[] = "/tmp/vantrel-bench-XXXXXX";
+    if (::mkdtemp(folder) == nullptr) return false;
+    ::setenv("XDG_CONFIG_HOME", folder, 1);
+    return ::chdir(folder) == 0;
+  }();
+  (void)done;
+}
+
+void StartGame(int scenario, bool composing) {
+  UseScratchFolders();
+  auto backend = composing ? std::make_unique<ComposingBackend>() : std::make_unique<platform::HeadlessBackend>();
+  backend->SetIdleHandler(Answer);
+  platform::App().SetBackend(std::move(backend));
+  platform::App().ClearTerminated();
+  platform::SetTimeReseeding(false);
+  platform::SeedRandom(5);
+  PlayerGun = 0;
+  Scenario = 0;
+  StartProgram();
+  Form1->Show();
+  platform::GetTranscript().Clear();
+  // The title menu's entry, the ruler's portrait, No to the beginner question, the greeting closed.
+  if (scenario != 1) Click(*Form1->MdlSelBtn[scenario]);
+  Click(Form1->bbnMdlOk);
+  Click(Form1->imgHaikei, GunSelectX(1) + 50, GunSelectY(1) + 60);
+  steps.push_back([] { Click(Form2->btnSKNo); });
+  steps.push_back([] { Click(Form2->btnSKOk); });
+  Click(Form1->bbnMdlOk);
+}
+
+bool PlayOneYear() {
+  const int year = Year;
+  for (int turn = 0; Year == year && turn < 100; ++turn) {
+    if (GamePhase != PhaseGame || UiMode != UiIdle || !Form1->sbnUOk.Enabled()) return false;
+    platform::GetTranscript().Clear();  // the log of a long run would grow without end
+    Click(Form1->sbnUOk);
+  }
+  return Year != year;
+}
+
+}  // namespace bench

@@ -1,0 +1,82 @@
+#pragma once
+// The drawings of the main map's city areas kept for reuse: a city area is drawn anew over its
+// whole 98 x 99 rectangle from the game state alone, so when everything it is drawn from is as it
+// was last time, the pixels and the canvas state it left can simply be put back.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+class TForm1;
+
+// Everything a city area's drawing depends on.
+struct TosiDrawInputs {
+  struct Unit {
+    bool shown = false;
+    std::string name;
+    int name_img = 0;
+    int weapon = 0;
+    int type = 0;
+    int grade = 0;
+    int health_marks = 0;
+    friend bool operator==(const Unit&, const Unit&) = default;
+  };
+  struct Picture {
+    unsigned long long stamp = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Picture&, const Picture&) = default;
+  };
+
+  const TForm1* form = nullptr;
+  const void* city_pictures = nullptr;  // the city-picture sheet's pixels
+  int map_x = 0;
+  int map_y = 0;
+  int frame = 0;
+  std::string name;
+  int name_img = 0;
+  std::uint32_t colour = 0;
+  std::array<Unit, 2> units{};
+  int troop_halves = 0;
+  bool imperial = false;
+  int camp_gun = 0;  // the army shown here, 0 none
+  bool camp_landed = false;
+  int star_img = 0;
+  int event_star = 0;  // the struck event star shown, 0 none
+  std::array<Picture, 6 + 7 + 6 + 6> pictures{};  // the strips, the markers and the stars
+  platform::Font font;
+
+  friend bool operator==(const TosiDrawInputs&, const TosiDrawInputs&) = default;
+};
+
+// The inputs of city c's area now, as drawn on `canvas` (the main map's) of `form`.
+TosiDrawInputs TosiDrawInputsOf(const TForm1& form, const platform::Canvas& canvas, int c);
+
+class TosiDrawCache {
+ public:
+  // When city c was last drawn from `inputs`: puts its pixels back onto the canvas's bitmap and the
+  // canvas in the state the drawing left it; otherwise false.
+  bool Restore(int c, const TosiDrawInputs& inputs, platform::Canvas& canvas) const;
+  // Keeps city c's area of the canvas's bitmap, just drawn from `inputs`, and the canvas state.
+  void Keep(int c, TosiDrawInputs inputs, const platform::Canvas& canvas);
+  void Clear();
+
+ private:
+  struct Entry {
+    bool kept = false;
+    TosiDrawInputs inputs;
+    platform::Rect area;  // on the map picture
+    std::vector<platform::Color> pixels;
+    platform::Pen pen;
+    platform::Brush brush;
+    platform::Font font;
+    platform::Point pen_pos;
+  };
+  std::array<Entry, 34> entries_{};
+};
+
+// The cache the main map's drawing uses; emptied when the picture sheets are loaded or freed.
+TosiDrawCache& MMapTosiCache();
