@@ -1,6 +1,7 @@
 // The march: the advance that opens a battle, and the choice of the scenes between the march and
 // the first engagement (an event star over the battlefield, a march stratagem of the defender).
 #include <cstdint>
+#include <utility>
 
 #include "battle/battle_codes.h"
 #include "battle/battle_machine.h"
@@ -29,7 +30,7 @@ void ShowStarOverBattle(int star) {
   if (!btl::Shown()) return;
   TForm1* form = MainWindow();
   if (form == nullptr || form->EventStarImg[star] == nullptr) return;
-  form->imgHaikei.PictureCanvas().Draw(150, 0, form->EventStarImg[star]->Picture());
+  form->imgHaikei.PictureCanvas().Draw(150, 0, std::as_const(*form->EventStarImg[star]).Picture());
 }
 
 // The defender plays march stratagem `scene`; on a short route it costs a battle turn.
