@@ -42,30 +42,27 @@ void FillBox(Bitmap& bitmap, long long left, long long top, long long right, lon
   for (long long y = top; y < bottom; ++y) FillPixels(bitmap.Row(static_cast<int>(y)) + left, count, c);
 }
 
-void AndPixels(Color* out, const Color* in, std::size_t count) {
+// Combines `in` into `out` pixel by pixel with `op`, eight pixels at a time where it can.
+template <typename Op>
+void CombinePixels(Color* out, const Color* in, std::size_t count, Op op) {
   std::size_t i = 0;
   for (; i + kVectorPixels <= count; i += kVectorPixels) {
     PixelVector a;
     PixelVector b;
     std::memcpy(&a, out + i, sizeof a);
     std::memcpy(&b, in + i, sizeof b);
-    a &= b;
+    op(a, b);
     std::memcpy(out + i, &a, sizeof a);
   }
-  for (; i < count; ++i) out[i] &= in[i];
+  for (; i < count; ++i) op(out[i], in[i]);
+}
+
+void AndPixels(Color* out, const Color* in, std::size_t count) {
+  CombinePixels(out, in, count, [](auto& a, const auto& b) { a &= b; });
 }
 
 void OrPixels(Color* out, const Color* in, std::size_t count) {
-  std::size_t i = 0;
-  for (; i + kVectorPixels <= count; i += kVectorPixels) {
-    PixelVector a;
-    PixelVector b;
-    std::memcpy(&a, out + i, sizeof a);
-    std::memcpy(&b, in + i, sizeof b);
-    a |= b;
-    std::memcpy(out + i, &a, sizeof a);
-  }
-  for (; i < count; ++i) out[i] |= in[i];
+  CombinePixels(out, in, count, [](auto& a, const auto& b) { a |= b; });
 }
 
 const std::vector<TipRow>& PenTip(int width) {

@@ -18,11 +18,7 @@ namespace {
 
 using platform::Bitmap;
 
-Bitmap Cut(const Bitmap& bitmap, const platform::Rect& r) {
-  Bitmap part(r.Width(), r.Height());
-  platform::Canvas(part).CopyRect({0, 0, r.Width(), r.Height()}, bitmap, r);
-  return part;
-}
+using ui_test::Cut;
 
 // The battle view of a seeded scenario: warlord 1 (side 0) against warlord 2 (side 1).
 class BattleScreensTest : public ui_test::MainWindowTest {

@@ -22,12 +22,7 @@ using platform::Rect;
 
 std::string Sjis(const char8_t* utf8) { return platform::cp932::FromUtf8(reinterpret_cast<const char*>(utf8)); }
 
-// The part of `bitmap` inside `r`, as a bitmap of its own.
-Bitmap Cut(const Bitmap& bitmap, const Rect& r) {
-  Bitmap part(r.Width(), r.Height());
-  platform::Canvas(part).CopyRect({0, 0, r.Width(), r.Height()}, bitmap, r);
-  return part;
-}
+using ui_test::Cut;
 
 void ResetBattle() {
   BtlState = TBtlState{};

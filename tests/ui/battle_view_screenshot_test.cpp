@@ -17,11 +17,7 @@ namespace {
 
 using platform::Bitmap;
 
-Bitmap Cut(const Bitmap& bitmap, const platform::Rect& r) {
-  Bitmap part(r.Width(), r.Height());
-  platform::Canvas(part).CopyRect({0, 0, r.Width(), r.Height()}, bitmap, r);
-  return part;
-}
+using ui_test::Cut;
 
 class BattleViewScreenTest : public ui_test::MainWindowTest {
  protected:

@@ -50,6 +50,13 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<TForm1> form;
 };
 
+// The part of `bitmap` inside `r`, as a bitmap of its own.
+inline platform::Bitmap Cut(const platform::Bitmap& bitmap, const platform::Rect& r) {
+  platform::Bitmap part(r.Width(), r.Height());
+  platform::Canvas(part).CopyRect({0, 0, r.Width(), r.Height()}, bitmap, r);
+  return part;
+}
+
 // Whether any pixel of `r` in `bitmap` has colour `color`.
 inline bool HasColorIn(const platform::Bitmap& bitmap, const platform::Rect& r, platform::Color color) {
   for (int y = r.top; y < r.bottom; ++y) {
