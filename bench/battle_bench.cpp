@@ -1,5 +1,5 @@
 // One battle between two computer armies of 20000, fought at once as the computer's war decisions
-// fight it (from StartBtl to its outcome and settlement), with the real main window behind it;
+// fight it (from StartBtl to its outcome and settlement, its news answered), in the real program;
 // beside it, the copy of one 632 x 425 frame of 32-bit pixels as the physical reference.
 #include <benchmark/benchmark.h>
 
@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "battle/battle_machine.h"
+#include "game_session.h"
 #include "battle/battle_state.h"
 #include "battle/campaign.h"
 #include "platform/rnd.h"
 #include "platform/transcript.h"
-#include "state/scenario.h"
 #include "state/tables.h"
-#include "ui/main_window.h"
 #include "ui/ui_modes.h"
 
 namespace {
@@ -59,24 +58,25 @@ void SetUpComputerBattle() {
 }
 
 void BM_ComputerBattle(benchmark::State& state) {
-  platform::SetTimeReseeding(false);
-  platform::SeedRandom(193);
-  Scenario = 1;
-  InitScenario();
-  PlayerGun = 1;
-  ShownGun = 1;
+  bench::StartGame(1, false);  // the real program, at the player's first prompt
   ActGun = 2;
-  TForm1 form;
-  form.ShowMainScreen();
-  SetUpComputerBattle();
-  // The march costs the commanders health; each battle starts them as fresh as the first.
-  const int commanders[] = {BtlSide[0].Vanguard, BtlSide[0].Staff, BtlSide[1].Vanguard, BtlSide[1].Staff};
-  std::int8_t health[4];
-  for (int i = 0; i < 4; ++i) health[i] = Syou[commanders[i]].Health;
+  // Each battle is fought in the same world: the one before it took a city, moved persons and
+  // perhaps a weapon into a store.
+  const auto tosi = Tosi;
+  const auto gun = Gun;
+  const auto syou = Syou;
+  const auto store = TreasureStore;
+  const auto stored = TreasureCount;
   for (auto _ : state) {
-    for (int i = 0; i < 4; ++i) Syou[commanders[i]].Health = health[i];
+    state.PauseTiming();
+    Tosi = tosi;
+    Gun = gun;
+    Syou = syou;
+    TreasureStore = store;
+    TreasureCount = stored;
     SetUpComputerBattle();
     platform::GetTranscript().Clear();  // the log of shown lines would grow over thousands of battles
+    state.ResumeTiming();
     StartBtl();
     benchmark::DoNotOptimize(BtlState.Scene);
   }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../tests/ui/patient_answers.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/form.h"
@@ -31,7 +32,7 @@ void Click(platform::Control& control, int x, int y) {
 }
 void Click(platform::Control& control) { Click(control, control.Width() / 2, control.Height() / 2); }
 
-// The lined-up steps first; then a question gets Yes and a notice OK.
+// The lined-up steps first; then a patient player's answers.
 bool Answer() {
   if (!steps.empty()) {
     std::function<void()> step = std::move(steps.front());
@@ -39,22 +40,19 @@ bool Answer() {
     step();
     return true;
   }
-  platform::Form* form = platform::App().ActiveModalForm();
-  if (form == nullptr) return false;
-  const bool question = form == Form2 && Form2->btnSKYes.Visible();
-  form->SetModalResult(question ? platform::mrYes : platform::mrOk);
-  return true;
+  return ui_test::AnswerPatiently();
 }
 
 }  // namespace
 
-void ComposingBackend::Present(platform::Form&, const platform::Bitmap& picture, const platform::Rect& changed) {
-  if (screen_.Width() != picture.Width() || screen_.Height() != picture.Height()) {
-    screen_.Resize(picture.Width(), picture.Height());
+void ComposingBackend::Present(platform::Form& form, const platform::Bitmap& picture, const platform::Rect& changed) {
+  platform::Bitmap& screen = screens_[&form];
+  if (screen.Width() != picture.Width() || screen.Height() != picture.Height()) {
+    screen.Resize(picture.Width(), picture.Height());
   }
   const std::size_t bytes = static_cast<std::size_t>(changed.Width()) * sizeof(platform::Color);
   for (int y = changed.top; y < changed.bottom; ++y) {
-    std::memcpy(screen_.Row(y) + changed.left, picture.Row(y) + changed.left, bytes);
+    std::memcpy(screen.Row(y) + changed.left, picture.Row(y) + changed.left, bytes);
   }
 }
 
@@ -93,6 +91,7 @@ void StartGame(int scenario, bool composing) {
 bool PlayOneYear() {
   const int year = Year;
   for (int turn = 0; Year == year && turn < 100; ++turn) {
+    if (!ui_test::PlayToThePrompt()) return false;  // the battles brought to the player
     if (GamePhase != PhaseGame || UiMode != UiIdle || !Form1->sbnUOk.Enabled()) return false;
     platform::GetTranscript().Clear();  // the log of a long run would grow without end
     Click(Form1->sbnUOk);

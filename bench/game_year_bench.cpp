@@ -18,7 +18,10 @@ void PlayYears(benchmark::State& state, bool composing) {
     const bool played = bench::PlayOneYear();
     state.PauseTiming();
     frames += platform::App().FramesShown() - start_frames;
-    if (!played) state.SkipWithError("the year did not end at the player's prompt");
+    if (!played) {
+      state.SkipWithError("the year did not end at the player's prompt");
+      break;
+    }
     state.ResumeTiming();
   }
   state.counters["frames_per_year"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);

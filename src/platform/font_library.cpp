@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 
@@ -28,11 +30,19 @@ bool ContainsChar(std::string_view text, std::string_view ch) {
 
 // The Mincho faces are the ones named 明朝, the proportional ones carry a Ｐ; any other name is
 // drawn in the Gothic face.
-Family FamilyOf(std::string_view face_name) {
+Family ReadFamily(std::string_view face_name) {
   const bool mincho = ContainsChar(face_name, "明朝");
   const bool proportional = ContainsChar(face_name, "Ｐ");
   if (mincho) return proportional ? Family::MinchoProportional : Family::Mincho;
   return proportional ? Family::GothicProportional : Family::Gothic;
+}
+
+// A face is looked up for every text drawn, by one of a handful of names: each is read once.
+Family FamilyOf(std::string_view face_name) {
+  static std::map<std::string, Family, std::less<>> known;
+  auto found = known.find(face_name);
+  if (found == known.end()) found = known.emplace(std::string(face_name), ReadFamily(face_name)).first;
+  return found->second;
 }
 
 FontFiles& Files() {

@@ -136,14 +136,18 @@ void DrawMMapTosi(int mode, int c) {
   const bool keepable = !PicTosi.Empty();
   TosiDrawInputs inputs;
   if (keepable) inputs = TosiDrawInputsOf(*form, canvas, c);
-  if (keepable && MMapTosiCache().Restore(c, inputs, canvas)) {
+  const TosiReuse reuse = keepable ? MMapTosiCache().Restore(c, inputs, canvas) : TosiReuse::None;
+  if (reuse != TosiReuse::None) {
     DrawOverMap(*form, c, false);
   } else {
     PaintTosiArea(*form, c);
     if (keepable) MMapTosiCache().Keep(c, std::move(inputs), canvas);
   }
-  // Drawn straight on the picture: the next frame shows the area, whichever mode asks for it.
-  form->imgMMap.MarkAreaStale(platform::RectAt(Tosi[c].MapX, Tosi[c].MapY, kTosiAreaWidth, kTosiAreaHeight));
+  // Drawn straight on the picture: the next frame shows the area, whichever mode asks for it. An
+  // area whose pixels were still there was marked when they were drawn.
+  if (reuse != TosiReuse::Untouched) {
+    form->imgMMap.MarkAreaStale(platform::RectAt(Tosi[c].MapX, Tosi[c].MapY, kTosiAreaWidth, kTosiAreaHeight));
+  }
   if (mode == MMapBatch) {
     if (c == TosiLast) {
       form->imgMMap.Invalidate();

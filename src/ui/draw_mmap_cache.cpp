@@ -40,7 +40,7 @@ platform::Rect AreaOf(int c, const platform::Bitmap& map) {
 TosiDrawInputs TosiDrawInputsOf(const TForm1& form, const platform::Canvas& canvas, int c) {
   const TTosi& t = Tosi[c];
   TosiDrawInputs in;
-  in.form = &form;
+  in.map_id = form.MapId();
   in.city_pictures = PicTosi.Pixels().data();
   in.map_x = t.MapX;
   in.map_y = t.MapY;
@@ -70,21 +70,25 @@ TosiDrawInputs TosiDrawInputsOf(const TForm1& form, const platform::Canvas& canv
   return in;
 }
 
-bool TosiDrawCache::Restore(int c, const TosiDrawInputs& inputs, platform::Canvas& canvas) const {
-  if (c < 0 || c >= static_cast<int>(entries_.size())) return false;
-  const Entry& e = entries_[c];
+TosiReuse TosiDrawCache::Restore(int c, const TosiDrawInputs& inputs, platform::Canvas& canvas) {
+  if (c < 0 || c >= static_cast<int>(entries_.size())) return TosiReuse::None;
+  Entry& e = entries_[c];
   platform::Bitmap& map = canvas.Target();
-  if (!e.kept || !(e.inputs == inputs) || !(AreaOf(c, map) == e.area)) return false;
-  const std::size_t row_bytes = static_cast<std::size_t>(e.area.Width()) * sizeof(platform::Color);
-  for (int y = e.area.top; y < e.area.bottom; ++y) {
-    std::memcpy(map.Row(y) + e.area.left, e.pixels.data() + static_cast<std::size_t>(y - e.area.top) * e.area.Width(),
-                row_bytes);
+  if (!e.kept || !(e.inputs == inputs) || !(AreaOf(c, map) == e.area)) return TosiReuse::None;
+  const TosiReuse reuse = e.intact ? TosiReuse::Untouched : TosiReuse::PutBack;
+  if (!e.intact) {
+    const std::size_t row_bytes = static_cast<std::size_t>(e.area.Width()) * sizeof(platform::Color);
+    for (int y = e.area.top; y < e.area.bottom; ++y) {
+      std::memcpy(map.Row(y) + e.area.left,
+                  e.pixels.data() + static_cast<std::size_t>(y - e.area.top) * e.area.Width(), row_bytes);
+    }
+    e.intact = true;
   }
   canvas.pen = e.pen;
   canvas.brush = e.brush;
   canvas.font = e.font;
   canvas.MoveTo(e.pen_pos.x, e.pen_pos.y);
-  return true;
+  return reuse;
 }
 
 void TosiDrawCache::Keep(int c, TosiDrawInputs inputs, const platform::Canvas& canvas) {
@@ -92,6 +96,7 @@ void TosiDrawCache::Keep(int c, TosiDrawInputs inputs, const platform::Canvas& c
   Entry& e = entries_[c];
   const platform::Bitmap& map = canvas.Target();
   e.kept = true;
+  e.intact = true;
   e.inputs = std::move(inputs);
   e.area = AreaOf(c, map);
   e.pixels.resize(static_cast<std::size_t>(std::max(e.area.Width(), 0)) * std::max(e.area.Height(), 0));
@@ -104,6 +109,10 @@ void TosiDrawCache::Keep(int c, TosiDrawInputs inputs, const platform::Canvas& c
   e.brush = canvas.brush;
   e.font = canvas.font;
   e.pen_pos = canvas.PenPos();
+}
+
+void TosiDrawCache::Touch(int c) {
+  if (c >= 0 && c < static_cast<int>(entries_.size())) entries_[c].intact = false;
 }
 
 void TosiDrawCache::Clear() {

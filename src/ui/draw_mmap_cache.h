@@ -31,7 +31,7 @@ struct TosiDrawInputs {
     friend bool operator==(const Picture&, const Picture&) = default;
   };
 
-  const TForm1* form = nullptr;
+  std::uint64_t map_id = 0;  // the main window's map (TForm1::MapId)
   const void* city_pictures = nullptr;  // the city-picture sheet's pixels
   int map_x = 0;
   int map_y = 0;
@@ -55,18 +55,28 @@ struct TosiDrawInputs {
 // The inputs of city c's area now, as drawn on `canvas` (the main map's) of `form`.
 TosiDrawInputs TosiDrawInputsOf(const TForm1& form, const platform::Canvas& canvas, int c);
 
+// What Restore made of a city area.
+enum class TosiReuse {
+  None,       // not drawn from these inputs before: it must be drawn
+  PutBack,    // its pixels were put back
+  Untouched,  // its pixels were still there: nothing drew over the area since
+};
+
 class TosiDrawCache {
  public:
-  // When city c was last drawn from `inputs`: puts its pixels back onto the canvas's bitmap and the
-  // canvas in the state the drawing left it; otherwise false.
-  bool Restore(int c, const TosiDrawInputs& inputs, platform::Canvas& canvas) const;
+  // When city c was last drawn from `inputs`: puts its pixels back onto the canvas's bitmap (unless
+  // nothing has drawn over them since) and the canvas in the state the drawing left it.
+  TosiReuse Restore(int c, const TosiDrawInputs& inputs, platform::Canvas& canvas);
   // Keeps city c's area of the canvas's bitmap, just drawn from `inputs`, and the canvas state.
   void Keep(int c, TosiDrawInputs inputs, const platform::Canvas& canvas);
+  // Something other than the area's own drawing drew into city c's area.
+  void Touch(int c);
   void Clear();
 
  private:
   struct Entry {
     bool kept = false;
+    bool intact = false;  // the map still holds the pixels kept
     TosiDrawInputs inputs;
     platform::Rect area;  // on the map picture
     std::vector<platform::Color> pixels;

@@ -1,6 +1,7 @@
 #include "ui/draw_units.h"
 
 #include "state/tables.h"
+#include "ui/draw_mmap_cache.h"
 #include "ui/draw_names.h"
 #include "ui/draw_strips.h"
 #include "ui/draw_ugaku.h"
@@ -44,6 +45,7 @@ void PaintTosiSlot(int person, int w, int c, int slot) {
   const int s = ShownTosiSlot(c, slot);
   if (form == nullptr || !TTosi::IsGarrisonSlot(s)) return;
   PaintBox(form->MMapCanvas(), TosiSlotBoxPos(c, s), person, w);
+  MMapTosiCache().Touch(c);
   form->imgMMap.Invalidate();
 }
 
@@ -146,6 +148,7 @@ void DrawSelFocus() {
   if (IsTosi(pick.HitTosi) && TTosi::IsGarrisonSlot(pick.HitSlot)) {
     at = TosiSlotBoxPos(pick.HitTosi, pick.HitSlot);
     canvas = &form->MMapCanvas();
+    MMapTosiCache().Touch(pick.HitTosi);
     form->imgMMap.Invalidate();
   } else if (pick.HitTosi == 0 && IsSeat(pick.HitSlot)) {
     at = SeatBoxPos(pick.HitSlot);
@@ -165,6 +168,7 @@ void DrawSyouActMark(int mark, int person) {
     if (!TTosi::IsGarrisonSlot(slot)) return;
     const platform::Point at = TosiActMarkPos(s.Place, slot);
     DrawActIcon(form->MMapCanvas(), at.x, mark, at.y);
+    MMapTosiCache().Touch(s.Place);
     form->imgMMap.Invalidate();
   } else if (s.Place == PlaceHQ && s.SyouGun == PlayerGun && IsSeat(s.Slot)) {
     // The main window's panel shows the player's seats only.

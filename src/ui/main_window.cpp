@@ -56,6 +56,8 @@ platform::Image* GunMarkerOf(int w) {
 }
 
 TForm1::TForm1() : platform::Form("Form1") {
+  static std::uint64_t maps_made = 0;
+  map_id_ = ++maps_made;
   SetBorderStyle(platform::BorderStyle::Single);
   SetPosition(platform::FormPosition::ScreenCenter);
   SetBackgroundColor(platform::clSilver);

@@ -4,6 +4,8 @@
 // toggles and the message box, the background panel of the title and battle pictures, the choice
 // panel, the hidden icon strips, the help menu and the battle timer. The creation handler, the
 // command handlers and the menus are the game's own and are attached by their owners.
+#include <cstdint>
+
 #include "platform/bitmap_button.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
@@ -38,8 +40,12 @@ class TForm1 : public platform::Form {
 
   // The main map's canvas, for drawing that repaints later: unlike imgMMap.PictureCanvas() it does
   // not ask for a repaint; imgMMap.Invalidate() does, and imgMMap.MarkAreaStale() has the drawn
-  // area shown with the next frame.
+  // area shown with the next frame. Drawing into a city area from outside DrawMMapTosi must tell
+  // the city-area cache (MMapTosiCache().Touch).
   platform::Canvas& MMapCanvas() { return *mmap_canvas_; }
+  // Tells this window's map picture apart from that of any other main window, even one made later
+  // at the same address.
+  std::uint64_t MapId() const { return map_id_; }
 
   // ---- The main map ----
   platform::ScrollBox slbMMap{this, "slbMMap"};
@@ -109,6 +115,7 @@ class TForm1 : public platform::Form {
   void LookUpComponentTables();
 
   platform::Canvas* mmap_canvas_ = nullptr;
+  std::uint64_t map_id_ = 0;
 };
 
 // The one main window, nullptr while there is none.

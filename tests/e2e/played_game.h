@@ -11,7 +11,6 @@
 
 #include "../platform/scratch_folder.h"
 #include "../ui/startup_fixture.h"
-#include "battle/battle_state.h"
 #include "state/tables.h"
 #include "ui/ui_modes.h"
 
@@ -31,46 +30,10 @@ class PlayedGameTest : public startup_test::StartupTest {
     std::filesystem::current_path(previous_);
   }
 
-  // Plays what the computer warlords bring to the player until the game is back at the prompt: the
-  // army that must defend takes the largest amount, the first of the headquarters who will go
-  // leads it, and every battle turn the player orders 前進 or 戦闘 while the scenes play on the
-  // battle timer; a chancellor lost is followed by the first of the headquarters who takes the post.
-  void FightWhatComes() {
-    for (int step = 0; UiMode != UiIdle && UiMode != UiGameOver; ++step) {
-      ASSERT_LT(step, 2000) << "the battle does not end; mode " << UiMode;
-      switch (UiMode) {
-        case UiTroopAmount:
-          ClickChoice(0);
-          Click(Main().bbnMdlOk);
-          break;
-        case UiAppoint:
-          // 先鋒任命 of the first of the headquarters who will go, then 出陣.
-          for (int seat = 0; seat < SeatCount && BtlSide[0].Vanguard == 0; ++seat) {
-            Click(Main().sbnU1);
-            ClickAt(Main().imgUGaku, 22 + 44 * seat, 196);
-          }
-          Click(Main().sbnUOk);
-          break;
-        case UiBtlOrder:
-          // 戦闘 once the armies have met, 前進 before.
-          Click(Main().sbnU1.Reachable() ? Main().sbnU1 : Main().sbnU2);
-          break;
-        case UiBtlMarch:
-        case UiBtlClash:
-        case UiBtlPursuit:
-        case UiBtlEnd:
-          Backend().Advance(Main().timBtlWait.Interval());
-          break;
-        case UiPickChancellor:
-          // The first of the headquarters who will take the post.
-          for (int seat = 1; seat < SeatCount && UiMode == UiPickChancellor; ++seat) {
-            ClickAt(Main().imgUGaku, 22 + 44 * seat, 196);
-          }
-          break;
-        default:
-          FAIL() << "the game waits for the player in mode " << UiMode;
-      }
-    }
+  // Plays what the computer warlords bring to the player until the game is back at the prompt, as
+  // a patient player would.
+  static void FightWhatComes() {
+    ASSERT_TRUE(ui_test::PlayToThePrompt()) << "the game waits for the player in mode " << UiMode;
   }
 
   // Starts scenario `scenario` as warlord w and plays until `years` game years have passed or the

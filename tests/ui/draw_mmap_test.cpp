@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/timer.h"
 #include "ui/draw_mmap.h"
 #include "ui/draw_mmap_cache.h"
+#include "ui/draw_units.h"
+#include "ui/map_sel.h"
 #include "ui/picture_sheets.h"
 #include "ui/unit_geometry.h"
 #include "ui_fixture.h"
@@ -273,6 +276,24 @@ TEST_F(MMapTosiTest, ARedrawGivesThePixelsOfAFreshDrawing) {
     EXPECT_EQ(left.brush.style, canvas.brush.style) << c.change;
     EXPECT_EQ(left.PenPos(), canvas.PenPos()) << c.change;
   }
+}
+
+// A redraw from the same state leaves an area nobody drew over as it is, asking for no frame; an
+// area drawn over by the selection focus gets its pixels back.
+TEST_F(RepaintModeTest, AnUntouchedAreaIsLeftAsItIs) {
+  ASSERT_TRUE(LoadPictureSheets());
+  Tosi[kCity].MapX = 100;
+  Tosi[kCity].MapY = 100;
+  DrawMMapTosi(MMapQuiet, kCity);
+  const platform::Bitmap drawn = std::as_const(form->imgMMap).Picture();
+  EXPECT_FALSE(Draw(MMapQuiet, kCity)) << "nothing to show again";
+  EXPECT_TRUE(drawn == std::as_const(form->imgMMap).Picture());
+
+  MapSel[0] = TMapSel{3, kCity, 0, 0};
+  DrawSelFocus();
+  EXPECT_FALSE(drawn == std::as_const(form->imgMMap).Picture()) << "the focus is drawn in the slot";
+  DrawMMapTosi(MMapQuiet, kCity);
+  EXPECT_TRUE(drawn == std::as_const(form->imgMMap).Picture()) << "the redraw wipes the focus";
 }
 
 }  // namespace

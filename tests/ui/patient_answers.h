@@ -1,12 +1,21 @@
 #pragma once
-// The answers of a patient player to whatever modal window is up: every question gets Yes and
-// every notice OK; only a computer's attack on the player is left to the garrison (the field army
-// is not sent out to intercept it).
+// A patient player on the headless backend, for the tests and the benchmarks that play the real
+// program: every question gets Yes and every notice OK, except that a computer's attack is left to
+// the garrison (the field army is not sent out to intercept it); and whatever else the game waits
+// for outside a modal window (the troop choice of an army that must defend, its appointments, the
+// battle orders and scenes, a new chancellor) is played as simply as the game allows.
 #include <string>
 
+#include "battle/battle_state.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/headless/headless_backend.h"
+#include "state/code_sets.h"
+#include "state/tables.h"
+#include "ui/main_window.h"
 #include "ui/person_window.h"
+#include "ui/program.h"
+#include "ui/ui_modes.h"
 
 namespace ui_test {
 
@@ -17,6 +26,60 @@ inline bool AnswerPatiently() {
   const bool question = form == Form2 && Form2->btnSKYes.Visible();
   const bool intercept = question && Form2->lblSKaoW.Caption().find("迎撃しますか") != std::string::npos;
   form->SetModalResult(!question ? platform::mrOk : intercept ? platform::mrNo : platform::mrYes);
+  return true;
+}
+
+// A click at (x, y) of `control`, or at its centre; false when it cannot be clicked.
+inline bool ClickOn(platform::Control& control, int x = -1, int y = -1) {
+  if (!control.Reachable()) return false;
+  if (x < 0) {
+    x = control.Width() / 2;
+    y = control.Height() / 2;
+  }
+  platform::App().ClickControl(control, platform::MouseButton::Left, {x, y});
+  return true;
+}
+
+// A click on headquarters seat `seat` of the main window's panel.
+inline void ClickSeat(int seat) { ClickOn(Form1->imgUGaku, 22 + 44 * seat, 196); }
+
+// Plays what the game waits for until it is back at the player's prompt or over: the army that
+// must defend takes the largest amount and the first of the headquarters who will go leads it,
+// each battle turn gets 侵攻 (or 迎撃出陣) before the armies meet and 戦闘 after, the scenes play on
+// the battle timer, and a chancellor lost is followed by the first of the headquarters who takes
+// the post. False when the game waits for something else or does not get back in `max_steps`.
+inline bool PlayToThePrompt(int max_steps = 2000) {
+  TForm1& main = *Form1;
+  for (int step = 0; UiMode != UiIdle && UiMode != UiGameOver; ++step) {
+    if (step == max_steps) return false;
+    switch (UiMode) {
+      case UiTroopAmount:
+        if (!ClickOn(*main.MdlSelBtn[1]) || !ClickOn(main.bbnMdlOk)) return false;
+        break;
+      case UiAppoint:
+        for (int seat = 0; seat < SeatCount && BtlSide[0].Vanguard == 0; ++seat) {
+          ClickOn(main.sbnU1);  // 先鋒任命
+          ClickSeat(seat);
+        }
+        if (!ClickOn(main.sbnUOk)) return false;  // 出陣
+        break;
+      case UiBtlOrder:
+        if (!ClickOn(main.sbnU1) && !ClickOn(main.sbnU2)) return false;
+        break;
+      case UiBtlMarch:
+      case UiBtlClash:
+      case UiBtlPursuit:
+      case UiBtlEnd:
+        platform::CurrentHeadlessBackend()->Advance(main.timBtlWait.Interval());
+        break;
+      case UiPickChancellor:
+        for (int seat = 1; seat < SeatCount && UiMode == UiPickChancellor; ++seat) ClickSeat(seat);
+        if (UiMode == UiPickChancellor) return false;
+        break;
+      default:
+        return false;
+    }
+  }
   return true;
 }
 

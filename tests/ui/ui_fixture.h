@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "state/tables.h"
+#include "ui/draw_mmap_cache.h"
 #include "ui/main_window.h"
 #include "ui/picture_sheets.h"
 
@@ -34,10 +35,12 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override { form.reset(); }
 
   // Fills the whole map picture with one colour, so that what a routine paints stands out.
+  // Paints the whole map over, every city area with it, as any drawing there tells the cache.
   void FillMap(platform::Color color) {
     platform::Canvas& canvas = form->MMapCanvas();
     canvas.brush = {color, platform::BrushStyle::Solid};
     canvas.FillRect({0, 0, TForm1::kMapSize, TForm1::kMapSize});
+    for (int c = TosiFirst; c <= TosiLast; ++c) MMapTosiCache().Touch(c);
   }
   void FillPanel(platform::Color color) {
     platform::Canvas& canvas = form->imgUGaku.PictureCanvas();
