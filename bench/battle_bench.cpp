@@ -60,8 +60,8 @@ void SetUpComputerBattle() {
 void BM_ComputerBattle(benchmark::State& state) {
   bench::StartGame(1, false);  // the real program, at the player's first prompt
   ActGun = 2;
-  // Each battle is fought in the same world: the one before it took a city, moved persons and
-  // perhaps a weapon into a store.
+  // Each battle is fought in the same world and with the same draws: the one before it took a
+  // city, moved persons and perhaps a weapon into a store.
   const auto tosi = Tosi;
   const auto gun = Gun;
   const auto syou = Syou;
@@ -74,6 +74,7 @@ void BM_ComputerBattle(benchmark::State& state) {
     Syou = syou;
     TreasureStore = store;
     TreasureCount = stored;
+    platform::SeedRandom(193);
     SetUpComputerBattle();
     platform::GetTranscript().Clear();  // the log of shown lines would grow over thousands of battles
     state.ResumeTiming();
