@@ -4,10 +4,15 @@
 // choice of the scenes between the march and the first engagement, and the runner that plays a
 // scene one step per tick of the battle timer (a battle shown on screen) or all at once.
 
+class TForm1;
+
 // Starts the battle of the campaign that was set up. A battle not shown is fought and settled
 // before this returns; a shown one interrupts the acting warlord's turn and returns once its first
 // battle turn waits for the player's order.
 void StartBtl();
+// The view of a shown battle laid over the main map: the status panel, the framed portraits, both
+// sides' panels, the opening picture, the city's name.
+void BuildBattleView(TForm1& form);
 // Opens the next battle turn: upkeep, end checks, the computer's retreat tests, then the order.
 void StartBtlRound();
 // The order of a side nobody commands: the advance in battle turn 0, else an engagement.

@@ -92,7 +92,8 @@ void SetChangeSidesStatus(int s) {
   }
 }
 
-// The battle view laid over the main map: portraits, panels, the opening picture, the city's name.
+}  // namespace
+
 void BuildBattleView(TForm1& form) {
   DrawUGaku(1, PlayerGun);
   platform::Canvas& canvas = form.imgHaikei.PictureCanvas();
@@ -119,8 +120,6 @@ void BuildBattleView(TForm1& form) {
   form.pnlHaikei.Show();
   form.HelpContext = kBattleHelpContext;
 }
-
-}  // namespace
 
 void StartBtl() {
   const bool shown = DecideDisplay();

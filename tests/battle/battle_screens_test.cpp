@@ -5,14 +5,13 @@
 #include "../ui/scenario_screen.h"
 #include "../ui/ui_fixture.h"
 #include "battle/balloons.h"
+#include "battle/battle_machine.h"
 #include "battle/battle_state.h"
 #include "battle/clash_scene_steps.h"
 #include "battle/scene_steps.h"
 #include "battle/stratagem_scenes.h"
 #include "resources/resources.h"
 #include "ui/battle_display.h"
-#include "ui/draw_commanders.h"
-#include "ui/draw_kao.h"
 
 namespace {
 
@@ -43,23 +42,7 @@ class BattleScreensTest : public ui_test::MainWindowTest {
       side.Morale = 70;
       side.Gunbai = 60;
     }
-    platform::Canvas& canvas = form->imgHaikei.PictureCanvas();
-    canvas.brush = {platform::clSilver, platform::BrushStyle::Solid};
-    canvas.FillRect({0, 0, form->imgHaikei.Width(), form->imgHaikei.Height()});
-    for (int s = 0; s <= 1; ++s) {
-      for (int k = 0; k <= 1; ++k) {
-        const int person = k == 0 ? BtlSide[s].Vanguard : BtlSide[s].Staff;
-        if (person == 0) continue;
-        DrawKaoFrame(person, 309 - 294 * s, 15 + 255 * k, canvas);
-        DrawBtlCommanders(s, k);
-      }
-      DrawBtlSideStatus(0, s);
-    }
-    form->imgBattleImg.Show();
-    ShowBtlImg(8);
-    form->pnlHaikei.SetBounds(0, 0, form->slbMMap.Width(), form->slbMMap.Height());
-    form->imgHaikei.Show();
-    form->pnlHaikei.Show();
+    BuildBattleView(*form);
   }
   void TearDown() override {
     BtlState = TBtlState{};

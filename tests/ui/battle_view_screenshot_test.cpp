@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "battle/battle_machine.h"
 #include "battle/battle_state.h"
 #include "resources/resources.h"
 #include "ui/battle_display.h"
-#include "ui/draw_commanders.h"
-#include "ui/draw_kao.h"
 #include "ui/picture_sheets.h"
 #include "scenario_screen.h"
 #include "ui_fixture.h"
@@ -55,25 +54,9 @@ TEST_F(BattleViewScreenTest, TheBattleViewAsABattleOpens) {
   BtlSide[1].SideFood = 9000;
   BtlSide[1].Morale = 60;
   BtlSide[1].LastDamage = -3420;
-  // The screen a shown battle builds: silver ground, framed portraits, panels, picture 8, damage.
-  platform::Canvas& canvas = form->imgHaikei.PictureCanvas();
-  canvas.brush = {platform::clSilver, platform::BrushStyle::Solid};
-  canvas.FillRect({0, 0, form->imgHaikei.Width(), form->imgHaikei.Height()});
-  for (int s = 0; s <= 1; ++s) {
-    for (int k = 0; k <= 1; ++k) {
-      const int person = k == 0 ? BtlSide[s].Vanguard : BtlSide[s].Staff;
-      if (person == 0) continue;
-      DrawKaoFrame(person, 309 - 294 * s, 15 + 255 * k, canvas);
-      DrawBtlCommanders(s, k);
-    }
-    DrawBtlSideStatus(0, s);
-  }
-  form->imgBattleImg.Show();
-  ShowBtlImg(8);
+  // The screen a shown battle builds, with the last exchange's damage.
+  BuildBattleView(*form);
   ShowBtlDamage(2);
-  form->pnlHaikei.SetBounds(0, 0, form->slbMMap.Width(), form->slbMMap.Height());
-  form->imgHaikei.Show();
-  form->pnlHaikei.Show();
   const Bitmap& window = form->Render();
   ui_test::SaveScreen(window, "battle_view.png");
   EXPECT_EQ(Cut(window, platform::RectAt(140, 148, 161, 119)), Cut(sheet_, BtlImgTileRect(8)));
