@@ -26,17 +26,10 @@ class BattleScreensTest : public ui_test::MainWindowTest {
     MainWindowTest::SetUp();
     ui_test::BuildSeededScenario(1);
     ASSERT_TRUE(resources::LoadBitmap("imgBattleImg", sheet_));
-    BtlState = TBtlState{};
-    BtlState.BtlDisplay = 1;
+    ui_test::ShownBattleOfTheFirstTwoRulers();
     BtlState.SiegeSide = -1;
-    const int gun[2] = {1, 2};
     for (int s = 0; s <= 1; ++s) {
       TBtlSide& side = BtlSide[s];
-      side = TBtlSide{};
-      side.SideGun = static_cast<std::uint8_t>(gun[s]);
-      side.SideKind = static_cast<std::uint8_t>(s == 0 ? 1 : 2);
-      side.Vanguard = Gun[gun[s]].Ruler;
-      side.Staff = Gun[gun[s]].Seat[1] != Gun[gun[s]].Ruler ? Gun[gun[s]].Seat[1] : 0;
       side.SideTroops = 20000 + 10000 * s;
       side.SideFood = 15000;
       side.Morale = 70;

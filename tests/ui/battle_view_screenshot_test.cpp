@@ -35,17 +35,7 @@ class BattleViewScreenTest : public ui_test::MainWindowTest {
 };
 
 TEST_F(BattleViewScreenTest, TheBattleViewAsABattleOpens) {
-  BtlState = TBtlState{};
-  BtlState.BtlDisplay = 1;
-  const int gun[2] = {1, 2};
-  for (int s = 0; s <= 1; ++s) {
-    TBtlSide& side = BtlSide[s];
-    side = TBtlSide{};
-    side.SideGun = static_cast<std::uint8_t>(gun[s]);
-    side.SideKind = static_cast<std::uint8_t>(s == 0 ? 1 : 2);
-    side.Vanguard = Gun[gun[s]].Ruler;
-    side.Staff = Gun[gun[s]].Seat[1] != Gun[gun[s]].Ruler ? Gun[gun[s]].Seat[1] : 0;
-  }
+  ui_test::ShownBattleOfTheFirstTwoRulers();
   BtlSide[0].SideTroops = 52000;
   BtlSide[0].SideFood = 30000;
   BtlSide[0].Morale = 85;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "platform/bitmap.h"
 #include "platform/png.h"
 #include "platform/rnd.h"
@@ -31,6 +32,23 @@ inline void BuildSeededScenario(int scenario) {
   InitScenario();
   LoadPictureSheets();
   GamePhase = PhaseGame;
+}
+
+// A shown battle of warlord 1 (side 0, invading) against warlord 2 (side 1, intercepting), each
+// side led by its ruler with the man in seat 1 as staff officer; troops and morale are left to the
+// test.
+inline void ShownBattleOfTheFirstTwoRulers() {
+  BtlState = TBtlState{};
+  BtlState.BtlDisplay = 1;
+  for (int s = 0; s <= 1; ++s) {
+    const TGun& g = Gun[s + 1];
+    TBtlSide& side = BtlSide[s];
+    side = TBtlSide{};
+    side.SideGun = static_cast<std::uint8_t>(s + 1);
+    side.SideKind = static_cast<std::uint8_t>(s + 1);
+    side.Vanguard = g.Ruler;
+    side.Staff = g.Seat[1] != g.Ruler ? g.Seat[1] : 0;
+  }
 }
 
 }  // namespace ui_test
