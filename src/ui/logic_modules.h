@@ -1,6 +1,7 @@
 #pragma once
-// The three logic modules of the game, DM1, DM2 and DM3; they carry no components.
-// Least forms until their code lands: empty objects, created in the start-up order.
+// The three logic modules of the game, DM1, DM2 and DM3: they carry no components, and their code
+// is the game's routines in turn/, battle/ and events/, so the objects are empty; they are still
+// created in the start-up order.
 
 class TDM1 {};
 class TDM2 {};
