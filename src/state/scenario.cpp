@@ -139,7 +139,13 @@ void DeriveSyou(int p) {
       if (f.Syou == p && s.Naisei < f.Min) SetSkill(s.Naisei, f.Min);
     }
   }
-  if (s.Weapon >= 0) ApplyTreasure(false, p, s.Weapon);
+  if (s.Weapon >= 0) {
+    // The weapon's bonus is given like any treasure's, but a new game reveals no skill: the player
+    // learns his and his rivals' persons later, so the known copies stay as they were.
+    const auto known = s.KnownSkill;
+    ApplyTreasure(false, p, s.Weapon);
+    s.KnownSkill = known;
+  }
 }
 
 // The leaders of a new game are in their prime: scenario 1's first 23 persons have a longer life

@@ -193,20 +193,26 @@ TEST_P(ScenarioSkillsTest, FavouriteWeaponsAreAppliedOnceOnTopOfTheDrawnSkill) {
     s.Skill(k) = static_cast<std::int8_t>(SkillRange(s, k).lo);
     s.KnownSkill[k] = -2;
     ApplyTreasure(false, p, built.Weapon);
+    s.KnownSkill = built.KnownSkill;  // what the player knows of him is checked on its own below
     EXPECT_EQ(scenario_test::Fields(s), scenario_test::Fields(built));
   }
   EXPECT_EQ(holders, scenario() == 1 ? 7 : 6);
 }
 
-TEST_P(ScenarioSkillsTest, KnownSkillsStayUnknownButForTheWeaponsBonus) {
+// A new game reveals nothing: the weapon holders' raised skills stay as unknown as all the rest,
+// rivals' and the player's own persons alike.
+TEST_P(ScenarioSkillsTest, KnownSkillsStayUnknownWeaponHoldersIncluded) {
   Build(scenario());
+  int raised = 0;
   for (int p = SyouFirst; p < SyouSentinel; ++p) {
     const TSyou& s = Syou[p];
+    const int weapon_skill = WeaponSkill(s.Weapon);
+    if (weapon_skill >= 0 && s.Status >= 0 && s.Skill(weapon_skill) >= 8) ++raised;
     for (int k = 0; k < SkillCount; ++k) {
-      if (k == WeaponSkill(s.Weapon) && s.Status >= 0) continue;
       EXPECT_EQ(s.KnownSkill[k], -2) << Who(p) << " " << platform::cp932::ToUtf8(kSkillNames[k]);
     }
   }
+  EXPECT_EQ(raised, scenario() == 1 ? 7 : 6) << "every weapon holder got his bonus";
 }
 
 TEST(ScenarioSkills, TheLeadersOfScenarioTwoHaveAnAdministrationFloor) {
