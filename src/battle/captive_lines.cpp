@@ -28,8 +28,11 @@ std::string_view LastWords(int a, int answer) {
 }
 
 std::string_view CaptiveWords(int v) {
-  if (v <= 3) return "条件によっては帰順しても良いが...。";
   switch (v) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: return "条件によっては帰順しても良いが...。";
     case 4: return "なぜか斬られる気がしない。";
     case 5:
     case 6: return "勝負に負けた上は、もはや...。";

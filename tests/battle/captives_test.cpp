@@ -2,6 +2,11 @@
 // the change of warlord, the search for a free post and the seized weapon.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/captive_lines.h"
 #include "battle/captives.h"
 #include "battle/relocation.h"
 #include "battle_world.h"
@@ -180,6 +185,37 @@ TEST_F(PlayerCaptivesTest, EmploymentIsNotOfferedFromTheFourthHearing) {
   for (const Buttons& b : buttons_seen_) disabled_seen = disabled_seen || (b.yes == U(u8"－") && !b.yes_enabled);
   EXPECT_TRUE(disabled_seen);
   EXPECT_TRUE(Said(u8"もうこれ以上の説得は"));
+}
+
+// A ruler taken captive (fidelity 0, loyalty -1) with a draw of 0 has a sum of -1: he has
+// nothing to say, and offers no terms.
+TEST_F(PlayerCaptivesTest, ACaptiveRulerWithTheLowestDrawHasNothingToSay) {
+  Syou[kCaptive].Fidelity = 0;
+  Syou[kCaptive].Loyalty = LoyaltyLeader;
+  Draw(5, 0);
+  AnswerWith({SWAnswerNo});
+  EXPECT_EQ(Dispose(0), 1);
+  EXPECT_TRUE(Said(u8"なにも言う事はない。"));
+  EXPECT_FALSE(Said(u8"条件によっては帰順しても良いが...。"));
+}
+
+TEST(CaptiveLines, TheCaptivesWordsFollowTheSum) {
+  const std::vector<std::pair<int, const char8_t*>> cases = {
+      {-7, u8"なにも言う事はない。"},
+      {-1, u8"なにも言う事はない。"},
+      {0, u8"条件によっては帰順しても良いが...。"},
+      {3, u8"条件によっては帰順しても良いが...。"},
+      {4, u8"なぜか斬られる気がしない。"},
+      {5, u8"勝負に負けた上は、もはや...。"},
+      {6, u8"勝負に負けた上は、もはや...。"},
+      {7, u8"このような辱めを受けるとは...。\r\n無念じゃ。"},
+      {8, u8"このような辱めを受けるとは...。\r\n無念じゃ。"},
+      {9, u8"..........。"},
+      {10, u8"この口惜しさ、如何ではらすべき!!"},
+      {11, u8"...問答無用。さっさと斬れ!!"},
+      {12, u8"なにも言う事はない。"},
+  };
+  for (const auto& [v, text] : cases) EXPECT_EQ(std::string(CaptiveWords(v)), Sjis(text)) << "sum " << v;
 }
 
 TEST_F(PlayerCaptivesTest, WeaponLostWhenTheStoreIsFull) {
