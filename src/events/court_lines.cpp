@@ -58,7 +58,7 @@ constexpr CourtLine kSecondRefusalLines[] = {
 };
 
 constexpr CourtLine kCeremonyAgreedLines[] = {
-    {R::Emperor, 0, R::None, "......。%sなんだ、それは。%sまたか...."},
+    {R::Emperor, 0, R::None, "......。%sなんだ、それは。%sまたか....。"},
     {R::Envoy, 0, R::None,
      "それでは最後は、%s｢受禅台｣をお建てになって、公然と衆目の前で、陛下御自らの手で位をお譲りになるしかありませぬな。"},
     {R::Emperor, 0, R::None, "......。%s"},

@@ -169,6 +169,7 @@ TEST_F(CourtTest, TheAbdicationTakesThreeStepsAndTheCeremonyEndsTheGameForTheRiv
     Forget();
   }
   EXPECT_TRUE(RunKanDecline());
+  EXPECT_TRUE(WasSaid(U(u8"......。なんだ、それは。またか....。"))) << "the emperor on the second refusal";
   EXPECT_EQ(Gun[2].Rank, RankEmperor);
   EXPECT_EQ(Gun[GunKan].Rank, RankDestroyed);
   EXPECT_EQ(UiMode, UiGameOver);
