@@ -15,6 +15,7 @@
 #include "turn/treasures.h"
 #include "turn/turns.h"
 #include "ui/battle_display.h"
+#include "ui/choice_panel.h"
 #include "ui/command_panel.h"
 #include "ui/command_speech.h"
 #include "ui/draw_mmap.h"
@@ -34,6 +35,26 @@ constexpr int kDiggingPicture = 37;
 constexpr int kTreasureHorse = 12;
 
 bool IsOwnLand(int c) { return Tosi[c].Owner == PlayerGun || Gun[PlayerGun].CampTosi == c; }
+
+// The modes in which the player's own turn waits on him at a command: the prompt, a person move
+// waiting for its second click, and the menus and picks that 中止 takes back to the prompt. A relief
+// or a dig returns from any of them to the prompt. Elsewhere (a council, a campaign or a battle
+// under way, a successor or a vote awaited, the replay, the end) the prompt would cut that short.
+bool IsPlayerCommandMode(int mode) {
+  switch (mode) {
+    case UiIdle:
+    case UiMoveWait:
+    case UiTalkMenu:
+    case UiPickInterviewee:
+    case UiInterview:
+    case UiGift:
+    case UiMilitaryMenu:
+    case UiPickRally:
+    case UiPickTarget:
+    case UiPickMove: return true;
+    default: return false;
+  }
+}
 
 // The aide's reading of the talent's chances.
 void ForecastRecruit() {
@@ -58,6 +79,13 @@ void ForecastRecruit() {
   AideSays(FormatText(text, PlayerCallName.Str().c_str()));
 }
 
+// A relief or a dig locks input until it is back at the prompt, and ends the menu it was clicked
+// from: the choice panel of a gift goes with it.
+void BeginStarAction() {
+  Busy = 1;
+  HideChoicePanel();
+}
+
 void ExplainFamine(int c) {
   if (!IsOwnLand(c)) {
     AideSays(" 飢饉星です。\r\nこの地域は飢饉に襲われています。");
@@ -65,13 +93,13 @@ void ExplainFamine(int c) {
   }
   AideSays(" この地域は飢饉で、悲惨な状況です。");
   if (!StarClickMayAct()) return;
-  Busy = 1;
+  BeginStarAction();
   RelieveFamine(c, PlayerGun);
   PromptPlayerAction();
 }
 
 void DigTreasure(int c) {
-  Busy = 1;
+  BeginStarAction();
   AideSays(WithLineBreaks(" 宝の地図に%s記載された場所を%s探索いたします。"));
   ShowEventImg(kDiggingPicture);
   platform::Pause(OpSpeed * 80 + 600);
@@ -121,7 +149,7 @@ const char* ExplanationOf(int k) {
 }  // namespace
 
 bool StarClickMayAct() {
-  return Busy == 0 && UiMode == UiIdle && CmdLocked == 0 && ActGun == PlayerGun;
+  return Busy == 0 && ActGun == PlayerGun && IsPlayerCommandMode(UiMode);
 }
 
 void imgSyouStarMouseDown(int k) {

@@ -13,6 +13,8 @@ void imgSyouStarMouseDown(int k);
 // A click on event star k (1..6), the star of that kind.
 void imgEventStarMouseDown(int k);
 
-// Whether a star click may act rather than only explain: the idle prompt of the player's own turn,
-// the command buttons free and no other input pending.
+// Whether a star click may act rather than only explain: input is free and the player's own turn
+// waits on him at its prompt or at one of his menus and picks. Never in a computer warlord's turn
+// (the player's defence of a city, a battle shown, a successor to name), where a return to the
+// prompt would break into that warlord's turn.
 bool StarClickMayAct();

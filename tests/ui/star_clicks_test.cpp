@@ -1,7 +1,7 @@
 // The clicks on the talent and event stars: what the aide explains for each kind, when a click
-// acts (the famine relief, the dig) and when it only explains (a menu or a battle up, a move
-// pending, another warlord's turn), the stale image, the full treasure store, and the forecast
-// lines by score.
+// acts (the famine relief, the dig: at the player's own prompt, menus and picks) and when it only
+// explains (a computer warlord's turn, a council, campaign or battle under way), the stale image,
+// the full treasure store, and the forecast lines by score.
 #include "ui/star_clicks.h"
 
 #include <gtest/gtest.h>
@@ -148,22 +148,28 @@ struct ModeCase {
   const char* name;
   std::int16_t mode;
   int act_gun;
-  std::uint8_t locked;
 };
 
-TEST_F(StarClicksTest, AwayFromTheOwnIdlePromptAClickOnlyExplains) {
+// In a computer warlord's turn (the player's defence, a battle against him, a successor to name),
+// and in his own turn once a council, a campaign or a battle is under way, a return to the prompt
+// would break into what runs: the famine and the treasure are only explained.
+TEST_F(StarClicksTest, OutsideThePlayersOwnCommandsAClickOnlyExplains) {
   const std::vector<ModeCase> cases = {
-      {"a menu open", UiTalkMenu, 1, 0},
-      {"a battle shown", UiBtlOrder, 1, 0},
-      {"a person move pending", UiMoveWait, 1, 0},
-      {"another warlord's turn", UiIdle, 2, 1},
-      {"the commands locked", UiIdle, 1, 1},
+      {"his defence appointed in a computer's turn", UiAppoint, 2},
+      {"his defence's troops chosen in a computer's turn", UiTroopAmount, 2},
+      {"a computer's battle against him shown", UiBtlOrder, 2},
+      {"a successor named in a computer's turn", UiPickChancellor, 2},
+      {"the prompt's mode in a computer's turn", UiIdle, 2},
+      {"his own battle shown", UiBtlOrder, 1},
+      {"his campaign's commanders appointed", UiAppoint, 1},
+      {"his policy council up", UiPolicyCouncil, 1},
+      {"the title vote up", UiTitleVote, 1},
+      {"the game over", UiGameOver, 1},
   };
   for (const ModeCase& mc : cases) {
     SCOPED_TRACE(mc.name);
     UiMode = mc.mode;
     ActGun = static_cast<std::int8_t>(mc.act_gun);
-    CmdLocked = mc.locked;
     Star(kOwn, StarFamine);
     Star(kCamp, StarTreasure);
     AnswerWith(Form2->btnSKOk);
@@ -176,6 +182,58 @@ TEST_F(StarClicksTest, AwayFromTheOwnIdlePromptAClickOnlyExplains) {
     EXPECT_EQ(Tosi[kOwn].EventStar, StarFamine);
     EXPECT_EQ(Tosi[kCamp].EventStar, StarTreasure);
     EXPECT_EQ(TreasureCount, 0);
+  }
+}
+
+// While his own turn waits on him, at the prompt or in a menu or pick of his, the famine is
+// relieved and the treasure dug, and either returns him to the prompt with the menu closed.
+TEST_F(StarClicksTest, InThePlayersOwnMenusAClickRelievesOrDigsAndReturnsToThePrompt) {
+  const std::vector<ModeCase> cases = {
+      {"the prompt", UiIdle, 1},
+      {"a person move pending", UiMoveWait, 1},
+      {"the talk menu", UiTalkMenu, 1},
+      {"the vassal to interview awaited", UiPickInterviewee, 1},
+      {"a vassal picked", UiInterview, 1},
+      {"the treasure list of a gift", UiGift, 1},
+      {"the military menu", UiMilitaryMenu, 1},
+      {"the city to rally in awaited", UiPickRally, 1},
+      {"the city to attack awaited", UiPickTarget, 1},
+      {"the wandering army's new city awaited", UiPickMove, 1},
+  };
+  for (const ModeCase& mc : cases) {
+    SCOPED_TRACE(mc.name);
+    ActGun = static_cast<std::int8_t>(mc.act_gun);
+    Gun[1].Food = 100000;
+    Star(kOwn, StarFamine);
+    Tosi[kOwn].Develop = 0;
+    UiMode = mc.mode;
+    MainWindow()->pnlMdlPnl.Show();
+    AnswerWith(Form2->btnSKOk);
+    AnswerWith(Form2->btnSKYes);
+    imgEventStarMouseDown(StarFamine);
+    const std::vector<std::string> relief = Shown();
+    ASSERT_GE(relief.size(), 2u);
+    EXPECT_EQ(relief[1], U8(u8"S 飢えた民衆に[1960]の兵糧を施しますか?"));
+    EXPECT_EQ(Gun[1].Food, 100000 - 1960);
+    EXPECT_EQ(Tosi[kOwn].EventStar, 0);
+    EXPECT_EQ(UiMode, UiIdle);
+    EXPECT_EQ(Busy, 0);
+    EXPECT_FALSE(MainWindow()->pnlMdlPnl.Visible());
+
+    Star(kCamp, StarTreasure);
+    UiMode = mc.mode;
+    MainWindow()->pnlMdlPnl.Show();
+    AnswerWith(Form2->btnSKOk);
+    AnswerWith(Form2->btnSKOk);
+    imgEventStarMouseDown(StarTreasure);
+    EXPECT_EQ(Shown().front(), U8(u8"S  宝の地図に記載された場所を探索いたします。"));
+    EXPECT_EQ(TreasureCount, 1);
+    EXPECT_EQ(Tosi[kCamp].EventStar, 0);
+    EXPECT_EQ(UiMode, UiIdle);
+    EXPECT_EQ(Busy, 0);
+    EXPECT_FALSE(MainWindow()->pnlMdlPnl.Visible());
+    TreasureStore[1] = TreasureSlotEmpty;
+    TreasureCount = 0;
   }
 }
 
