@@ -1,5 +1,6 @@
 #include "ui/draw_names.h"
 
+#include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/cp932.h"
 #include "state/tables.h"
@@ -43,15 +44,20 @@ void DrawGunName(platform::Canvas& canvas, int w, int x, int y) {
     const std::string_view first = name.substr(0, platform::cp932::CharLength(name, 0));
     canvas.font.bold = true;
     canvas.font.size = 16;
-    canvas.font.color = platform::clBlack;
-    canvas.brush = {platform::clSilver, platform::BrushStyle::Solid};
-    // The coloured face reaches one pixel above and left of the shadow's box and is blended into
-    // what lies beneath: that strip is cleared first, so a repaint gives the very same pixels.
-    canvas.FillRect({x, y, x + 1 + canvas.TextWidth(first), y + 1 + canvas.TextHeight(first)});
-    canvas.TextOut(x + 1, y + 1, first);
-    canvas.brush.style = platform::BrushStyle::Clear;
-    canvas.font.color = static_cast<platform::Color>(GunColor[w]);
-    canvas.TextOut(x, y, first);
+    // The emblem is painted within its own cell, the shadow's silver box at (x + 1, y + 1): the
+    // coloured face one pixel above and left of it is smoothed into what lies beneath, so ink that
+    // strayed out of the cell would blend anew at each repaint, and clearing beyond the cell would
+    // wipe what others drew there (the frame of a battle panel). The face is cut to the cell.
+    platform::Bitmap cell(canvas.TextWidth(first), canvas.TextHeight(first), platform::clSilver);
+    platform::Canvas emblem(cell);
+    emblem.font = canvas.font;
+    emblem.font.color = platform::clBlack;
+    emblem.brush = {platform::clSilver, platform::BrushStyle::Solid};
+    emblem.TextOut(0, 0, first);
+    emblem.brush.style = platform::BrushStyle::Clear;
+    emblem.font.color = static_cast<platform::Color>(GunColor[w]);
+    emblem.TextOut(-1, -1, first);
+    canvas.Draw(x + 1, y + 1, cell);
   }
   canvas.font.color = platform::clBlack;
   canvas.font.bold = false;

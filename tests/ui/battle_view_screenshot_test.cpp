@@ -15,6 +15,7 @@
 namespace {
 
 using platform::Bitmap;
+using platform::Color;
 
 using ui_test::Cut;
 
@@ -51,6 +52,44 @@ TEST_F(BattleViewScreenTest, TheBattleViewAsABattleOpens) {
   ui_test::SaveScreen(window, "battle_view.png");
   EXPECT_EQ(Cut(window, platform::RectAt(140, 148, 161, 119)), Cut(sheet_, BtlImgTileRect(8)));
   EXPECT_TRUE(form->lblDamage_0.Visible() && form->lblDamage_1.Visible());
+}
+
+// Each side's panel: the olive outer line, the band in the side's colour and the black inner line
+// stay whole where the camp emblem stands on them, and painting both panels again over the view
+// changes no pixel of the window.
+TEST_F(BattleViewScreenTest, TheSidePanelsKeepTheirFramesUnderTheEmblemAndRepaintTheSame) {
+  ui_test::ShownBattleOfTheFirstTwoRulers();
+  BtlSide[0].SideTroops = 52000;
+  BtlSide[0].Morale = 85;
+  BtlSide[1].SideTroops = 18400;
+  BtlSide[1].Morale = 60;
+  BuildBattleView(*form);
+  const Bitmap built = form->Render();
+  ui_test::SaveScreen(built, "battle_panels.png");
+  DrawBtlSideStatus(0, 0);
+  DrawBtlSideStatus(0, 1);
+  const Bitmap& repainted = form->Render();
+  EXPECT_TRUE(repainted == built) << "a repaint of the panels changed the window";
+
+  const Bitmap& view = form->imgHaikei.Picture();
+  const Color band[] = {platform::clMaroon, platform::clNavy};  // side 0 invades, side 1 intercepts
+  for (int side = 0; side <= 1; ++side) {
+    const int x = BtlSideStatusX(side);
+    for (int column = x - 14; column <= x + 85; ++column) {
+      EXPECT_EQ(view.Pixel(column, 151), platform::clOlive) << "side " << side << " column " << column;
+    }
+    for (int column = x - 13; column <= x + 84; ++column) {
+      EXPECT_EQ(view.Pixel(column, 152), band[side]) << "side " << side << " column " << column;
+    }
+    for (int column = x - 12; column <= x + 83; ++column) {
+      EXPECT_EQ(view.Pixel(column, 153), platform::clBlack) << "side " << side << " column " << column;
+    }
+    for (int row = 153; row <= 224; ++row) {
+      EXPECT_EQ(view.Pixel(x - 12, row), platform::clBlack) << "side " << side << " row " << row;
+    }
+    EXPECT_TRUE(ui_test::HasColorIn(view, platform::RectAt(x - 4, 154, 22, 21), static_cast<Color>(GunColor[side + 1])))
+        << "the emblem of side " << side;
+  }
 }
 
 TEST_F(BattleViewScreenTest, ANegotiationPictureWithItsScoresOverTheMap) {
