@@ -7,6 +7,7 @@
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/hint_window.h"
 #include "platform/timer.h"
 
 namespace platform {
@@ -47,6 +48,15 @@ Backend& Application::GetBackend() {
 }
 
 std::int64_t Application::Now() { return GetBackend().Now(); }
+
+HintWindow& Application::Hints() {
+  if (!hints_) hints_ = std::make_unique<HintWindow>();
+  return *hints_;
+}
+
+void Application::CancelHint() {
+  if (hints_) hints_->Cancel();
+}
 
 Form* Application::FindForm(std::string_view name) const {
   for (Form* form : forms_) {
@@ -118,6 +128,7 @@ int Application::RunModal(Form& form) {
   form.SetModal(true);
   modal_.push_back(&form);
   captured_ = nullptr;
+  CancelHint();
   struct Unwind {
     Application& app;
     Form& form;
@@ -197,6 +208,7 @@ void Application::Present() {
 
 void Application::DeliverMouseDown(Form& form, MouseButton button, ShiftState shift, Point p,
                                    bool double_click) {
+  CancelHint();
   if (!AcceptsInput(form)) return;
   if (active_form_ != &form) DeliverActivate(form);
   Control* target = form.ControlAt(p);
@@ -219,6 +231,7 @@ void Application::DeliverMouseUp(Form& form, MouseButton button, ShiftState shif
 }
 
 void Application::DeliverMouseMove(Form& form, ShiftState shift, Point p) {
+  if (captured_ == nullptr) Hints().PointerMoved(form, p);  // no hints while a button is held
   if (!AcceptsInput(form)) return;
   hovered_ = form.ControlAt(p);
   UpdateCursor(hovered_);
@@ -229,11 +242,16 @@ void Application::DeliverMouseMove(Form& form, ShiftState shift, Point p) {
 }
 
 void Application::DeliverMouseWheel(Form& form, int delta, ShiftState shift, Point p) {
+  CancelHint();
   if (!AcceptsInput(form)) return;
   for (Control* c = form.ControlAt(p); c != nullptr; c = c->Parent()) {
     const Point local = c->FormToClient(p);
     if (c->MouseWheel(delta, shift, local.x, local.y)) return;
   }
+}
+
+void Application::DeliverMouseLeave(Form& form) {
+  if (hints_) hints_->PointerLeft(form);
 }
 
 void Application::Press(Control& target, MouseButton button, ShiftState shift, Point local,
@@ -268,6 +286,7 @@ void Application::ClickControl(Control& control, MouseButton button, Point p) {
 }
 
 void Application::DeliverKeyDown(Form& form, int key, ShiftState shift) {
+  CancelHint();
   if (!AcceptsInput(form)) return;
   auto focus = [&form]() -> Control* {
     Control* c = form.ActiveControl();
@@ -324,10 +343,12 @@ void Application::UnregisterForm(Form& form) {
 
 void Application::FormChanged(Form& form) {
   if (!form.Visible() && active_form_ == &form) active_form_ = nullptr;
+  if (!form.Visible() && hints_) hints_->Forget(&form);
   GetBackend().FormChanged(form);
 }
 
 void Application::ForgetControl(const Control* control) {
+  if (hints_) hints_->Forget(control);
   if (hovered_ == control) hovered_ = nullptr;
   if (captured_ == control) captured_ = nullptr;
   if (click_target_ == control) click_target_ = nullptr;

@@ -18,6 +18,7 @@ namespace platform {
 
 class Control;
 class Form;
+class HintWindow;
 class Timer;
 
 // Thrown by the message pumps once the application has been told to quit, so that the stack unwinds
@@ -81,6 +82,9 @@ class Application {
 
   std::int64_t Now();
 
+  // The hints of controls: the one showing, and the pause before it goes.
+  HintWindow& Hints();
+
   // Cursors: slot ids chosen by the program, crDefault the arrow. The screen cursor, when not
   // crDefault, wins over the cursors of controls.
   void SetCursorShape(int id, CursorShape shape);
@@ -99,6 +103,7 @@ class Application {
   void DeliverMouseUp(Form& form, MouseButton button, ShiftState shift, Point p);
   void DeliverMouseMove(Form& form, ShiftState shift, Point p);
   void DeliverMouseWheel(Form& form, int delta, ShiftState shift, Point p);
+  void DeliverMouseLeave(Form& form);  // the pointer left the form's window
   void DeliverKeyDown(Form& form, int key, ShiftState shift);
   void DeliverKeyUp(Form& form, int key, ShiftState shift);
   void DeliverChar(Form& form, char key);
@@ -134,10 +139,12 @@ class Application {
   void Press(Control& target, MouseButton button, ShiftState shift, Point local, bool double_click);
   void Release(Control& target, MouseButton button, ShiftState shift, Point local);
   void UpdateCursor(Control* hovered);
+  void CancelHint();
   void ShutDown();
   friend class FrameBatch;
 
   std::unique_ptr<Backend> backend_;
+  std::unique_ptr<HintWindow> hints_;  // made when first needed: its timer registers here
   std::string title_;
   std::string help_file_;
   std::vector<Form*> forms_;

@@ -76,6 +76,7 @@ class Control {
   bool Reachable() const;
 
   int Tag = 0;  // free for the program's own use
+  std::string Hint;  // CP932; shown beside the pointer when it rests on the control ("" for none)
 
   int CursorId() const { return cursor_; }
   void SetCursor(int cursor);  // crDefault leaves the choice to the parent

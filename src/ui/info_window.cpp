@@ -42,6 +42,19 @@ constexpr Column kGunHeaders[] = {
 constexpr const char* kSoundNames[] = {"一騎打ち", "伏兵", "誘引", "夜襲", "火計", "交渉",
                                         "一騎打ち2", "突撃・迂回", "落石", "斬死", "勝利", "敗北"};
 
+// What the option boxes do, and what the headers cut short stand for.
+void SetInfoHints(TForm3& form) {
+  form.cbxOpLastCheck.Hint = "自軍の行動完了時に\r\n確認ﾀﾞｲｱﾛｸﾞを出す。";
+  form.cbxOpSenDisp.Hint = "自軍の守備隊迎撃戦闘の\r\n指揮を直接執る。";
+  form.cbxOpMsgCut.Hint = "省けるｲﾍﾞﾝﾄﾒｯｾｰｼﾞを\r\n省略する。";
+  form.cbxOpBeep.Hint = "非表示合戦時の\r\n戦闘効果音。";
+  form.cbxOpUmaPaka.Hint = "移動指定時の\r\nﾏｳｽｶｰｿﾙ馬ｱﾆﾒ。";
+  form.sbnSyouHed[11]->Hint = "体力上限";
+  form.sbnGunHed[6]->Hint = "中央行政力\r\n(無<劣<良<優)";
+  form.sbnGunHed[10]->Hint = "不戦同盟\r\n(相手:期間)";
+  form.sbnGunHed[11]->Hint = "存続大義\r\n(流軍,賊軍,官軍,王軍,皇軍)";
+}
+
 platform::Font ListFont() {
   platform::Font font;
   font.size = 9;
@@ -213,4 +226,5 @@ void InfoWindowCreate(TForm3& form) {
   form.cbbOpSpeedChange();
   form.cbbOpF4Rate.SetItemIndex(1);
   form.cbbOpRedrow.SetItemIndex(1);
+  SetInfoHints(form);
 }

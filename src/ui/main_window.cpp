@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <string>
+#include <string_view>
 
 #include "resources/resources.h"
 #include "state/roster.h"
@@ -16,6 +17,10 @@ constexpr int kUserPanelWidth = TForm1::kGameWidth - kMapViewWidth;  // 191
 
 // The choice panel's normal bounds.
 constexpr platform::Rect kChoicePanel{88, 136, 88 + 257, 136 + 145};
+
+// The stars' hints: every talent star is a 将星; an event star is named by its kind, 1..6.
+constexpr const char* kTalentStarHint = "将星";
+constexpr const char* kEventStarHints[] = {"幸運星", "不幸星", "疫病星", "飢饉星", "破水星", "宝星"};
 
 // The land shown where the map's own picture is missing.
 constexpr platform::Color kBareLand = platform::Rgb(168, 176, 120);
@@ -100,9 +105,11 @@ void TForm1::BuildMap() {
     LoadLayoutPicture(marker);
   }
   for (const char* family : {"imgSyouStar_", "imgEventStar_"}) {
+    const bool talent = std::string_view(family) == "imgSyouStar_";
     for (int k = 1; k <= 6; ++k) {
       auto& star = slbMMap.Make<platform::Image>(family + std::to_string(k));
       star.Tag = k;
+      star.Hint = talent ? kTalentStarHint : kEventStarHints[k - 1];
       star.SetBounds(-200, -200, 13, 13);
       star.Hide();
       LoadLayoutPicture(star);

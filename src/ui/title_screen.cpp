@@ -7,6 +7,7 @@
 #include "events/event_stars.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
+#include "platform/hint_window.h"
 #include "platform/rnd.h"
 #include "platform/system.h"
 #include "resources/resources.h"
@@ -138,6 +139,7 @@ int GunSelectY(int w) { return (w - 1) / 3 * 143 + 12; }
 
 void InitGameTables() {
   GamePhase = PhaseTitle;
+  platform::App().Hints().SetHidePause(-1);  // hints stay up while the pointer rests
   platform::ReseedRandomFromTime();
   // The name tables and colours are constant tables, complete from the program's start.
   MainWindow()->imgHaikei.SetBounds(8, 8, TitleWidth, TitleHeight);

@@ -61,6 +61,7 @@ TForm5::TForm5() : platform::Form("Form5") {
   };
   PlaceGlyphButton(sbnGunLeft, 117, "←", [this] { sbnGunLeftClick(); });
   PlaceGlyphButton(sbnGunMidle, 136, "・", [this] { sbnGunMidleClick(); });
+  sbnGunMidle.Hint = "本拠へ";
   PlaceGlyphButton(sbnGunRight, 155, "→", [this] { sbnGunRightClick(); });
   OnClose = [](platform::Form&, platform::CloseAction&) {
     if (TForm1* main = MainWindow()) main->sbnGunyuuOpen.SetDown(false);

@@ -8,6 +8,7 @@
 
 #include "platform/color.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/hint_window.h"
 #include "startup_fixture.h"
 #include "state/name_tables.h"
 #include "ui/choice_panel.h"
@@ -59,6 +60,7 @@ TEST_F(StartupTest, TheProgramStartsOnTheTitleMenu) {
   EXPECT_EQ(UiMode, UiIdle);
   EXPECT_EQ(YearTick, 0);
   EXPECT_EQ(ShownGun, 1);
+  EXPECT_LT(app.Hints().HidePause(), 0) << "hints stay up while the pointer rests";
   for (int slot = 21; slot <= 24; ++slot) EXPECT_NE(app.FindCursorShape(slot), nullptr) << "cursor " << slot;
   // The application's icon, for every window: the art's, with see-through corners.
   const platform::Bitmap& icon = platform::CurrentHeadlessBackend()->Icon();

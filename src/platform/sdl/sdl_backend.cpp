@@ -354,6 +354,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE: app.DeliverCloseRequest(*form); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: app.DeliverActivate(*form); break;
         case SDL_WINDOWEVENT_EXPOSED: form->MarkDirty(); break;
+        case SDL_WINDOWEVENT_LEAVE: app.DeliverMouseLeave(*form); break;
         default: break;
       }
       return;
