@@ -1,10 +1,11 @@
 // The idle program on the SDL backend (dummy video driver, which SDL polls): the share of a core it
 // takes while it waits for input at the title and at the player's prompt, and how often it wakes.
-// Each iteration waits until a timer rings after 100 ms, as any quiet moment of play does.
+// Each iteration waits a second, until a timer of the benchmark's own rings.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "game_session.h"
@@ -29,17 +30,19 @@ long Sleeps() {
   return usage.ru_nvcsw;
 }
 
-// Waits on the message loop for 100 ms an iteration; reports the CPU time per second of wall time
-// in percent of one core, and the times per second the program gave up the processor.
+// Waits on the message loop for a second an iteration; reports the CPU time per second of wall time
+// in percent of one core, the times per second the program gave up the processor and the frames
+// it showed.
 void MeasureIdle(benchmark::State& state) {
   if (!bench::UseSdlScreen(state)) return;
   platform::Timer alarm;
-  alarm.SetInterval(100);
+  alarm.SetInterval(1000);
   bool rang = false;
   alarm.OnTimer = [&rang](platform::Timer& timer) {
     rang = true;
     timer.SetEnabled(false);
   };
+  const std::int64_t frames_start = platform::App().FramesShown();
   const double wall_start = Seconds(CLOCK_MONOTONIC);
   const double cpu_start = Seconds(CLOCK_PROCESS_CPUTIME_ID);
   const long sleeps_start = Sleeps();
@@ -54,6 +57,7 @@ void MeasureIdle(benchmark::State& state) {
   const double wall = Seconds(CLOCK_MONOTONIC) - wall_start;
   state.counters["cpu_percent_of_core"] = 100.0 * (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu_start) / wall;
   state.counters["wakeups_per_s"] = static_cast<double>(Sleeps() - sleeps_start) / wall;
+  state.counters["frames_per_s"] = static_cast<double>(platform::App().FramesShown() - frames_start) / wall;
   bench::LeaveSdlScreen();
 }
 
@@ -65,12 +69,12 @@ void BM_IdleAtTitle(benchmark::State& state) {
   Form1->Show();
   MeasureIdle(state);
 }
-BENCHMARK(BM_IdleAtTitle)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_IdleAtTitle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_IdleAtPrompt(benchmark::State& state) {
   bench::StartGame(1, false);
   MeasureIdle(state);
 }
-BENCHMARK(BM_IdleAtPrompt)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_IdleAtPrompt)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

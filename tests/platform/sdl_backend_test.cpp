@@ -3,8 +3,13 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "headless_fixture.h"
 #include "platform/form.h"
@@ -52,6 +57,25 @@ TEST_F(SdlBackendTest, ANamedDriverOpensAndShowsForms) {
   form.SetClientSize(130, 90);
   form.Hide();
   EXPECT_FALSE(form.Visible());
+}
+
+// On a driver without input the idle program sleeps until its next timer; an interrupt from the
+// terminal still ends the wait and the program.
+TEST_F(SdlBackendTest, AnInterruptEndsTheWaitOnADriverWithoutInput) {
+  ScopedEnv dummy("SDL_VIDEODRIVER", "dummy");
+  std::string error;
+  std::unique_ptr<platform::Backend> backend = platform::OpenSdlBackend(&error, 1);
+  ASSERT_NE(backend, nullptr) << error;
+  platform::App().SetBackend(std::move(backend));
+  const pthread_t waiting = pthread_self();
+  std::thread interrupter([waiting] {
+    ::usleep(30000);
+    pthread_kill(waiting, SIGINT);
+  });
+  EXPECT_THROW(platform::App().WaitForInput(), platform::QuitRequested);
+  interrupter.join();
+  EXPECT_TRUE(platform::App().Terminated());
+  platform::App().ClearTerminated();
 }
 
 // The colour the window shows at client pixel (x, y) of the only window SDL has open.

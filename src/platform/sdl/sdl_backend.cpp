@@ -8,6 +8,8 @@
 #include <numbers>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -37,15 +39,30 @@ Rect UsableArea() {
 
 // How long an idle program sleeps at a time on a video driver SDL cannot block on.
 constexpr std::int64_t kIdleSlice = 10;
+// The longest sleep on a driver without input: the program still looks at its queue now and then
+// for events that SDL posts there itself.
+constexpr std::int64_t kLongestQuietSleep = 250;
 
-// The video drivers whose events SDL waits for without polling.
-bool DriverWaits() {
+bool CurrentDriverIsOneOf(std::initializer_list<const char*> drivers) {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr) return false;
-  for (const char* waits : {"x11", "wayland", "windows", "cocoa"}) {
-    if (std::strcmp(driver, waits) == 0) return true;
+  for (const char* name : drivers) {
+    if (std::strcmp(driver, name) == 0) return true;
   }
   return false;
+}
+
+// The video drivers whose events SDL waits for without polling.
+bool DriverWaits() { return CurrentDriverIsOneOf({"x11", "wayland", "windows", "cocoa"}); }
+
+// The drivers that draw into memory: no input arrives through them.
+bool DriverHasNoInput() { return CurrentDriverIsOneOf({"dummy", "offscreen"}); }
+
+// Sleeps `milliseconds`, or less when a signal arrives: an interrupt from the terminal becomes
+// SDL's quit event, which the caller then finds in the queue.
+void SleepUnlessSignalled(std::int64_t milliseconds) {
+  const timespec span{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+  nanosleep(&span, nullptr);
 }
 
 struct Window {
@@ -145,8 +162,10 @@ class SdlBackend final : public Backend {
 
   int scale_;
   // Whether SDL can block on the video driver's events; on the others it polls them every
-  // millisecond, and the idle program sleeps in slices of its own.
+  // millisecond, and the idle program sleeps in slices of its own, or, on a driver without input,
+  // until its next timer is due.
   bool driver_waits_ = DriverWaits();
+  bool driver_has_no_input_ = DriverHasNoInput();
   std::map<Form*, Window> windows_;
   SDL_Cursor* cursor_ = nullptr;
   SDL_Surface* icon_ = nullptr;
@@ -470,14 +489,15 @@ void SdlBackend::WaitEvents(std::int64_t deadline) {
   SDL_Event event;
   if (!driver_waits_) {
     // SDL would look for events every millisecond: sleep in longer slices instead.
+    const std::int64_t longest = driver_has_no_input_ ? kLongestQuietSleep : kIdleSlice;
     for (;;) {
       if (SDL_PollEvent(&event) != 0) {
         Handle(event);
         return;
       }
-      const std::int64_t left = deadline < 0 ? kIdleSlice : deadline - Now();
+      const std::int64_t left = deadline < 0 ? longest : deadline - Now();
       if (left <= 0) return;
-      SDL_Delay(static_cast<Uint32>(std::min<std::int64_t>(left, kIdleSlice)));
+      SleepUnlessSignalled(std::min(left, longest));
     }
   }
   int got = 0;
