@@ -48,6 +48,8 @@ void BM_MainWindowOneCityPresent(benchmark::State& state) {
   bench::StartGame(1, false);
   if (!bench::UseSdlScreen(state)) return;
   const int city = static_cast<int>(state.range(0));
+  // The map view shows the city, as when the player watches it change.
+  ScrollMMapTo(Tosi[city].MapX + kTosiAreaWidth / 2, Tosi[city].MapY + kTosiAreaHeight / 2, 100);
   const std::int64_t frames = platform::App().FramesShown();
   bool there = true;
   for (auto _ : state) {
