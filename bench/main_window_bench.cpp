@@ -1,49 +1,66 @@
-// The real main window in a game: RefreshAll and its way onto the screen through the SDL backend
-// (on the dummy video driver unless SDL_VIDEODRIVER names another), the composition of the whole
-// window, and the idle program at the title. Read beside BM_FrameMemcpy of the same run.
+// The real main window in a game, its frames going to the screen through the SDL backend's
+// present: RefreshAll after every city changed, one city changed, and the composition of the
+// whole window. Read beside BM_FrameMemcpy of the same run.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <memory>
-#include <string>
+#include <cstdint>
 
 #include "game_session.h"
 #include "platform/application.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/sdl/sdl_backend.h"
-#include "platform/timer.h"
+#include "sdl_screen.h"
+#include "state/tables.h"
+#include "ui/draw_mmap.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
 #include "ui/refresh.h"
 
 namespace {
 
-// Moves the running program onto the SDL backend; false when SDL has no video here.
-bool UseSdl(benchmark::State& state) {
-  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-  std::string error;
-  auto backend = platform::OpenSdlBackend(&error, 1);
-  if (!backend) {
-    state.SkipWithError(("SDL has no video here: " + error).c_str());
-    return false;
-  }
-  platform::App().SetBackend(std::move(backend));
-  platform::App().ProcessMessages();  // the first frame of every window
-  return true;
+// Changes what city c's area shows: its garrison by one troop mark, back and forth.
+void ChangeCity(int c, bool there) {
+  constexpr int kOneMark = 5000;
+  const int step = Tosi[c].Garrison >= 50000 ? -kOneMark : kOneMark;
+  Tosi[c].Garrison += there ? step : -step;
 }
 
-void LeaveSdl() { platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>()); }
+// The frames each iteration put on screen.
+void CountFrames(benchmark::State& state, std::int64_t frames_before) {
+  state.counters["frames_per_iteration"] = benchmark::Counter(
+      static_cast<double>(platform::App().FramesShown() - frames_before), benchmark::Counter::kAvgIterations);
+}
 
 void BM_MainWindowRefreshAllPresent(benchmark::State& state) {
   bench::StartGame(static_cast<int>(state.range(0)), false);
-  if (!UseSdl(state)) return;
+  if (!bench::UseSdlScreen(state)) return;
   const std::int64_t frames = platform::App().FramesShown();
-  for (auto _ : state) RefreshAll(SketchAlways);
-  state.counters["frames_per_refresh"] = benchmark::Counter(
-      static_cast<double>(platform::App().FramesShown() - frames), benchmark::Counter::kAvgIterations);
-  LeaveSdl();
+  bool there = true;
+  for (auto _ : state) {
+    for (int c = TosiFirst; c <= TosiLast; ++c) ChangeCity(c, there);
+    there = !there;
+    RefreshAll(SketchAlways);
+  }
+  CountFrames(state, frames);
+  bench::LeaveSdlScreen();
 }
-BENCHMARK(BM_MainWindowRefreshAllPresent)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainWindowRefreshAllPresent)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_MainWindowOneCityPresent(benchmark::State& state) {
+  bench::StartGame(1, false);
+  if (!bench::UseSdlScreen(state)) return;
+  const int city = static_cast<int>(state.range(0));
+  // The map view shows the city, as when the player watches it change.
+  ScrollMMapTo(Tosi[city].MapX + kTosiAreaWidth / 2, Tosi[city].MapY + kTosiAreaHeight / 2, 100);
+  const std::int64_t frames = platform::App().FramesShown();
+  bool there = true;
+  for (auto _ : state) {
+    ChangeCity(city, there);
+    there = !there;
+    DrawMMapTosi(MMapSingle, city);
+  }
+  CountFrames(state, frames);
+  bench::LeaveSdlScreen();
+}
+BENCHMARK(BM_MainWindowOneCityPresent)->Arg(1)->Arg(17)->Unit(benchmark::kMicrosecond);
 
 void BM_MainWindowCompose(benchmark::State& state) {
   bench::StartGame(1, false);
@@ -53,35 +70,5 @@ void BM_MainWindowCompose(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MainWindowCompose)->Unit(benchmark::kMicrosecond);
-
-// The program at its title, waiting on the SDL backend for 100 ms: the CPU time it spends.
-void BM_IdleAtTitle(benchmark::State& state) {
-  bench::UseScratchFolders();
-  platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
-  platform::App().ClearTerminated();
-  StartProgram();
-  Form1->Show();
-  if (!UseSdl(state)) return;
-  platform::Timer alarm;
-  alarm.SetInterval(100);
-  bool rang = false;
-  alarm.OnTimer = [&rang](platform::Timer& timer) {
-    rang = true;
-    timer.SetEnabled(false);
-  };
-  std::int64_t wakeups = 0;
-  for (auto _ : state) {
-    rang = false;
-    alarm.SetEnabled(true);
-    while (!rang) {
-      platform::App().WaitForInput();
-      platform::App().ProcessMessages();
-      ++wakeups;
-    }
-  }
-  state.counters["wakeups_per_100ms"] = benchmark::Counter(static_cast<double>(wakeups), benchmark::Counter::kAvgIterations);
-  LeaveSdl();
-}
-BENCHMARK(BM_IdleAtTitle)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -4,15 +4,19 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <zlib.h>
+
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace platform::font_render {
 
 struct FontFile {
   FT_Face face = nullptr;
+  std::vector<FT_Byte> bytes;  // the whole file, inflated, for a compressed font; it outlives the face
   ~FontFile() { FT_Done_Face(face); }
 };
 
@@ -66,6 +70,38 @@ void CopyBitmap(const FT_Bitmap& bitmap, Glyph& out) {
   }
 }
 
+bool IsCompressed(const std::string& path) { return path.size() > 3 && path.ends_with(".gz"); }
+
+// A gzip-compressed file inflated whole into `out`; false when it cannot be read to its end.
+bool Inflate(const std::string& path, std::vector<FT_Byte>& out) {
+  gzFile in = gzopen(path.c_str(), "rb");
+  if (in == nullptr) return false;
+  constexpr unsigned kChunk = 1 << 16;
+  bool complete = false;
+  for (;;) {
+    const std::size_t had = out.size();
+    out.resize(had + kChunk);
+    const int got = gzread(in, out.data() + had, kChunk);
+    if (got < 0) break;
+    out.resize(had + static_cast<std::size_t>(got));
+    if (got == 0) {
+      complete = gzeof(in) != 0;
+      break;
+    }
+  }
+  gzclose(in);
+  return complete && !out.empty();
+}
+
+// FreeType reads a compressed font through a stream that inflates from the file's start again for
+// every backward seek, and a bitmap font seeks for each glyph: such a file is inflated into memory
+// once and read from there.
+FT_Error OpenFace(FT_Library library, const std::string& path, FontFile& file) {
+  if (!IsCompressed(path)) return FT_New_Face(library, path.c_str(), 0, &file.face);
+  if (!Inflate(path, file.bytes)) return FT_Err_Cannot_Open_Resource;
+  return FT_New_Memory_Face(library, file.bytes.data(), static_cast<FT_Long>(file.bytes.size()), 0, &file.face);
+}
+
 }  // namespace
 
 FontFile* Open(const std::string& path) {
@@ -74,7 +110,7 @@ FontFile* Open(const std::string& path) {
   auto found = lib.files.find(path);
   if (found != lib.files.end()) return found->second.get();
   auto file = std::make_unique<FontFile>();
-  if (FT_New_Face(lib.handle, path.c_str(), 0, &file->face) != 0) {
+  if (OpenFace(lib.handle, path, *file) != 0) {
     file->face = nullptr;
     std::fprintf(stderr, "vantrel: font file %s is missing or unreadable; text in its face is not drawn\n",
                  path.c_str());

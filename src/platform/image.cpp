@@ -26,8 +26,10 @@ Bitmap& Image::Picture() {
   return picture_;
 }
 
-void Image::SetPicture(const Bitmap& picture) {
-  picture_ = picture;
+void Image::SetPicture(const Bitmap& picture) { SetPicture(Bitmap(picture)); }
+
+void Image::SetPicture(Bitmap&& picture) {
+  picture_ = std::move(picture);
   PictureChanged();
   ApplyAutoSize();
 }

@@ -22,6 +22,7 @@ class Image : public Control {
   // given out before, for any image), so that a drawing made from it can be kept and reused.
   unsigned long long PictureStamp() const { return stamp_; }
   void SetPicture(const Bitmap& picture);  // copies; an auto-sized image takes the picture's size
+  void SetPicture(Bitmap&& picture);       // takes the pixels over without copying them
   // The canvas on the picture; an image without a picture first gets a white one of its own size.
   Canvas& PictureCanvas();
 

@@ -1,5 +1,6 @@
 #pragma once
-// One embedded image: its resource name, its PNG bytes and its size; a cursor also has its hotspot.
+// One embedded image: its resource name, its packed pixels (resources/pixel_pack.h) and its size; a
+// cursor also has its hotspot.
 // Kept apart from resources.h so that the generated table includes as little as possible.
 #include <cstdint>
 #include <span>
@@ -11,7 +12,7 @@ namespace resources {
 
 struct Image {
   std::string_view name;
-  std::span<const std::uint8_t> png;
+  std::span<const std::uint8_t> pixels;
   int width = 0;
   int height = 0;
   platform::Point hotspot{-1, -1};  // the pixel under the mouse position; (-1, -1) when not a cursor

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/png.h"
 #include "resources/embedded.h"
+#include "resources/pixel_pack.h"
 
 namespace resources {
 
@@ -18,7 +18,7 @@ const Image* FindImage(std::string_view name) {
 
 std::span<const std::uint8_t> Find(std::string_view name) {
   const Image* image = FindImage(name);
-  return image ? image->png : std::span<const std::uint8_t>{};
+  return image ? image->pixels : std::span<const std::uint8_t>{};
 }
 
 bool LoadBitmap(std::string_view name, platform::Bitmap& out, std::string* error) {
@@ -27,18 +27,19 @@ bool LoadBitmap(std::string_view name, platform::Bitmap& out, std::string* error
     if (error) *error = "no embedded image named \"" + std::string(name) + "\"";
     return false;
   }
-  std::string why;
-  if (!platform::DecodePng(image->png, out, &why)) {
-    if (error) *error = "embedded image \"" + std::string(name) + "\" does not decode: " + why;
+  platform::Bitmap picture(image->width, image->height);
+  if (!UnpackPixels(image->pixels, picture)) {
+    if (error) *error = "embedded image \"" + std::string(name) + "\" does not unpack to its size";
     return false;
   }
+  out = std::move(picture);
   return true;
 }
 
 CursorArt FindCursor(std::string_view name) {
   const Image* image = FindImage(name);
   if (!image || !image->IsCursor()) return {};
-  return {image->png, image->hotspot};
+  return {image->pixels, image->hotspot};
 }
 
 bool LoadCursor(std::string_view name, platform::CursorShape& out, std::string* error) {

@@ -1,6 +1,6 @@
 #pragma once
 // The art embedded in the program (portrait sheets, strips, map and battle pictures, cursors), looked
-// up by resource name. Every image is stored as PNG bytes; the game decodes one when it needs it.
+// up by resource name. Every image's pixels are stored packed; the game unpacks one when it needs it.
 // The art is drawn at build time by vantrel-artgen (src/resources/artgen/).
 #include <cstdint>
 #include <span>
@@ -21,10 +21,10 @@ std::span<const Image> Images();
 // The image named `name` (names match exactly, case included), or nullptr when there is none.
 const Image* FindImage(std::string_view name);
 
-// The PNG bytes of the image `name`, or an empty span when there is none.
+// The packed pixels of the image `name`, or an empty span when there is none.
 std::span<const std::uint8_t> Find(std::string_view name);
 
-// Decodes the image `name` into `out`. False when there is no such image or it does not decode;
+// Unpacks the image `name` into `out`. False when there is no such image or it does not decode;
 // then `out` is left as it was and `error`, when given, says why.
 bool LoadBitmap(std::string_view name, platform::Bitmap& out, std::string* error = nullptr);
 
@@ -34,14 +34,14 @@ inline constexpr int kCursorSize = 32;
 inline constexpr platform::Color kCursorTransparent = platform::clFuchsia;
 
 struct CursorArt {
-  std::span<const std::uint8_t> png;  // empty when there is no such cursor
+  std::span<const std::uint8_t> pixels;  // packed; empty when there is no such cursor
   platform::Point hotspot;
 };
 
-// The cursor `name` (CURSOR1 .. CURSOR4); an empty `png` when `name` is not an embedded cursor.
+// The cursor `name` (CURSOR1 .. CURSOR4); empty `pixels` when `name` is not an embedded cursor.
 CursorArt FindCursor(std::string_view name);
 
-// Decodes the cursor `name` into `out` (picture, hotspot, fuchsia as the transparent colour). False
+// Unpacks the cursor `name` into `out` (picture, hotspot, fuchsia as the transparent colour). False
 // when there is no such cursor or it does not decode; then `out` is left as it was and `error`,
 // when given, says why.
 bool LoadCursor(std::string_view name, platform::CursorShape& out, std::string* error = nullptr);

@@ -145,9 +145,8 @@ void DrawMMapTosi(int mode, int c) {
   }
   // Drawn straight on the picture: the next frame shows the area, whichever mode asks for it. An
   // area whose pixels were still there was marked when they were drawn.
-  if (reuse != TosiReuse::Untouched) {
-    form->imgMMap.MarkAreaStale(platform::RectAt(Tosi[c].MapX, Tosi[c].MapY, kTosiAreaWidth, kTosiAreaHeight));
-  }
+  const platform::Rect area = platform::RectAt(Tosi[c].MapX, Tosi[c].MapY, kTosiAreaWidth, kTosiAreaHeight);
+  if (reuse != TosiReuse::Untouched) form->imgMMap.MarkAreaStale(area);
   if (mode == MMapBatch) {
     if (c == TosiLast) {
       form->imgMMap.Invalidate();
@@ -158,7 +157,8 @@ void DrawMMapTosi(int mode, int c) {
       platform::App().ProcessMessages();
     }
   } else if (mode == MMapSingle) {
-    form->imgMMap.Invalidate();
+    // One city's frame sends its area only; what else was drawn on the map asked for its own.
+    form->imgMMap.InvalidateArea(area);
     platform::App().ProcessMessages();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "resources/resources.h"
 #include "state/roster.h"
@@ -40,7 +41,7 @@ bool LoadFamilyPicture(const std::string& name, platform::Bitmap& picture) {
 void LoadLayoutPicture(platform::Image& image, const platform::Color* fill = nullptr) {
   platform::Bitmap picture;
   if (LoadFamilyPicture(image.Name(), picture)) {
-    image.SetPicture(picture);
+    image.SetPicture(std::move(picture));
   } else if (fill != nullptr) {
     image.SetPicture(platform::Bitmap(image.Width(), image.Height(), *fill));
   }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -203,6 +205,40 @@ TEST_F(MissingFontTest, MissingFilesAreReportedOnceAndDrawNothing) {
   EXPECT_EQ(canvas.TextWidth("あA"), 18);
   canvas.TextOut(0, 0, "A");
   EXPECT_GT(InkOf(bitmap, clWhite, clBlack).pixels, 0);
+}
+
+// A compressed 12-dot font is read into memory when it is opened: the glyphs drawn later do not go
+// back to the file, here cut to nothing after the first character, and come out as from the
+// original file.
+TEST_F(MissingFontTest, CompressedGlyphsComeFromMemoryOnceOpened) {
+  const FontFiles originals = DefaultFontFiles();
+  const std::string copy = testing::TempDir() + "vantrel_font_copy.pcf.gz";
+  std::filesystem::copy_file(originals.gothic12, copy, std::filesystem::copy_options::overwrite_existing);
+  const Bitmap expected = Drawn("漢字の国");
+  FontFiles files = originals;
+  files.gothic12 = copy;
+  SetFontFiles(files);
+  EXPECT_GT(InkOf(Drawn("あ"), clWhite, clBlack).pixels, 0);
+  std::filesystem::resize_file(copy, 0);
+  const Bitmap later = Drawn("漢字の国");
+  std::filesystem::remove(copy);
+  EXPECT_GT(InkOf(later, clWhite, clBlack).pixels, 0);
+  EXPECT_TRUE(later == expected);
+}
+
+TEST_F(MissingFontTest, CorruptCompressedFileIsReportedAndDrawsNothing) {
+  const std::string corrupt = testing::TempDir() + "vantrel_corrupt.pcf.gz";
+  std::ofstream(corrupt, std::ios::binary) << "\x1f\x8b\x08 not really a compressed font";
+  FontFiles files = DefaultFontFiles();
+  files.gothic12 = corrupt;
+  files.gothic = corrupt;
+  SetFontFiles(files);
+  testing::internal::CaptureStderr();
+  const Bitmap drawn = Drawn("あ");
+  const std::string said = testing::internal::GetCapturedStderr();
+  std::filesystem::remove(corrupt);
+  EXPECT_EQ(InkOf(drawn, clWhite, clBlack).pixels, 0);
+  EXPECT_NE(said.find(corrupt), std::string::npos) << said;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "control_fixture.h"
 
 namespace platform_test {
@@ -41,6 +43,22 @@ TEST_F(ImageTest, AutoSizeTakesThePicturesSize) {
   image_.SetAutoSize(true);
   image_.SetPicture(Bitmap(17, 11, clRed));
   EXPECT_EQ(image_.BoundsRect(), RectAt(10, 10, 17, 11));
+}
+
+// A picture handed over whole (a map or a picture sheet just unpacked) keeps its pixels where they
+// are: no copy is made, and the image shows it, sized and drawn on like any other.
+TEST_F(ImageTest, APictureHandedOverKeepsItsPixelsAndShows) {
+  Bitmap map(900, 900, clBlue);
+  map.SetPixel(1, 2, clRed);
+  const Color* pixels = map.Row(0);
+  image_.SetAutoSize(true);
+  image_.SetPicture(std::move(map));
+  const Image& shown = image_;
+  EXPECT_EQ(shown.Picture().Row(0), pixels);
+  EXPECT_EQ(image_.Width(), 900);
+  EXPECT_EQ(PixelOf(image_, 1, 2), clRed);
+  image_.PictureCanvas().SetPixel(3, 3, clYellow);
+  EXPECT_EQ(PixelOf(image_, 3, 3), clYellow);
 }
 
 TEST_F(ImageTest, StretchAndCenterPlaceThePicture) {

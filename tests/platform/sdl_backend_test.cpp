@@ -1,15 +1,22 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "headless_fixture.h"
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/hint_window.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/panel.h"
 #include "scratch_folder.h"
 
 namespace platform_test {
@@ -78,6 +85,72 @@ TEST_F(SdlBackendTest, AHintComesUpOnTheRealClockAndReachesTheScreen) {
   EXPECT_EQ(platform::App().Hints().Text(), "本拠へ");
   EXPECT_GT(platform::App().FramesShown(), frames) << "the frame with the box went to the window";
   platform::App().Hints().Cancel();
+}
+
+// On a driver without input the idle program sleeps until its next timer; an interrupt from the
+// terminal still ends the wait and the program.
+TEST_F(SdlBackendTest, AnInterruptEndsTheWaitOnADriverWithoutInput) {
+  ScopedEnv dummy("SDL_VIDEODRIVER", "dummy");
+  std::string error;
+  std::unique_ptr<platform::Backend> backend = platform::OpenSdlBackend(&error, 1);
+  ASSERT_NE(backend, nullptr) << error;
+  platform::App().SetBackend(std::move(backend));
+  const pthread_t waiting = pthread_self();
+  std::thread interrupter([waiting] {
+    ::usleep(30000);
+    pthread_kill(waiting, SIGINT);
+  });
+  EXPECT_THROW(platform::App().WaitForInput(), platform::QuitRequested);
+  interrupter.join();
+  EXPECT_TRUE(platform::App().Terminated());
+  platform::App().ClearTerminated();
+}
+
+// The colour the window shows at client pixel (x, y) of the only window SDL has open.
+platform::Color ShownPixel(int x, int y, int scale) {
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; window == nullptr && id < 64; ++id) window = SDL_GetWindowFromID(id);
+  if (window == nullptr) return 0xFFFFFFFF;
+  SDL_Surface* screen = SDL_GetWindowSurface(window);
+  if (screen == nullptr || screen->format->BytesPerPixel != 4) return 0xFFFFFFFF;
+  const auto* row = static_cast<const Uint8*>(screen->pixels) + static_cast<std::ptrdiff_t>(y * scale) * screen->pitch;
+  Uint8 r = 0;
+  Uint8 g = 0;
+  Uint8 b = 0;
+  SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x * scale], screen->format, &r, &g, &b);
+  return platform::Rgb(r, g, b);
+}
+
+// The window shows the form's colours, red and blue in their places, at every scale; a later frame
+// changes the changed part and leaves the rest as it was.
+TEST_F(SdlBackendTest, FramesShowTheFormsColoursAndOnlyTheChangedPartChanges) {
+  ScopedEnv dummy("SDL_VIDEODRIVER", "dummy");
+  for (const int scale : {1, 2, 3}) {
+    std::string error;
+    std::unique_ptr<platform::Backend> backend = platform::OpenSdlBackend(&error, scale);
+    ASSERT_NE(backend, nullptr) << error;
+    platform::App().SetBackend(std::move(backend));
+    platform::Form form("frmColours");
+    form.SetClientSize(120, 80);
+    form.SetBackgroundColor(platform::Rgb(10, 20, 200));
+    platform::Panel panel(&form, "pnlSpot");
+    panel.SetBounds(40, 30, 30, 20);
+    panel.SetBevelOuter(platform::look::Bevel::None);
+    panel.SetFaceColor(platform::Rgb(250, 100, 5));
+    form.Show();
+    platform::App().ProcessMessages();
+    EXPECT_EQ(ShownPixel(5, 5, scale), platform::Rgb(10, 20, 200)) << "scale " << scale;
+    EXPECT_EQ(ShownPixel(119, 79, scale), platform::Rgb(10, 20, 200)) << "scale " << scale;
+    EXPECT_EQ(ShownPixel(50, 40, scale), platform::Rgb(250, 100, 5)) << "scale " << scale;
+    panel.SetFaceColor(platform::Rgb(0, 160, 80));
+    platform::App().ProcessMessages();
+    EXPECT_EQ(form.LastRendered(), platform::RectAt(40, 30, 30, 20)) << "scale " << scale;
+    EXPECT_EQ(ShownPixel(50, 40, scale), platform::Rgb(0, 160, 80)) << "scale " << scale;
+    EXPECT_EQ(ShownPixel(69, 49, scale), platform::Rgb(0, 160, 80)) << "scale " << scale;
+    EXPECT_EQ(ShownPixel(39, 29, scale), platform::Rgb(10, 20, 200)) << "scale " << scale;
+    form.Hide();
+    platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
+  }
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ TEST(CursorArt, FindCursorAnswersForCursorsOnly) {
   for (const resources::Image& image : resources::Images()) {
     SCOPED_TRACE(std::string(image.name));
     resources::CursorArt art = resources::FindCursor(image.name);
-    EXPECT_EQ(art.png.empty(), !image.IsCursor());
+    EXPECT_EQ(art.pixels.empty(), !image.IsCursor());
     if (image.IsCursor()) {
-      EXPECT_EQ(art.png.data(), image.png.data());
+      EXPECT_EQ(art.pixels.data(), image.pixels.data());
       EXPECT_EQ(art.hotspot, image.hotspot);
     }
   }

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "platform/png.h"
 #include "resources/resources.h"
 
 namespace {
@@ -17,9 +16,9 @@ TEST(EmbeddedImages, EveryImageDecodesAtItsSize) {
     SCOPED_TRACE(std::string(image.name));
     EXPECT_TRUE(names.insert(image.name).second) << "name used twice";
     EXPECT_EQ(resources::FindImage(image.name), &image);
-    std::span<const std::uint8_t> png = resources::Find(image.name);
-    EXPECT_EQ(png.data(), image.png.data());
-    EXPECT_EQ(png.size(), image.png.size());
+    std::span<const std::uint8_t> pixels = resources::Find(image.name);
+    EXPECT_EQ(pixels.data(), image.pixels.data());
+    EXPECT_EQ(pixels.size(), image.pixels.size());
 
     platform::Bitmap bitmap;
     std::string error;
@@ -92,7 +91,7 @@ TEST(EmbeddedImages, UnknownNamesFindNothingAndChangeNothing) {
     SCOPED_TRACE(std::string("\"") + name + "\"");
     EXPECT_EQ(resources::FindImage(name), nullptr);
     EXPECT_TRUE(resources::Find(name).empty());
-    EXPECT_TRUE(resources::FindCursor(name).png.empty());
+    EXPECT_TRUE(resources::FindCursor(name).pixels.empty());
 
     platform::Bitmap bitmap = before;
     std::string error;

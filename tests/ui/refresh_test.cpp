@@ -62,10 +62,13 @@ TEST_F(RefreshTest, ScrollingCentresThePointAndStopsAtTheLastFullView) {
   }
 }
 
-// A headless backend with a screen, counting the frames that reach it.
+// A headless backend with a screen, counting the frames that reach it and keeping the changed
+// part of the last one.
 class CountingScreen : public platform::HeadlessBackend {
  public:
   bool ShowsFrames() const override { return true; }
+  void Present(platform::Form&, const platform::Bitmap&, const platform::Rect& changed) override { last = changed; }
+  platform::Rect last{};
 };
 
 TEST_F(RefreshTest, ABatchOfCitiesReachesTheScreenAsOneFrame) {
@@ -91,13 +94,37 @@ TEST_F(RefreshTest, ABatchOfCitiesReachesTheScreenAsOneFrame) {
        [] {
          for (int c = TosiFirst; c <= TosiLast; ++c) DrawMMapTosi(MMapBatch, c);
        }},
-      {"one city", [] { DrawMMapTosi(MMapSingle, 7); }},
+      {"one city", [] { DrawMMapTosi(MMapSingle, 2); }},
   };
   for (const Case& c : cases) {
     platform::App().Present();
     const std::int64_t before = platform::App().FramesShown();
     c.run();
     EXPECT_EQ(platform::App().FramesShown() - before, 1) << c.batch;
+  }
+  form->Hide();
+  platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
+}
+
+// A city redrawn alone sends its own area to the screen, not the whole map view.
+TEST_F(RefreshTest, OneCitysFrameCoversThatCityOnly) {
+  for (int c = TosiFirst; c <= TosiLast; ++c) {
+    Tosi[c].MapX = (c - 1) % 8 * 100;
+    Tosi[c].MapY = (c - 1) / 8 * 110;
+    Tosi[c].Owner = static_cast<std::uint8_t>(c % 8 + 1);
+  }
+  auto screen = std::make_unique<CountingScreen>();
+  CountingScreen& shown = *screen;
+  platform::App().SetBackend(std::move(screen));
+  form->Show();
+  RefreshAll(SketchAlways);
+  for (const int c : {2, 10}) {
+    Tosi[c].Garrison += 20000;
+    DrawMMapTosi(MMapSingle, c);
+    const platform::Point at = form->imgMMap.ClientToForm({Tosi[c].MapX, Tosi[c].MapY});
+    const platform::Rect area = platform::RectAt(at.x, at.y, kTosiAreaWidth, kTosiAreaHeight);
+    EXPECT_FALSE(shown.last.Empty()) << "city " << c;
+    EXPECT_EQ(platform::Union(shown.last, area), area) << "city " << c;
   }
   form->Hide();
   platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -36,27 +39,100 @@ Rect UsableArea() {
 
 // How long an idle program sleeps at a time on a video driver SDL cannot block on.
 constexpr std::int64_t kIdleSlice = 10;
+// The longest sleep on a driver without input: the program still looks at its queue now and then
+// for events that SDL posts there itself.
+constexpr std::int64_t kLongestQuietSleep = 250;
 
-// The video drivers whose events SDL waits for without polling.
-bool DriverWaits() {
+bool CurrentDriverIsOneOf(std::initializer_list<const char*> drivers) {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr) return false;
-  for (const char* waits : {"x11", "wayland", "windows", "cocoa"}) {
-    if (std::strcmp(driver, waits) == 0) return true;
+  for (const char* name : drivers) {
+    if (std::strcmp(driver, name) == 0) return true;
   }
   return false;
 }
 
+// The video drivers whose events SDL waits for without polling.
+bool DriverWaits() { return CurrentDriverIsOneOf({"x11", "wayland", "windows", "cocoa"}); }
+
+// The drivers that draw into memory: no input arrives through them.
+bool DriverHasNoInput() { return CurrentDriverIsOneOf({"dummy", "offscreen"}); }
+
+// Sleeps `milliseconds`, or less when a signal arrives: an interrupt from the terminal becomes
+// SDL's quit event, which the caller then finds in the queue.
+void SleepUnlessSignalled(std::int64_t milliseconds) {
+  const timespec span{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
+  nanosleep(&span, nullptr);
+}
+
 struct Window {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int texture_width = 0;
-  int texture_height = 0;
+  // The window's own pixels as last presented; a new surface (after a resize) holds nothing yet.
+  SDL_Surface* screen = nullptr;
   bool shown = false;
   bool placed = false;
   Point placed_at{};
 };
+
+// Bitmap pixels are 0x00BBGGRR: in memory R, G, B, unused, which SDL calls XBGR8888.
+constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_XBGR8888;
+
+int PitchOf(const Bitmap& picture) { return picture.Width() * static_cast<int>(sizeof(Color)); }
+
+// A row of bitmap pixels in the display formats met in practice: as they are when the display
+// keeps R, G, B in memory order, red and blue swapped when it keeps 0x00RRGGBB words. Both loops
+// run at memory speed; SDL's general converter takes several times as long.
+void CopyRow(const Color* __restrict from, int count, Uint32 format, Uint32* __restrict to) {
+  if (format == kBitmapFormat || format == SDL_PIXELFORMAT_ABGR8888) {
+    std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Color));
+    return;
+  }
+  const auto swapped = [](Uint32 c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); };
+  // In blocks of a fixed length, which the compiler turns into vector instructions.
+  constexpr int kBlock = 16;
+  int x = 0;
+  for (; x + kBlock <= count; x += kBlock) {
+    for (int i = 0; i < kBlock; ++i) to[x + i] = swapped(from[x + i]);
+  }
+  for (; x < count; ++x) to[x] = swapped(from[x]);
+}
+
+bool CopiesRows(Uint32 format) {
+  return format == kBitmapFormat || format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_RGB888 ||
+         format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Converts the part `area` of `picture` into the same place of `screen`.
+bool PutOnSurface(const Bitmap& picture, const Rect& area, SDL_Surface& screen) {
+  if (SDL_MUSTLOCK(&screen) && SDL_LockSurface(&screen) != 0) return false;
+  const Uint32 format = screen.format->format;
+  auto* to = static_cast<Uint8*>(screen.pixels) + static_cast<std::ptrdiff_t>(area.top) * screen.pitch +
+             static_cast<std::ptrdiff_t>(area.left) * screen.format->BytesPerPixel;
+  int failed = 0;
+  if (CopiesRows(format)) {
+    for (int y = area.top; y < area.bottom; ++y, to += screen.pitch) {
+      CopyRow(picture.Row(y) + area.left, area.Width(), format, reinterpret_cast<Uint32*>(to));
+    }
+  } else {
+    failed = SDL_ConvertPixels(area.Width(), area.Height(), kBitmapFormat, picture.Row(area.top) + area.left,
+                               PitchOf(picture), format, to, screen.pitch);
+  }
+  if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
+  return failed == 0;
+}
+
+// The same with each pixel made a `scale` x `scale` block: SDL's nearest-pixel stretch, converting
+// as it goes.
+bool PutOnSurfaceScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surface& screen) {
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(picture.Row(0)), picture.Width(),
+                                                           picture.Height(), 32, PitchOf(picture), kBitmapFormat);
+  if (source == nullptr) return false;
+  SDL_Rect from{area.left, area.top, area.Width(), area.Height()};
+  SDL_Rect to{area.left * scale, area.top * scale, area.Width() * scale, area.Height() * scale};
+  const int failed = SDL_BlitScaled(source, &from, &screen, &to);
+  SDL_FreeSurface(source);
+  return failed == 0;
+}
 
 class SdlBackend final : public Backend {
  public:
@@ -86,8 +162,10 @@ class SdlBackend final : public Backend {
 
   int scale_;
   // Whether SDL can block on the video driver's events; on the others it polls them every
-  // millisecond, and the idle program sleeps in slices of its own.
+  // millisecond, and the idle program sleeps in slices of its own, or, on a driver without input,
+  // until its next timer is due.
   bool driver_waits_ = DriverWaits();
+  bool driver_has_no_input_ = DriverHasNoInput();
   std::map<Form*, Window> windows_;
   SDL_Cursor* cursor_ = nullptr;
   SDL_Surface* icon_ = nullptr;
@@ -97,8 +175,6 @@ class SdlBackend final : public Backend {
 
 SdlBackend::~SdlBackend() {
   for (auto& [form, w] : windows_) {
-    if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
-    if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
     if (w.window != nullptr) SDL_DestroyWindow(w.window);
   }
   if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
@@ -120,7 +196,6 @@ Window& SdlBackend::WindowOf(Form& form) {
                               flags);
   if (w.window == nullptr) return w;
   if (icon_ != nullptr) SDL_SetWindowIcon(w.window, icon_);
-  w.renderer = SDL_CreateRenderer(w.window, -1, 0);
   return w;
 }
 
@@ -205,37 +280,29 @@ void SdlBackend::FormChanged(Form& form) {
 void SdlBackend::FormDestroyed(Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
-  Window& w = it->second;
-  if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
-  if (w.renderer != nullptr) SDL_DestroyRenderer(w.renderer);
-  if (w.window != nullptr) SDL_DestroyWindow(w.window);
+  if (it->second.window != nullptr) SDL_DestroyWindow(it->second.window);
   windows_.erase(it);
 }
 
 void SdlBackend::Present(Form& form, const Bitmap& picture, const Rect& changed) {
   auto it = windows_.find(&form);
-  if (it == windows_.end() || it->second.renderer == nullptr || picture.Empty()) return;
+  if (it == windows_.end() || it->second.window == nullptr || picture.Empty()) return;
   Window& w = it->second;
-  Rect upload = Intersect(changed, Rect{0, 0, picture.Width(), picture.Height()});
-  if (w.texture == nullptr || w.texture_width != picture.Width() ||
-      w.texture_height != picture.Height()) {
-    upload = Rect{0, 0, picture.Width(), picture.Height()};
-    if (w.texture != nullptr) SDL_DestroyTexture(w.texture);
-    // Bitmap pixels are 0x00BBGGRR: in memory R, G, B, unused, which SDL calls XBGR8888.
-    w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                  picture.Width(), picture.Height());
-    w.texture_width = picture.Width();
-    w.texture_height = picture.Height();
-    if (w.texture == nullptr) return;
+  // The window's own surface, in the display's pixel format: only the changed part of the picture
+  // is converted into it and sent to the display, and nothing else is copied.
+  SDL_Surface* screen = SDL_GetWindowSurface(w.window);
+  if (screen == nullptr) return;
+  Rect area = Intersect(changed, Rect{0, 0, picture.Width(), picture.Height()});
+  if (screen != w.screen) {
+    area = Rect{0, 0, picture.Width(), picture.Height()};
+    w.screen = screen;
   }
-  // The texture keeps what it showed: only the changed part goes up.
-  if (!upload.Empty()) {
-    const SDL_Rect area{upload.left, upload.top, upload.Width(), upload.Height()};
-    SDL_UpdateTexture(w.texture, &area, picture.Row(upload.top) + upload.left,
-                      picture.Width() * static_cast<int>(sizeof(Color)));
-  }
-  SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
-  SDL_RenderPresent(w.renderer);
+  area = Intersect(area, Rect{0, 0, screen->w / scale_, screen->h / scale_});
+  if (area.Empty()) return;
+  const bool put = scale_ == 1 ? PutOnSurface(picture, area, *screen) : PutOnSurfaceScaled(picture, area, scale_, *screen);
+  if (!put) return;
+  const SDL_Rect sent{area.left * scale_, area.top * scale_, area.Width() * scale_, area.Height() * scale_};
+  SDL_UpdateWindowSurfaceRects(w.window, &sent, 1);
 }
 
 void SdlBackend::SetCursor(const CursorShape* shape) {
@@ -423,14 +490,15 @@ void SdlBackend::WaitEvents(std::int64_t deadline) {
   SDL_Event event;
   if (!driver_waits_) {
     // SDL would look for events every millisecond: sleep in longer slices instead.
+    const std::int64_t longest = driver_has_no_input_ ? kLongestQuietSleep : kIdleSlice;
     for (;;) {
       if (SDL_PollEvent(&event) != 0) {
         Handle(event);
         return;
       }
-      const std::int64_t left = deadline < 0 ? kIdleSlice : deadline - Now();
+      const std::int64_t left = deadline < 0 ? longest : deadline - Now();
       if (left <= 0) return;
-      SDL_Delay(static_cast<Uint32>(std::min<std::int64_t>(left, kIdleSlice)));
+      SleepUnlessSignalled(std::min(left, longest));
     }
   }
   int got = 0;

@@ -1,5 +1,5 @@
-// vantrel-embed: turns the art generator's PNG files into a C++ source that holds their bytes and
-// the table of resource names, sizes and cursor hotspots.
+// vantrel-embed: turns the art generator's PNG files into a C++ source that holds their pixels,
+// packed (resources/pixel_pack.h), and the table of resource names, sizes and cursor hotspots.
 //
 //   vantrel-embed MANIFEST OUTPUT.cpp
 //
@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/png.h"
+#include "resources/pixel_pack.h"
 #include "resources/tools/file_update.h"
 #include "resources/tools/manifest.h"
 
@@ -23,6 +25,7 @@ using arttools::ManifestEntry;
 struct Picture {
   ManifestEntry entry;
   std::vector<std::uint8_t> png;
+  std::vector<std::uint8_t> packed;
 };
 
 std::uint32_t BigEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
@@ -61,6 +64,24 @@ bool CheckPicture(const Picture& p, std::string& error) {
   return true;
 }
 
+// The pixels as the game sees them, packed; unpacked again here, so that a fault in the packing
+// stops the build instead of showing in the game.
+bool Pack(Picture& p, std::string& error) {
+  platform::Bitmap picture;
+  std::string why;
+  if (!platform::DecodePng(p.png, picture, &why)) {
+    error = p.entry.name + ": the PNG does not decode: " + why;
+    return false;
+  }
+  p.packed = resources::PackPixels(picture);
+  platform::Bitmap unpacked(picture.Width(), picture.Height());
+  if (!resources::UnpackPixels(p.packed, unpacked) || unpacked != picture) {
+    error = p.entry.name + ": its packed pixels do not unpack to the picture";
+    return false;
+  }
+  return true;
+}
+
 bool LoadPictures(const std::string& manifest_path, std::vector<Picture>& out, std::string& error) {
   std::vector<std::uint8_t> text;
   if (!arttools::ReadWholeFile(manifest_path, text, error)) return false;
@@ -74,9 +95,9 @@ bool LoadPictures(const std::string& manifest_path, std::vector<Picture>& out, s
       error = e.name + ": listed twice";
       return false;
     }
-    Picture p{std::move(e), {}};
+    Picture p{std::move(e), {}, {}};
     if (!arttools::ReadWholeFile((folder / arttools::ImageFileName(p.entry.name)).string(), p.png, error)) return false;
-    if (!CheckPicture(p, error)) return false;
+    if (!CheckPicture(p, error) || !Pack(p, error)) return false;
     out.push_back(std::move(p));
   }
   return true;
@@ -107,14 +128,14 @@ std::string GenerateSource(const std::vector<Picture>& pictures) {
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const ManifestEntry& e = pictures[i].entry;
     source += "// " + e.name + ", " + std::to_string(e.width) + " x " + std::to_string(e.height) + "\n";
-    source += "const std::uint8_t kPng" + std::to_string(i) + "[] =\n";
-    AppendLiteral(source, pictures[i].png);
+    source += "const std::uint8_t kPixels" + std::to_string(i) + "[] =\n";
+    AppendLiteral(source, pictures[i].packed);
     source += "\n";
   }
   source += "const Image kImages[] = {\n";
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const ManifestEntry& e = pictures[i].entry;
-    source += "    {\"" + e.name + "\", {kPng" + std::to_string(i) + ", " + std::to_string(pictures[i].png.size()) +
+    source += "    {\"" + e.name + "\", {kPixels" + std::to_string(i) + ", " + std::to_string(pictures[i].packed.size()) +
               "}, " + std::to_string(e.width) + ", " + std::to_string(e.height) + ", {" +
               std::to_string(e.hotspot_x) + ", " + std::to_string(e.hotspot_y) + "}},\n";
   }
