@@ -1,7 +1,7 @@
 // Battles between two computer armies as they come in real play: a war game of the real program is
 // played (the player ending his turns, every window answered as a patient player would), and the
 // world is captured each time a battle between two computer warlords starts. Each captured battle
-// is then fought again from its world, from StartBtl to its outcome and settlement, its news
+// is then fought again from its world, the windows showing it, from StartBtl to its outcome and settlement, its news
 // answered. Read beside BM_FrameMemcpy of the same run.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "platform/transcript.h"
 #include "state/tables.h"
 #include "turn/evaluation.h"
+#include "ui/refresh.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void BM_ComputerBattle(benchmark::State& state) {
     state.PauseTiming();
     Restore(battles[next]);
     next = (next + 1) % battles.size();
+    RefreshAll(SketchAlways);  // the windows show that world, as they did when the battle began
     platform::GetTranscript().Clear();  // the log of shown lines would grow over thousands of battles
     state.ResumeTiming();
     StartBtl();
