@@ -24,6 +24,8 @@ class Image : public Control {
   void SetPicture(const Bitmap& picture);  // copies; an auto-sized image takes the picture's size
   // The canvas on the picture; an image without a picture first gets a white one of its own size.
   Canvas& PictureCanvas();
+  // The canvas for reading its state (pen, brush, font): marks nothing changed.
+  const Canvas& PictureCanvas() const { return canvas_; }
 
   bool Stretch() const { return stretch_; }
   void SetStretch(bool stretch);

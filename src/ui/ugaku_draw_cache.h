@@ -1,0 +1,86 @@
+#pragma once
+// What a status panel's repaints were drawn from, kept from one repaint to the next. The panel's
+// two parts, the status (portrait, name, figures, rank) and the eight seats below it, each lie in an
+// area of their own and are drawn over it from the game state alone, so that a part drawn again
+// from the same state onto its own pixels gives the very same pixels. Such a repaint is left out
+// when nothing else has drawn on the panel since: the picture is as the repaint would leave it, and
+// the canvas is put in the state the repaint would leave it in.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/canvas.h"
+#include "platform/image.h"
+
+// The state of a canvas that drawing on it reads and leaves behind.
+struct CanvasState {
+  CanvasState() = default;
+  explicit CanvasState(const platform::Canvas& canvas);
+  void ApplyTo(platform::Canvas& canvas) const;
+  friend bool operator==(const CanvasState&, const CanvasState&);
+
+  platform::Pen pen;
+  platform::Brush brush;
+  platform::Font font;
+  platform::Point pen_pos;
+};
+
+// Everything a part's pixels depend on: the game values it shows, as bytes, and what of the
+// canvas state it starts from the drawing reads before setting it itself.
+class UGakuDrawInputs {
+ public:
+  template <typename T>
+  void Add(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    values_.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  void AddText(std::string_view text);
+  void AddFont(const platform::Font& font);
+  // The pictures the strips of marks, icons and names are cut from.
+  void AddStrips();
+
+  friend bool operator==(const UGakuDrawInputs&, const UGakuDrawInputs&) = default;
+
+ private:
+  std::string values_;
+};
+
+enum class UGakuPart { Status, Seats };
+
+class UGakuDrawCache {
+ public:
+  // When `part` of `panel` (the panel of kind `kind`) was last drawn from `inputs`, nothing but the
+  // panel's other part has drawn on the panel since, and the canvas state the repaint would leave
+  // from the state it has now is known: puts the canvas in that state and returns true.
+  bool Reuse(int kind, platform::Image& panel, UGakuPart part, const UGakuDrawInputs& inputs);
+  // `part` of `panel` has just been drawn from `inputs`, starting from canvas state `before`.
+  void Drew(int kind, const platform::Image& panel, UGakuPart part, UGakuDrawInputs inputs, const CanvasState& before);
+
+ private:
+  // The canvas state a repaint left, by the state it started from: a part is repainted after
+  // either of two drawings, so two are kept.
+  struct StateChange {
+    CanvasState before;
+    CanvasState after;
+  };
+  struct Part {
+    bool intact = false;  // the panel holds the pixels drawn from `inputs`
+    UGakuDrawInputs inputs;
+    std::array<StateChange, 2> changes{};
+    std::size_t known = 0;  // changes kept, 0..2
+    std::size_t next = 0;   // the one replaced next
+  };
+  struct Panel {
+    const platform::Image* image = nullptr;
+    unsigned long long stamp = 0;  // the picture's stamp after the last part was drawn
+    std::array<Part, 2> parts{};
+  };
+  Panel& PanelOf(int kind, const platform::Image& panel);
+
+  std::array<Panel, 2> panels_{};
+};
+
+// The cache of the main window's and the warlord window's panels.
+UGakuDrawCache& UGakuCache();
