@@ -160,6 +160,7 @@ void DrawUGaku(int kind, int w) {
   UGakuDrawInputs inputs = StatusInputsOf(kind, w, now);
   if (UGakuCache().Reuse(kind, *panel, UGakuPart::Status, inputs)) return;
   const CanvasState before(now);
-  PaintStatus(kind, w, g, panel->PictureCanvas());
-  UGakuCache().Drew(kind, *panel, UGakuPart::Status, std::move(inputs), before);
+  platform::Canvas& canvas = panel->PictureCanvas();
+  PaintStatus(kind, w, g, canvas);
+  UGakuCache().Drew(kind, *panel, UGakuPart::Status, std::move(inputs), before, canvas);
 }

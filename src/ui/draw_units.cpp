@@ -165,7 +165,7 @@ void DrawUGakuSeats(int kind, int w) {
   if (UGakuCache().Reuse(kind, *panel, UGakuPart::Seats, inputs)) return;
   platform::Canvas& canvas = panel->PictureCanvas();
   for (int k = 0; k < SeatCount; ++k) PaintBox(canvas, SeatBoxPos(k), Gun[w].Seat[k], w);
-  UGakuCache().Drew(kind, *panel, UGakuPart::Seats, std::move(inputs), before);
+  UGakuCache().Drew(kind, *panel, UGakuPart::Seats, std::move(inputs), before, canvas);
 }
 
 void DrawSelFocus() {

@@ -48,6 +48,7 @@ UGakuDrawCache::Panel& UGakuDrawCache::PanelOf(int kind, const platform::Image& 
   // Another image, or a picture drawn on since the last part was: no part can be relied on.
   if (p.image != &panel || p.stamp != panel.PictureStamp()) {
     p.image = &panel;
+    p.canvas = nullptr;
     p.stamp = panel.PictureStamp();
     for (Part& part : p.parts) part.intact = false;
   }
@@ -57,29 +58,26 @@ UGakuDrawCache::Panel& UGakuDrawCache::PanelOf(int kind, const platform::Image& 
 bool UGakuDrawCache::Reuse(int kind, platform::Image& panel, UGakuPart part, const UGakuDrawInputs& inputs) {
   Panel& p = PanelOf(kind, panel);
   const Part& kept = p.parts[static_cast<std::size_t>(part)];
-  if (!kept.intact || !(kept.inputs == inputs)) return false;
-  const CanvasState now(std::as_const(panel).PictureCanvas());
+  if (!kept.intact || !(kept.inputs == inputs) || p.canvas == nullptr) return false;
+  const CanvasState now(*p.canvas);
   for (std::size_t i = 0; i < kept.known; ++i) {
     const StateChange& change = kept.changes[i];
     if (!(change.before == now)) continue;
-    if (!(change.after == now)) {
-      // Only the canvas state changes: the pixels of both parts are still there.
-      change.after.ApplyTo(panel.PictureCanvas());
-      p.stamp = panel.PictureStamp();
-    }
+    change.after.ApplyTo(*p.canvas);
     return true;
   }
   return false;
 }
 
 void UGakuDrawCache::Drew(int kind, const platform::Image& panel, UGakuPart part, UGakuDrawInputs inputs,
-                          const CanvasState& before) {
+                          const CanvasState& before, platform::Canvas& canvas) {
   Panel& p = panels_[kind == UGakuMain ? 0 : 1];
   if (p.image != &panel) {
     p.image = &panel;
     for (Part& other : p.parts) other.intact = false;
   }
   // The parts do not overlap: the other part's pixels are still there.
+  p.canvas = &canvas;
   p.stamp = panel.PictureStamp();
   Part& drawn = p.parts[static_cast<std::size_t>(part)];
   if (!(drawn.inputs == inputs)) {
@@ -88,7 +86,7 @@ void UGakuDrawCache::Drew(int kind, const platform::Image& panel, UGakuPart part
   }
   drawn.intact = true;
   drawn.inputs = std::move(inputs);
-  const StateChange change{before, CanvasState(panel.PictureCanvas())};
+  const StateChange change{before, CanvasState(canvas)};
   for (std::size_t i = 0; i < drawn.known; ++i) {
     if (drawn.changes[i].before == before) {
       drawn.changes[i] = change;

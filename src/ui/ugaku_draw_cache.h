@@ -55,8 +55,10 @@ class UGakuDrawCache {
   // panel's other part has drawn on the panel since, and the canvas state the repaint would leave
   // from the state it has now is known: puts the canvas in that state and returns true.
   bool Reuse(int kind, platform::Image& panel, UGakuPart part, const UGakuDrawInputs& inputs);
-  // `part` of `panel` has just been drawn from `inputs`, starting from canvas state `before`.
-  void Drew(int kind, const platform::Image& panel, UGakuPart part, UGakuDrawInputs inputs, const CanvasState& before);
+  // `part` of `panel` has just been drawn from `inputs` on `canvas` (the panel's), starting from
+  // canvas state `before`.
+  void Drew(int kind, const platform::Image& panel, UGakuPart part, UGakuDrawInputs inputs, const CanvasState& before,
+            platform::Canvas& canvas);
 
  private:
   // The canvas state a repaint left, by the state it started from: a part is repainted after
@@ -74,6 +76,9 @@ class UGakuDrawCache {
   };
   struct Panel {
     const platform::Image* image = nullptr;
+    // Its canvas, whose state a repaint left out still sets: the state is no part of the picture,
+    // so setting it leaves the picture's stamp as it is.
+    platform::Canvas* canvas = nullptr;
     unsigned long long stamp = 0;  // the picture's stamp after the last part was drawn
     std::array<Part, 2> parts{};
   };
