@@ -10,7 +10,6 @@
 #include "ui/draw_names.h"
 #include "ui/draw_strips.h"
 #include "ui/main_window.h"
-#include "ui/picture_sheets.h"
 #include "ui/ugaku_draw_cache.h"
 #include "ui/unit_geometry.h"
 #include "ui/warlord_panel.h"
@@ -57,8 +56,8 @@ void DrawCamp(platform::Canvas& canvas, int w) {
 // the font's size, weight and colour (with the warlord's name) before it draws anything but the
 // portrait: of the canvas state it starts from, it reads the font's face, and the whole font, the
 // brush and the pen for a portrait's caption.
-UGakuDrawInputs StatusInputsOf(int kind, int w, const platform::Canvas& canvas) {
-  UGakuDrawInputs in;
+DrawInputs StatusInputsOf(int kind, int w, const platform::Canvas& canvas) {
+  DrawInputs in;
   const TGun& g = Gun[w];
   in.Add(kind);
   in.Add(w);
@@ -68,27 +67,14 @@ UGakuDrawInputs StatusInputsOf(int kind, int w, const platform::Canvas& canvas) 
     in.Add(value);
   }
   in.Add(kind == UGakuWarlord ? GetTreatySeasons(PlayerGun, w) : 0);
-  // The portrait, and its caption: a person's name, the emperor's by the court's capital, the
-  // hermit's guise.
-  in.Add(g.Ruler);
-  if (Syou.Contains(g.Ruler)) in.Add(Syou[g.Ruler].Name);
-  in.Add(Gun[GunKan].CampTosi);
-  in.Add(SpecialGuise);
-  in.Add(Syou[SyouHermit1].Name);
+  in.AddPortrait(g.Ruler);
   if (IsTosi(g.CampTosi)) {
     in.Add(Tosi[g.CampTosi].Name);
     in.Add(Tosi[g.CampTosi].NameImg);
   }
-  for (const platform::Bitmap* sheet : {&PicKao1, &PicKao2, &PicKao3, &PicKao4}) {
-    in.Add(sheet->Pixels().data());
-    in.Add(sheet->Width());
-    in.Add(sheet->Height());
-  }
   in.AddStrips();
   if (FindKaoCell(g.Ruler).caption != KaoCaption::None) {
-    in.AddFont(canvas.font);
-    in.Add(canvas.pen);
-    in.Add(canvas.brush);
+    in.AddCanvasState(canvas);
   } else {
     in.AddText(canvas.font.face);
   }
@@ -157,7 +143,7 @@ void DrawUGaku(int kind, int w) {
   if (panel == nullptr || w < GunFirst || w > GunKan) return;
   const TGun& g = Gun[w];
   const platform::Canvas& now = std::as_const(*panel).PictureCanvas();
-  UGakuDrawInputs inputs = StatusInputsOf(kind, w, now);
+  DrawInputs inputs = StatusInputsOf(kind, w, now);
   if (UGakuCache().Reuse(kind, *panel, UGakuPart::Status, inputs)) return;
   const CanvasState before(now);
   platform::Canvas& canvas = panel->PictureCanvas();

@@ -61,8 +61,8 @@ void PaintSeat(int person, int w, int k) {
 
 // Everything the eight seats of warlord w's panel are drawn from: each seat's person, and of the
 // canvas state the font (the boxes set their own brush and pen).
-UGakuDrawInputs SeatInputsOf(int kind, int w, const platform::Canvas& canvas) {
-  UGakuDrawInputs in;
+DrawInputs SeatInputsOf(int kind, int w, const platform::Canvas& canvas) {
+  DrawInputs in;
   in.AddFont(canvas.font);
   in.Add(kind);
   in.Add(w);
@@ -161,7 +161,7 @@ void DrawUGakuSeats(int kind, int w) {
   platform::Image* panel = UGakuPanel(kind);
   if (panel == nullptr || w < GunFirst || w > GunKan) return;
   const CanvasState before(std::as_const(*panel).PictureCanvas());
-  UGakuDrawInputs inputs = SeatInputsOf(kind, w, std::as_const(*panel).PictureCanvas());
+  DrawInputs inputs = SeatInputsOf(kind, w, std::as_const(*panel).PictureCanvas());
   if (UGakuCache().Reuse(kind, *panel, UGakuPart::Seats, inputs)) return;
   platform::Canvas& canvas = panel->PictureCanvas();
   for (int k = 0; k < SeatCount; ++k) PaintBox(canvas, SeatBoxPos(k), Gun[w].Seat[k], w);

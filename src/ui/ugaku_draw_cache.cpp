@@ -4,44 +4,6 @@
 #include <utility>
 
 #include "ui/draw_ugaku.h"
-#include "ui/main_window.h"
-
-CanvasState::CanvasState(const platform::Canvas& canvas)
-    : pen(canvas.pen), brush(canvas.brush), font(canvas.font), pen_pos(canvas.PenPos()) {}
-
-void CanvasState::ApplyTo(platform::Canvas& canvas) const {
-  canvas.pen = pen;
-  canvas.brush = brush;
-  canvas.font = font;
-  canvas.MoveTo(pen_pos.x, pen_pos.y);
-}
-
-bool operator==(const CanvasState& a, const CanvasState& b) {
-  return a.pen.color == b.pen.color && a.pen.width == b.pen.width && a.pen.style == b.pen.style &&
-         a.brush.color == b.brush.color && a.brush.style == b.brush.style && a.font == b.font &&
-         a.pen_pos == b.pen_pos;
-}
-
-void UGakuDrawInputs::AddText(std::string_view text) {
-  Add(text.size());
-  values_ += text;
-}
-
-void UGakuDrawInputs::AddFont(const platform::Font& font) {
-  AddText(font.face);
-  Add(font.size);
-  Add(font.bold);
-  Add(font.color);
-}
-
-void UGakuDrawInputs::AddStrips() {
-  const TForm1* form = MainWindow();
-  if (form == nullptr) return;
-  for (const platform::Image* strip : {&form->imgTmp12, &form->imgTmp13, &form->imgTmp14, &form->imgTmp15,
-                                       &form->imgTmp16, &form->imgTmp17}) {
-    Add(strip->PictureStamp());
-  }
-}
 
 UGakuDrawCache::Panel& UGakuDrawCache::PanelOf(int kind, const platform::Image& panel) {
   Panel& p = panels_[kind == UGakuMain ? 0 : 1];
@@ -55,7 +17,7 @@ UGakuDrawCache::Panel& UGakuDrawCache::PanelOf(int kind, const platform::Image& 
   return p;
 }
 
-bool UGakuDrawCache::Reuse(int kind, platform::Image& panel, UGakuPart part, const UGakuDrawInputs& inputs) {
+bool UGakuDrawCache::Reuse(int kind, platform::Image& panel, UGakuPart part, const DrawInputs& inputs) {
   Panel& p = PanelOf(kind, panel);
   const Part& kept = p.parts[static_cast<std::size_t>(part)];
   if (!kept.intact || !(kept.inputs == inputs) || p.canvas == nullptr) return false;
@@ -69,7 +31,7 @@ bool UGakuDrawCache::Reuse(int kind, platform::Image& panel, UGakuPart part, con
   return false;
 }
 
-void UGakuDrawCache::Drew(int kind, const platform::Image& panel, UGakuPart part, UGakuDrawInputs inputs,
+void UGakuDrawCache::Drew(int kind, const platform::Image& panel, UGakuPart part, DrawInputs inputs,
                           const CanvasState& before, platform::Canvas& canvas) {
   Panel& p = panels_[kind == UGakuMain ? 0 : 1];
   if (p.image != &panel) {

@@ -7,45 +7,10 @@
 // the canvas is put in the state the repaint would leave it in.
 #include <array>
 #include <cstddef>
-#include <string>
-#include <string_view>
-#include <type_traits>
 
 #include "platform/canvas.h"
 #include "platform/image.h"
-
-// The state of a canvas that drawing on it reads and leaves behind.
-struct CanvasState {
-  CanvasState() = default;
-  explicit CanvasState(const platform::Canvas& canvas);
-  void ApplyTo(platform::Canvas& canvas) const;
-  friend bool operator==(const CanvasState&, const CanvasState&);
-
-  platform::Pen pen;
-  platform::Brush brush;
-  platform::Font font;
-  platform::Point pen_pos;
-};
-
-// Everything a part's pixels depend on: the game values it shows, as bytes, and what of the
-// canvas state it starts from the drawing reads before setting it itself.
-class UGakuDrawInputs {
- public:
-  template <typename T>
-  void Add(const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    values_.append(reinterpret_cast<const char*>(&value), sizeof value);
-  }
-  void AddText(std::string_view text);
-  void AddFont(const platform::Font& font);
-  // The pictures the strips of marks, icons and names are cut from.
-  void AddStrips();
-
-  friend bool operator==(const UGakuDrawInputs&, const UGakuDrawInputs&) = default;
-
- private:
-  std::string values_;
-};
+#include "ui/draw_inputs.h"
 
 enum class UGakuPart { Status, Seats };
 
@@ -54,10 +19,10 @@ class UGakuDrawCache {
   // When `part` of `panel` (the panel of kind `kind`) was last drawn from `inputs`, nothing but the
   // panel's other part has drawn on the panel since, and the canvas state the repaint would leave
   // from the state it has now is known: puts the canvas in that state and returns true.
-  bool Reuse(int kind, platform::Image& panel, UGakuPart part, const UGakuDrawInputs& inputs);
+  bool Reuse(int kind, platform::Image& panel, UGakuPart part, const DrawInputs& inputs);
   // `part` of `panel` has just been drawn from `inputs` on `canvas` (the panel's), starting from
   // canvas state `before`.
-  void Drew(int kind, const platform::Image& panel, UGakuPart part, UGakuDrawInputs inputs, const CanvasState& before,
+  void Drew(int kind, const platform::Image& panel, UGakuPart part, DrawInputs inputs, const CanvasState& before,
             platform::Canvas& canvas);
 
  private:
@@ -69,7 +34,7 @@ class UGakuDrawCache {
   };
   struct Part {
     bool intact = false;  // the panel holds the pixels drawn from `inputs`
-    UGakuDrawInputs inputs;
+    DrawInputs inputs;
     std::array<StateChange, 2> changes{};
     std::size_t known = 0;  // changes kept, 0..2
     std::size_t next = 0;   // the one replaced next
