@@ -60,6 +60,8 @@ void UGakuDrawCache::Drew(int kind, const platform::Image& panel, UGakuPart part
   drawn.known = std::min(drawn.known + 1, drawn.changes.size());
 }
 
+void UGakuDrawCache::Clear() { panels_ = {}; }
+
 UGakuDrawCache& UGakuCache() {
   static UGakuDrawCache cache;
   return cache;

@@ -24,6 +24,8 @@ class UGakuDrawCache {
   // canvas state `before`.
   void Drew(int kind, const platform::Image& panel, UGakuPart part, DrawInputs inputs, const CanvasState& before,
             platform::Canvas& canvas);
+  // Forgets every drawing: the pictures they were drawn from are gone.
+  void Clear();
 
  private:
   // The canvas state a repaint left, by the state it started from: a part is repainted after
