@@ -3,7 +3,6 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/rnd.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/transcript.h"
 #include "state/tables.h"
 #include "ui/main_window.h"
@@ -45,17 +45,6 @@ bool Answer() {
 
 }  // namespace
 
-void ComposingBackend::Present(platform::Form& form, const platform::Bitmap& picture, const platform::Rect& changed) {
-  platform::Bitmap& screen = screens_[&form];
-  if (screen.Width() != picture.Width() || screen.Height() != picture.Height()) {
-    screen.Resize(picture.Width(), picture.Height());
-  }
-  const std::size_t bytes = static_cast<std::size_t>(changed.Width()) * sizeof(platform::Color);
-  for (int y = changed.top; y < changed.bottom; ++y) {
-    std::memcpy(screen.Row(y) + changed.left, picture.Row(y) + changed.left, bytes);
-  }
-}
-
 void UseScratchFolders() {
   static const bool done = [] {
     char folder[] = "/tmp/vantrel-bench-XXXXXX";
@@ -66,9 +55,18 @@ void UseScratchFolders() {
   (void)done;
 }
 
-void StartGame(int scenario, bool composing) {
+bool StartGame(int scenario, bool on_screen) {
   UseScratchFolders();
-  auto backend = composing ? std::make_unique<ComposingBackend>() : std::make_unique<platform::HeadlessBackend>();
+  std::unique_ptr<platform::HeadlessBackend> backend;
+  if (on_screen) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::string error;
+    std::unique_ptr<platform::Backend> screen = platform::OpenSdlBackend(&error, 1);
+    if (!screen) return false;
+    backend = std::make_unique<ScreenBackend>(std::move(screen));
+  } else {
+    backend = std::make_unique<platform::HeadlessBackend>();
+  }
   backend->SetIdleHandler(Answer);
   platform::App().SetBackend(std::move(backend));
   platform::App().ClearTerminated();
@@ -86,13 +84,14 @@ void StartGame(int scenario, bool composing) {
   steps.push_back([] { Click(Form2->btnSKNo); });
   steps.push_back([] { Click(Form2->btnSKOk); });
   Click(Form1->bbnMdlOk);
+  return true;
 }
 
 bool PlayOneYear() {
   const int year = Year;
   for (int turn = 0; Year == year && turn < 100; ++turn) {
     if (!ui_test::PlayToThePrompt()) return false;  // the battles brought to the player
-    if (GamePhase != PhaseGame || UiMode != UiIdle || !Form1->sbnUOk.Enabled()) return false;
+    if (GamePhase < PhaseGame || UiMode != UiIdle || !Form1->sbnUOk.Enabled()) return false;
     platform::GetTranscript().Clear();  // the log of a long run would grow without end
     Click(Form1->sbnUOk);
   }

@@ -1,32 +1,37 @@
 #pragma once
 // The real program for the benchmarks: started on a headless backend, taken from the title to the
 // player's first prompt, and played on by ending turns, every question answered as a patient
-// player would. Optionally on a backend that composes every changed window, as a screen does.
-#include <cstdint>
-#include <map>
+// player would. Optionally on screen: the windows shown and every frame presented through the
+// SDL backend, as the game runs for a player.
+#include <memory>
 
-#include "platform/bitmap.h"
 #include "platform/headless/headless_backend.h"
 
 namespace bench {
 
-// A headless backend that asks for frames like a screen: each changed window is composed and the
-// changed part of its picture copied out to the window's own screen buffer, as the SDL backend
-// uploads it into the window's texture.
-class ComposingBackend : public platform::HeadlessBackend {
+// The headless backend's virtual clock and input, with the windows put on screen by another
+// backend (the SDL one): each frame the program presents goes to it.
+class ScreenBackend : public platform::HeadlessBackend {
  public:
+  explicit ScreenBackend(std::unique_ptr<platform::Backend> screen) : screen_(std::move(screen)) {}
+
   bool ShowsFrames() const override { return true; }
-  void Present(platform::Form& form, const platform::Bitmap& picture, const platform::Rect& changed) override;
+  void FormChanged(platform::Form& form) override { screen_->FormChanged(form); }
+  void FormDestroyed(platform::Form& form) override { screen_->FormDestroyed(form); }
+  void Present(platform::Form& form, const platform::Bitmap& picture, const platform::Rect& changed) override {
+    screen_->Present(form, picture, changed);
+  }
 
  private:
-  std::map<const platform::Form*, platform::Bitmap> screens_;
+  std::unique_ptr<platform::Backend> screen_;
 };
 
 // Runs the benchmarks in a scratch working directory and settings folder of their own.
 void UseScratchFolders();
-// The program started afresh on a new headless backend (composing or not), scenario `scenario`
-// chosen on the title, warlord 1 confirmed: the player's first prompt is up.
-void StartGame(int scenario, bool composing);
+// The program started afresh, scenario `scenario` chosen on the title, warlord 1 confirmed: the
+// player's first prompt is up. On screen, the SDL backend (the dummy video driver unless
+// SDL_VIDEODRIVER names another) shows the windows; false when it cannot be opened.
+bool StartGame(int scenario, bool on_screen);
 // Ends turns until the year changes, playing the battles brought to the player; returns whether
 // the game is still going.
 bool PlayOneYear();

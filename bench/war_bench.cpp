@@ -1,13 +1,10 @@
 // The computer's war: one warlord's evaluation and attack decision in a game under way, and a whole
 // game year of computer turns with their wars on the real main window, the player ending each of
-// his turns at once. Beside them, the physical reference: a copy of one 632 x 425 frame.
+// his turns at once. Read beside BM_FrameMemcpy of the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "../tests/ui/patient_answers.h"
 #include "battle/campaign.h"
@@ -28,17 +25,6 @@
 #include "ui/program.h"
 
 namespace {
-
-void BM_CopyFrameReference(benchmark::State& state) {
-  constexpr std::size_t kFrameBytes = 632 * 425 * 4;
-  std::vector<std::uint8_t> from(kFrameBytes, 0x5A), to(kFrameBytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), kFrameBytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_CopyFrameReference)->Unit(benchmark::kMicrosecond);
 
 // The real program on the headless backend, every question answered as a patient player would.
 class PlayedProgram {

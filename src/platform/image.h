@@ -25,6 +25,8 @@ class Image : public Control {
   void SetPicture(Bitmap&& picture);       // takes the pixels over without copying them
   // The canvas on the picture; an image without a picture first gets a white one of its own size.
   Canvas& PictureCanvas();
+  // The canvas for reading its state (pen, brush, font): marks nothing changed.
+  const Canvas& PictureCanvas() const { return canvas_; }
 
   bool Stretch() const { return stretch_; }
   void SetStretch(bool stretch);

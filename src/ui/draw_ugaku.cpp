@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "state/tables.h"
 #include "turn/treaty.h"
@@ -9,6 +10,7 @@
 #include "ui/draw_names.h"
 #include "ui/draw_strips.h"
 #include "ui/main_window.h"
+#include "ui/ugaku_draw_cache.h"
 #include "ui/unit_geometry.h"
 #include "ui/warlord_panel.h"
 
@@ -50,6 +52,63 @@ void DrawCamp(platform::Canvas& canvas, int w) {
   DrawTosiName(canvas, 139 + CentredNameOffset(static_cast<int>(Tosi[camp].Name.Length())), camp, 137);
 }
 
+// Everything the status part of warlord w's panel is drawn from. The drawing sets the brush and
+// the font's size, weight and colour (with the warlord's name) before it draws anything but the
+// portrait: of the canvas state it starts from, it reads the font's face, and the whole font, the
+// brush and the pen for a portrait's caption.
+DrawInputs StatusInputsOf(int kind, int w, const platform::Canvas& canvas) {
+  DrawInputs in;
+  const TGun& g = Gun[w];
+  in.Add(kind);
+  in.Add(w);
+  in.Add(g.Name);
+  for (const int value : {g.Fame + g.FameBonus, int{g.TosiCount}, int{g.SyouCount}, int{g.FarmRate}, int{g.Admin},
+                          g.Income, int{g.Policy}, g.Troops, g.Food, int{g.CampTosi}, int{g.Rank}}) {
+    in.Add(value);
+  }
+  in.Add(kind == UGakuWarlord ? GetTreatySeasons(PlayerGun, w) : 0);
+  in.AddPortrait(g.Ruler);
+  if (IsTosi(g.CampTosi)) {
+    in.Add(Tosi[g.CampTosi].Name);
+    in.Add(Tosi[g.CampTosi].NameImg);
+  }
+  in.AddStrips();
+  if (FindKaoCell(g.Ruler).caption != KaoCaption::None) {
+    in.AddCanvasState(canvas);
+  } else {
+    in.AddText(canvas.font.face);
+  }
+  return in;
+}
+
+// The status part of warlord w's panel of the given kind.
+void PaintStatus(int kind, int w, const TGun& g, platform::Canvas& canvas) {
+  DrawKao(g.Ruler, 73, 6, canvas);
+  DrawGunName(canvas, w, 4, 0);
+  canvas.TextOut(30, 10, "陣営");
+  if (kind == UGakuWarlord) {
+    if (GetTreatySeasons(PlayerGun, w) > 0) {
+      DrawActIcon(canvas, 56, kTreatyMark, 2);
+    } else {
+      canvas.FillRect(platform::RectAt(56, 2, 11, 21));
+    }
+  }
+  const int column[] = {g.Fame + g.FameBonus, g.TosiCount, g.SyouCount, g.FarmRate};
+  for (int k = 0; k < 4; ++k) canvas.TextOut(45, 28 + 15 * k, Format3(column[k]));
+  canvas.TextOut(45, 28 + 15 * 4, " " + std::string(AdminGradeName(g.Admin)));
+  canvas.TextOut(45, 28 + 15 * 5, Format3(g.Income));
+  if (kind == UGakuMain) canvas.TextOut(5, 122, " " + std::string(PolicyNameOf(g.Policy)) + "政策");
+  canvas.TextOut(41, 139, Format6(g.Troops));
+  canvas.TextOut(41, 154, Format6(g.Food));
+  canvas.FillRect(platform::Rect{117, 137, 180, 151});
+  if (kind == UGakuWarlord) DrawCamp(canvas, w);
+  const RankSign sign = RankSignOf(g.Rank);
+  canvas.font.color = sign.color;
+  canvas.TextOut(89, 141, sign.first);
+  canvas.TextOut(89, 154, sign.second);
+  canvas.font.color = platform::clBlack;
+}
+
 }  // namespace
 
 platform::Image* UGakuPanel(int kind) {
@@ -83,29 +142,11 @@ void DrawUGaku(int kind, int w) {
   platform::Image* panel = UGakuPanel(kind);
   if (panel == nullptr || w < GunFirst || w > GunKan) return;
   const TGun& g = Gun[w];
+  const platform::Canvas& now = std::as_const(*panel).PictureCanvas();
+  DrawInputs inputs = StatusInputsOf(kind, w, now);
+  if (UGakuCache().Reuse(kind, *panel, UGakuPart::Status, inputs)) return;
+  const CanvasState before(now);
   platform::Canvas& canvas = panel->PictureCanvas();
-  DrawKao(g.Ruler, 73, 6, canvas);
-  DrawGunName(canvas, w, 4, 0);
-  canvas.TextOut(30, 10, "陣営");
-  if (kind == UGakuWarlord) {
-    if (GetTreatySeasons(PlayerGun, w) > 0) {
-      DrawActIcon(canvas, 56, kTreatyMark, 2);
-    } else {
-      canvas.FillRect(platform::RectAt(56, 2, 11, 21));
-    }
-  }
-  const int column[] = {g.Fame + g.FameBonus, g.TosiCount, g.SyouCount, g.FarmRate};
-  for (int k = 0; k < 4; ++k) canvas.TextOut(45, 28 + 15 * k, Format3(column[k]));
-  canvas.TextOut(45, 28 + 15 * 4, " " + std::string(AdminGradeName(g.Admin)));
-  canvas.TextOut(45, 28 + 15 * 5, Format3(g.Income));
-  if (kind == UGakuMain) canvas.TextOut(5, 122, " " + std::string(PolicyNameOf(g.Policy)) + "政策");
-  canvas.TextOut(41, 139, Format6(g.Troops));
-  canvas.TextOut(41, 154, Format6(g.Food));
-  canvas.FillRect(platform::Rect{117, 137, 180, 151});
-  if (kind == UGakuWarlord) DrawCamp(canvas, w);
-  const RankSign sign = RankSignOf(g.Rank);
-  canvas.font.color = sign.color;
-  canvas.TextOut(89, 141, sign.first);
-  canvas.TextOut(89, 154, sign.second);
-  canvas.font.color = platform::clBlack;
+  PaintStatus(kind, w, g, canvas);
+  UGakuCache().Drew(kind, *panel, UGakuPart::Status, std::move(inputs), before, canvas);
 }

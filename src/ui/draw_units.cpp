@@ -1,5 +1,7 @@
 #include "ui/draw_units.h"
 
+#include <utility>
+
 #include "state/tables.h"
 #include "ui/draw_mmap_cache.h"
 #include "ui/draw_names.h"
@@ -7,6 +9,7 @@
 #include "ui/draw_ugaku.h"
 #include "ui/main_window.h"
 #include "ui/map_sel.h"
+#include "ui/ugaku_draw_cache.h"
 #include "ui/unit_geometry.h"
 
 namespace {
@@ -54,6 +57,28 @@ void PaintSeat(int person, int w, int k) {
   TForm1* form = MainWindow();
   if (form == nullptr || !IsSeat(k)) return;
   PaintBox(form->imgUGaku.PictureCanvas(), SeatBoxPos(k), person, w);
+}
+
+// Everything the eight seats of warlord w's panel are drawn from: each seat's person, and of the
+// canvas state the font (the boxes set their own brush and pen).
+DrawInputs SeatInputsOf(int kind, int w, const platform::Canvas& canvas) {
+  DrawInputs in;
+  in.AddFont(canvas.font);
+  in.Add(kind);
+  in.Add(w);
+  for (int k = 0; k < SeatCount; ++k) {
+    const int person = Gun[w].Seat[k];
+    in.Add(person);
+    in.Add(IsSyouShownInBox(person));
+    if (!Syou.Contains(person)) continue;
+    const TSyou& s = Syou[person];
+    in.Add(s.Name);
+    for (const int value : {int{s.NameImg}, int{s.Weapon}, int{s.SyouType}, int{s.Grade}, CountHealthMarks(person)}) {
+      in.Add(value);
+    }
+  }
+  in.AddStrips();
+  return in;
 }
 
 }  // namespace
@@ -135,8 +160,12 @@ void DrawSyouUnitAt(int person, int w, int city, int slot) {
 void DrawUGakuSeats(int kind, int w) {
   platform::Image* panel = UGakuPanel(kind);
   if (panel == nullptr || w < GunFirst || w > GunKan) return;
+  const CanvasState before(std::as_const(*panel).PictureCanvas());
+  DrawInputs inputs = SeatInputsOf(kind, w, std::as_const(*panel).PictureCanvas());
+  if (UGakuCache().Reuse(kind, *panel, UGakuPart::Seats, inputs)) return;
   platform::Canvas& canvas = panel->PictureCanvas();
   for (int k = 0; k < SeatCount; ++k) PaintBox(canvas, SeatBoxPos(k), Gun[w].Seat[k], w);
+  UGakuCache().Drew(kind, *panel, UGakuPart::Seats, std::move(inputs), before, canvas);
 }
 
 void DrawSelFocus() {

@@ -4,6 +4,7 @@
 
 #include "resources/resources.h"
 #include "ui/draw_mmap_cache.h"
+#include "ui/ugaku_draw_cache.h"
 
 platform::Bitmap PicKao1;
 platform::Bitmap PicKao2;
@@ -26,6 +27,7 @@ const Sheet kSheets[] = {
 
 bool LoadPictureSheets() {
   MMapTosiCache().Clear();  // the city areas kept were drawn from the sheets of before
+  UGakuCache().Clear();     // and so were the panels' portraits
   bool all = true;
   for (const Sheet& sheet : kSheets) {
     if (!resources::LoadBitmap(sheet.resource, sheet.picture)) {
@@ -38,5 +40,6 @@ bool LoadPictureSheets() {
 
 void FreePictureSheets() {
   MMapTosiCache().Clear();
+  UGakuCache().Clear();
   for (const Sheet& sheet : kSheets) sheet.picture = platform::Bitmap();
 }
