@@ -32,6 +32,8 @@ class SaveFlowTest : public startup_test::StartupTest {
     YearTick = 1;
     PlayerCallName = "殿";
     Gun[3].Troops = 43210;
+    TreasureStore.Fill(TreasureSlotEmpty);  // the store room of a game without the beginner's gifts
+    TreasureCount = 0;
     const std::string bytes = EncodeSaveFile();
     WriteSave(bytes);
     GamePhase = phase;
