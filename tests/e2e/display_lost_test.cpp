@@ -1,0 +1,115 @@
+// The game on a real X display (a virtual X server of the test's own) whose server is killed
+// under it: the game ends at once with one line, instead of running on without a screen.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../platform/scratch_folder.h"
+#include "runner.h"
+
+namespace {
+
+constexpr const char* kXServer = "/usr/bin/Xvfb";
+
+// Waits up to `ms` milliseconds for process `pid` to end; its wait status, or -1 when it still runs.
+int WaitFor(pid_t pid, int ms) {
+  for (int waited = 0; waited <= ms; waited += 20) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    ::usleep(20 * 1000);
+  }
+  return -1;
+}
+
+// A virtual X server of the test's own, on a display number far from those people use; a number
+// taken already makes it try another.
+struct XServer {
+  pid_t pid = -1;
+  std::string display;
+
+  bool Start() {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      const int number = 300 + (static_cast<int>(::getpid()) * 7 + attempt * 37) % 600;
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock") || std::filesystem::exists(socket)) {
+        continue;
+      }
+      display = ":" + std::to_string(number);
+      pid = ::fork();
+      if (pid == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDERR_FILENO);
+        ::execl(kXServer, "Xvfb", display.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      if (pid < 0) return false;
+      // Its socket is there once it takes clients.
+      for (int waited = 0; waited < 5000 && !std::filesystem::exists(socket); waited += 20) {
+        if (WaitFor(pid, 0) != -1) break;
+        ::usleep(20 * 1000);
+      }
+      if (std::filesystem::exists(socket) && WaitFor(pid, 0) == -1) return true;
+      Kill();
+    }
+    return false;
+  }
+  // Killed as a crash would end it: no goodbye to its clients. Its lock and socket files stay
+  // behind, and go with it.
+  void Kill() {
+    if (pid <= 0) return;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    pid = -1;
+    const std::string number = display.substr(1);
+    std::error_code ignored;
+    std::filesystem::remove("/tmp/.X" + number + "-lock", ignored);
+    std::filesystem::remove("/tmp/.X11-unix/X" + number, ignored);
+  }
+  ~XServer() { Kill(); }
+};
+
+// The game on display `display`, in `folder`, its standard error into file `errors`.
+pid_t StartGame(const std::filesystem::path& folder, const std::filesystem::path& errors, const std::string& display) {
+  const pid_t game = ::fork();
+  if (game != 0) return game;
+  const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ::dup2(err, STDERR_FILENO);
+  if (::chdir(folder.c_str()) != 0) ::_exit(127);
+  ::setenv("DISPLAY", display.c_str(), 1);
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::unsetenv("SDL_VIDEODRIVER");
+  ::execl(VANTREL_GAME_BIN, "vantrel", static_cast<char*>(nullptr));
+  ::_exit(127);
+}
+
+TEST(DisplayLostTest, TheGameEndsWithOneLineWhenItsXServerIsKilled) {
+  if (::access(kXServer, X_OK) != 0) GTEST_SKIP() << "no virtual X server (Xvfb) is installed";
+  XServer x;
+  ASSERT_TRUE(x.Start()) << "the X server did not start";
+  platform_test::ScratchFolder folder;
+  const std::filesystem::path errors = folder.path() / "stderr.txt";
+  const pid_t game = StartGame(folder.path(), errors, x.display);
+  ASSERT_GT(game, 0);
+  // The title screen is up and the game waits for the player.
+  const int early = WaitFor(game, 3000);
+  ASSERT_EQ(early, -1) << "the game ended before its display was lost: " << e2e_test::ReadFile(errors);
+
+  x.Kill();
+  const int status = WaitFor(game, 15000);
+  if (status == -1) {
+    ::kill(game, SIGKILL);
+    ::waitpid(game, nullptr, 0);
+    FAIL() << "the game ran on after its display was lost";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+  EXPECT_EQ(e2e_test::ReadFile(errors), "vantrel: the connection to the display was lost; the game ends\n");
+}
+
+}  // namespace
