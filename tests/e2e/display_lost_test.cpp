@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "../platform/scratch_folder.h"
@@ -75,6 +76,37 @@ struct XServer {
   ~XServer() { Kill(); }
 };
 
+// The processor time process `pid` has used so far, in clock ticks; -1 when it is gone.
+long long CpuTicks(pid_t pid) {
+  const std::string stat = e2e_test::ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t end = stat.rfind(')');
+  if (end == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(end + 2));
+  std::string field;
+  long long user = 0, system = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) user = std::atoll(field.c_str());
+    if (i == 15) system = std::atoll(field.c_str());
+  }
+  return user + system;
+}
+
+// Waits until process `pid` has used no processor time for half a second (it waits for input,
+// or has ended), at most `ms` milliseconds; false when it never did.
+bool WaitUntilIdle(pid_t pid, int ms) {
+  long long last = CpuTicks(pid);
+  int still = 0;
+  for (int waited = 0; waited < ms; waited += 50) {
+    ::usleep(50 * 1000);
+    const long long now = CpuTicks(pid);
+    if (now < 0) return true;
+    still = now == last ? still + 1 : 0;
+    last = now;
+    if (still >= 10) return true;
+  }
+  return false;
+}
+
 // The game on display `display`, in `folder`, its standard error into file `errors`.
 pid_t StartGame(const std::filesystem::path& folder, const std::filesystem::path& errors, const std::string& display) {
   const pid_t game = ::fork();
@@ -93,13 +125,28 @@ TEST(DisplayLostTest, TheGameEndsWithOneLineWhenItsXServerIsKilled) {
   if (::access(kXServer, X_OK) != 0) GTEST_SKIP() << "no virtual X server (Xvfb) is installed";
   XServer x;
   ASSERT_TRUE(x.Start()) << "the X server did not start";
+  WaitUntilIdle(x.pid, 10000);  // it has made its keyboard map and waits for clients
   platform_test::ScratchFolder folder;
   const std::filesystem::path errors = folder.path() / "stderr.txt";
-  const pid_t game = StartGame(folder.path(), errors, x.display);
-  ASSERT_GT(game, 0);
-  // The title screen is up and the game waits for the player.
-  const int early = WaitFor(game, 3000);
-  ASSERT_EQ(early, -1) << "the game ended before its display was lost: " << e2e_test::ReadFile(errors);
+  // A busy machine may keep a new server from serving its first client in time: a game that finds
+  // no display yet is started again a moment later.
+  pid_t game = -1;
+  for (int attempt = 0; attempt < 20 && game < 0; ++attempt) {
+    game = StartGame(folder.path(), errors, x.display);
+    ASSERT_GT(game, 0);
+    // The title screen is up and the game waits for the player.
+    const bool idle = WaitUntilIdle(game, 30000);
+    const int ended = WaitFor(game, 1000);
+    if (ended == -1) {
+      ASSERT_TRUE(idle) << "the game never came to wait for the player";
+      break;
+    }
+    const std::string said = e2e_test::ReadFile(errors);
+    ASSERT_NE(said.find("no graphical display"), std::string::npos) << "the game ended before its display was lost: " << said;
+    game = -1;
+    ::usleep(500 * 1000);
+  }
+  ASSERT_GT(game, 0) << "the game never found its display " << x.display;
 
   x.Kill();
   const int status = WaitFor(game, 15000);
