@@ -10,6 +10,7 @@
 #include "battle/march_decided.h"
 #include "platform/color.h"
 #include "platform/rnd.h"
+#include "state/div_at_least_one.h"
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "ui/battle_display.h"
@@ -73,14 +74,14 @@ bool MoraleGivesUp(int s) {
   const int turn = BtlState.TurnNo;
   const int r = rnd(6);
   if (!(r + 22 - 2 * turn - k > M(s))) return false;
-  return M(o) - 10 - turn - k > M(s) || M(o) / (M(s) + 1) >= 3;
+  return M(o) - 10 - turn - k > M(s) || DivAtLeastOne(M(o), M(s) + 1) >= 3;
 }
 
 // A side short of food goes home, unless the enemy is nearly broken.
 bool FoodGivesUp(int s) {
   const int o = 1 - s;
   const int k = (IsIndependent(s) ? -3 : 0) + (IsAttacker(s) ? 5 : 0);
-  const int ratio = BtlSide[s].SideFood * 100 / (T(s) + 1);
+  const int ratio = DivAtLeastOne(BtlSide[s].SideFood * 100, T(s) + 1);
   if (ratio > 10) {
     const int r = rnd(8);
     if (r + 5 > M(o)) return false;

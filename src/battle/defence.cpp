@@ -8,6 +8,7 @@
 #include "battle/forecast.h"
 #include "platform/rnd.h"
 #include "state/adders.h"
+#include "state/div_at_least_one.h"
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "turn/evaluation.h"
@@ -75,7 +76,7 @@ bool KeepOneCommander(TDefenders& d) {
 int ComputerDecision(int w, const TBtlForecast& f, TDefenders& d) {
   const int s = f.score;
   const int a = f.armyScore;
-  const std::int64_t ratio = static_cast<std::int64_t>(Gun[w].Food) * 100 / (Gun[w].Troops + 1LL);
+  const std::int64_t ratio = DivAtLeastOne(static_cast<std::int64_t>(Gun[w].Food) * 100, Gun[w].Troops + 1LL);
   const int up = rnd(7);
   const int down = rnd(Gun[w].TurnInterval + 3);
   const int noise = up - down;

@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/person_window.h"
 #include "ui/refresh.h"
+#include "ui/ui_modes.h"
 
 namespace {
 
@@ -130,6 +131,9 @@ bool CheckSidesAfterBattle(int c) {
 }  // namespace
 
 void EndBtl() {
+  // The battle is over: no order or scene waits any more. The checks below may still end the game
+  // or ask for a chancellor; otherwise the clock goes on, with a save question perhaps, in mode 0.
+  UiMode = UiIdle;
   const int c = BtlState.TgtTosi;
   const int outcome = BtlState.Scene;
   if (c < TosiFirst || c > TosiLast) return;

@@ -7,6 +7,7 @@
 #include "battle/battle_machine.h"
 #include "battle/battle_sides.h"
 #include "platform/rnd.h"
+#include "state/div_at_least_one.h"
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "ui/developer_panel.h"
@@ -32,7 +33,7 @@ constexpr int kMaxEngageDraws = 64;
 void SetKind(std::int8_t kind) { BtlState.EngageKind = kind; }
 bool Chosen() { return BtlState.EngageKind != EngNone; }
 
-int Ratio(int x, int y) { return T(x) / (T(y) + 1); }
+int Ratio(int x, int y) { return DivAtLeastOne(T(x), T(y) + 1); }
 int Loyalty(int p) { return Syou[p].Loyalty; }
 
 // Commander k of side s could be won over: a vassal whom the enemy has a post for.
@@ -224,7 +225,7 @@ bool ChooseSiege() {
   bool castle = false;
   if (BtlState.EngageKind == EngAssault) {
     const int r = rnd(6);
-    if (r * 500 + 1500 > T(def) || T(atk) / (T(def) + 1) > 3) {
+    if (r * 500 + 1500 > T(def) || DivAtLeastOne(T(atk), T(def) + 1) > 3) {
       castle = true;
     } else {
       const int r2 = rnd(20);
@@ -255,7 +256,7 @@ void ChooseTalks(int s) {
   const int o = 1 - s;
   const int r = rnd(20);
   if (!(M(s) - r <= M(o))) return;
-  int d = T(o) / (T(s) + 1) - 2;
+  int d = DivAtLeastOne(T(o), T(s) + 1) - 2;
   if (d <= 0) return;
   d = std::min(d, 3);
   switch (rnd(4)) {

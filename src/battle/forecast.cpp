@@ -4,6 +4,7 @@
 
 #include "battle/battle_state.h"
 #include "platform/rnd.h"
+#include "state/div_at_least_one.h"
 #include "state/tables.h"
 #include "turn/evaluation.h"
 #include "turn/routes.h"
@@ -84,8 +85,8 @@ int CalcForecastScore(int v, int st, int& armyScore) {
 
 int CalcForecastTerm(std::int32_t a, std::int32_t b) {
   int x = 0;
-  x += static_cast<int>(std::min<std::int64_t>(9, 3LL * a / (b + 1LL)));
-  x += static_cast<int>(std::max<std::int64_t>(-9, -3LL * b / (a + 1LL)));
+  x += static_cast<int>(std::min<std::int64_t>(9, DivAtLeastOne(3LL * a, b + 1LL)));
+  x += static_cast<int>(std::max<std::int64_t>(-9, DivAtLeastOne(-3LL * b, a + 1LL)));
   if (Below(a, 100, 10)) x -= 50;
   if (Below(a, 300, 10)) x -= 15;
   if (Below(a, 2000, 100)) {

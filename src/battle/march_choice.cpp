@@ -9,6 +9,7 @@
 #include "battle/fighting_panels.h"
 #include "battle/march_decided.h"
 #include "platform/rnd.h"
+#include "state/div_at_least_one.h"
 #include "state/tables.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -52,7 +53,7 @@ std::int8_t ChooseDefenderStratagem() {
   const int r = rnd(6);
   if (r * 100 + 2800 > T(Def())) {
     const int r2 = rnd(3);
-    if (r2 + 3 <= T(Atk()) / (T(Def()) + 1)) return BtlMarchStrat74;
+    if (r2 + 3 <= DivAtLeastOne(T(Atk()), T(Def()) + 1)) return BtlMarchStrat74;
   }
   return rnd(6) <= 1 ? BtlMarchStrat72 : BtlMarchStrat71;
 }

@@ -8,6 +8,7 @@
 #include "battle/forecast.h"
 #include "battle/sortie_lines.h"
 #include "platform/rnd.h"
+#include "state/div_at_least_one.h"
 #include "state/format_text.h"
 #include "state/roster.h"
 #include "state/tables.h"
@@ -132,7 +133,7 @@ void WarnOfFood(std::int64_t ratio) {
 
 void CounselSortie() {
   const TGun& g = Gun[PlayerGun];
-  const std::int64_t ratio = static_cast<std::int64_t>(g.Food) * 100 / (g.Troops + 1LL);
+  const std::int64_t ratio = DivAtLeastOne(static_cast<std::int64_t>(g.Food) * 100, g.Troops + 1LL);
   const bool attacking = ActGun == PlayerGun;
   GiveVerdict(attacking, ratio);
   RemarkOnPosts();

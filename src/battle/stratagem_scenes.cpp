@@ -4,6 +4,7 @@
 #include "battle/clash_scene_steps.h"
 #include "battle/stratagem_steps.h"
 #include "platform/rnd.h"
+#include "state/div_at_least_one.h"
 #include "state/tables.h"
 
 using namespace stratagem;
@@ -31,7 +32,7 @@ int PlayStratagemClashStep(int step) {
 bool RefusesPersuasion(int p) {
   const TBtlSide& a = BtlSide[A()];
   const TBtlSide& t = BtlSide[T()];
-  const int r = (a.SideTroops + 1) / (t.SideTroops + 1);
+  const int r = DivAtLeastOne(a.SideTroops + 1, t.SideTroops + 1);
   const int outnumbered = r >= 3 ? 1 : 0;
   const TGun& ga = Gun[a.SideGun];
   const TGun& gt = Gun[t.SideGun];

@@ -5,6 +5,7 @@
 #include "battle/stratagem_scenes.h"
 #include "battle/stratagem_steps.h"
 #include "platform/rnd.h"
+#include "state/div_at_least_one.h"
 #include "state/tables.h"
 
 namespace stratagem {
@@ -48,7 +49,7 @@ StepDone SurrenderDemandStep(int step) {
       if (Cmd(t, 0) != 0 && RefusesPersuasion(Cmd(t, 0))) BtlState.StratResult = 0;
       if (Cmd(t, 1) != 0 && RefusesPersuasion(Cmd(t, 1))) BtlState.StratResult = 1;
       if (Cmd(t, 0) == 0 && Cmd(t, 1) == 0) {
-        const int r = (BtlSide[a].SideTroops + 1) / (BtlSide[t].SideTroops + 1);
+        const int r = DivAtLeastOne(BtlSide[a].SideTroops + 1, BtlSide[t].SideTroops + 1);
         const int draw = rnd(3);
         if (draw + 3 > r) BtlState.StratResult = kFailed;
       }

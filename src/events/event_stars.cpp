@@ -8,6 +8,7 @@
 #include "events/visitors.h"
 #include "platform/rnd.h"
 #include "state/adders.h"
+#include "state/div_at_least_one.h"
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "turn/life_cycle.h"
@@ -220,7 +221,7 @@ bool DecidesToRelieve(int w, int cost) {
     return Form2->ModalResult() == SWAnswerYes;
   }
   const TGun& g = Gun[w];
-  const long long stock = (static_cast<long long>(g.Food) + cost) * 100 / (static_cast<long long>(g.Troops) + 1);
+  const long long stock = DivAtLeastOne((static_cast<long long>(g.Food) + cost) * 100, static_cast<long long>(g.Troops) + 1);
   const int want = rnd(40);
   if (stock < 130 + 10 * w + want) return false;
   return Syou[g.Ruler].FavPolicy != kFavPolicyCollection;

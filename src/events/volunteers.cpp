@@ -7,6 +7,7 @@
 #include "events/visitors.h"
 #include "platform/rnd.h"
 #include "state/adders.h"
+#include "state/div_at_least_one.h"
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "turn/rank.h"
@@ -23,8 +24,8 @@ int RealSize(int k) {
   return (times + 2) * k * 1000 + 3 * odd;
 }
 
-std::int64_t TroopsPerFood(const TGun& g) { return static_cast<std::int64_t>(g.Troops) * 100 / (static_cast<std::int64_t>(g.Food) + 1); }
-std::int64_t TroopsPerIncome(const TGun& g) { return g.Troops / (static_cast<std::int64_t>(g.Income) + 1); }
+std::int64_t TroopsPerFood(const TGun& g) { return DivAtLeastOne(static_cast<std::int64_t>(g.Troops) * 100, static_cast<std::int64_t>(g.Food) + 1); }
+std::int64_t TroopsPerIncome(const TGun& g) { return DivAtLeastOne(g.Troops, static_cast<std::int64_t>(g.Income) + 1); }
 
 void TakeIn(int w, int r) {
   AddTroops(0, w, r);

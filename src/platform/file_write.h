@@ -6,9 +6,15 @@
 
 namespace platform {
 
-// Writes `content` to a temporary file beside `target` (its name starts with a dot), flushes it to
-// the disk and renames it over `target`. On any failure the temporary file is removed, `target` is
-// left as it was and the answer is false.
+// Writes `content` to a temporary file beside `target`, flushes it to the disk and renames it over
+// `target`. The temporary file is named after the target (".NAME.tmp-" and six characters, a long
+// NAME cut short enough for the whole to make a file name), and
+// the temporary files of that name that an earlier write killed half-way left behind are removed
+// first. On any failure the temporary file is removed, `target` is left as it was and the answer
+// is false.
 bool ReplaceFileAtomically(const std::filesystem::path& target, std::string_view content);
+
+// Removes the temporary files of `target`'s name that writes killed half-way left beside it.
+void RemoveLeftoverTempFiles(const std::filesystem::path& target);
 
 }  // namespace platform

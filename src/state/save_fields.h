@@ -50,6 +50,11 @@ inline constexpr Range ATreaty{0, 0, 0, true};
 inline constexpr Range AStock = Between(0, StockMax);
 inline constexpr Range OrUnset(Range r) { return {r.lo, r.hi, -1}; }
 
+// Saves are taken while the game waits for nothing, in mode 0; a battle that ended inside a run
+// of the clock used to leave its end scene's mode (560) behind, and the files saved so are the
+// game's own. The loader takes both as mode 0.
+inline constexpr Range SavedUiModes{0, 0, 560};
+
 // The values the scenario set-up leaves in persons out of play.
 inline constexpr int MeritUnaffiliated = -2;
 inline constexpr int LoyaltyUnaffiliated = -2;
@@ -100,22 +105,26 @@ void VisitSyou(TSyou& s, V&& v) {
   v(C(3), s.Affinity, Any, Use::Stored);
 }
 
+// Warlord record w. Only the independents' record (8) keeps -1, its "unset" value, in the army's
+// quantities, the fame and the city count; only it has the neutral rank, and it never has a field
+// army, so its camp is 0.
 template <typename V>
-void VisitGun(TGun& g, V&& v) {
-  // The independents' record keeps -1, its reset value, in the army's quantities.
-  v(L(1), g.Troops, OrUnset(AStock), Use::Stored);
-  v(L(2), g.Food, OrUnset(AStock), Use::Stored);
-  v(W(1), g.Fame, OrUnset(Between(0, FameMax)), Use::Stored);
-  v(W(2), g.FameBonus, OrUnset(Between(0, FameMax)), Use::Stored);
-  v(W(3), g.TosiCount, Between(-1, TosiLast), Use::Stored);  // -1 in the independents' record
+void VisitGun(int w, TGun& g, V&& v) {
+  const bool independents = w == GunLast;
+  auto unset_here = [independents](Range r) { return independents ? OrUnset(r) : r; };
+  v(L(1), g.Troops, unset_here(AStock), Use::Stored);
+  v(L(2), g.Food, unset_here(AStock), Use::Stored);
+  v(W(1), g.Fame, unset_here(Between(0, FameMax)), Use::Stored);
+  v(W(2), g.FameBonus, unset_here(Between(0, FameMax)), Use::Stored);
+  v(W(3), g.TosiCount, unset_here(Between(0, TosiLast)), Use::Stored);
   v(W(4), g.SyouCount, Any, Use::Rebuilt);
   v(W(5), g.Treaty, ATreaty, Use::Stored);
   v(W(6), g.PalaceSyou, ASyou, Use::Stored);
-  v(B(1), g.CampTosi, ATosi, Use::Stored);
-  v(B(2), g.FarmRate, OrUnset(Between(0, 100)), Use::Stored);
+  v(B(1), g.CampTosi, independents ? Between(0, 0) : ATosi, Use::Stored);
+  v(B(2), g.FarmRate, unset_here(Between(0, 100)), Use::Stored);
   v(B(3), g.Admin, Any, Use::Rebuilt);
   v(B(4), g.Policy, Between(PolNone, PolicyLast), Use::Stored);
-  v(B(5), g.Rank, Between(RankNeutral, RankEmperor), Use::Stored);
+  v(B(5), g.Rank, independents ? Between(RankNeutral, RankNeutral) : Between(RankDestroyed, RankEmperor), Use::Stored);
   v(B(6), g.TurnInterval, Any, Use::Stored);
   v(B(7), g.PrevCamp, ATosi, Use::Stored);
   v(B(8), g.PalaceLevel, Between(0, 3), Use::Stored);
@@ -129,7 +138,7 @@ template <typename V>
 void VisitGlobals(V&& v) {
   v(W(1), Year, Between(1, RekiZuLast), Use::Stored);  // the years the history holds
   v(W(2), YearTick, Between(0, TicksPerYear), Use::Stored);
-  v(W(3), UiMode, Between(0, 0), Use::Stored);  // saves are taken while the game waits for nothing
+  v(W(3), UiMode, SavedUiModes, Use::Stored);
   v(B(1), PlayerGun, Between(GunFirst, GunActorLast), Use::Stored);
   v(B(2), GamePhase, Between(PhaseGame, 99), Use::Stored);  // a game in progress
   v(B(3), Scenario, Between(1, 2), Use::Stored);

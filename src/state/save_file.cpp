@@ -19,3 +19,5 @@ std::optional<SaveImage> ReadSaveFile() {
 }
 
 bool WriteSaveFile() { return platform::ReplaceFileAtomically(std::string(SaveFileName), EncodeSaveFile()); }
+
+void RemoveSaveLeftovers() { platform::RemoveLeftoverTempFiles(std::string(SaveFileName)); }

@@ -17,3 +17,7 @@ std::optional<SaveImage> ReadSaveFile();
 // Writes the running game to the save file through a temporary file renamed over the old one;
 // false when the file could not be written, the old save then being untouched.
 bool WriteSaveFile();
+
+// Removes the temporary files that a save killed half-way left beside the save file (a save itself
+// removes them first too).
+void RemoveSaveLeftovers();

@@ -4,10 +4,10 @@
 
 #include "platform/cp932.h"
 #include "state/roster.h"
+#include "state/save_consistency.h"
 #include "state/save_fields.h"
 #include "state/scenario.h"
 #include "state/tables.h"
-#include "state/treasure_store.h"
 
 namespace {
 
@@ -71,11 +71,14 @@ struct Checker {
   }
 };
 
+// Takes the stored fields of a record; `rebuilt_too` takes the fields the loader recomputes as well,
+// for the checks that compare them with what they count.
 struct Reader {
   const TSaveRec& rec;
+  bool rebuilt_too = false;
   template <typename T>
   void operator()(Slot s, T& field, const Range& range, Use use) const {
-    if (use == Use::Stored) Fits(rec, s, range, field);
+    if (use == Use::Stored || rebuilt_too) Fits(rec, s, range, field);
   }
 };
 
@@ -93,15 +96,34 @@ struct GlobalReader {
   }
 };
 
-// Visits the fields of record i of a file, with the table entries they belong to.
+// The tables whose fields records 0..179 hold: the running game's, or those a file is read into.
+struct TableRefs {
+  RangedArray<TTosi, 0, TosiLast>& tosi;
+  RangedArray<TSyou, 0, SyouSentinel>& syou;
+  RangedArray<TGun, 0, GunLast>& gun;
+};
+
+TableRefs GameTables() { return {Tosi, Syou, Gun}; }
+
+// Visits the fields of city, person or warlord record i of a file, with the table entries they
+// belong to.
+template <typename Visit>
+void VisitTableRec(int i, const TableRefs& t, Visit&& v) {
+  if (i < FirstSyouRec) {
+    save_fields::VisitTosi(t.tosi[TosiFirst + i], v);
+  } else if (i < FirstGunRec) {
+    save_fields::VisitSyou(t.syou[SyouFirst + i - FirstSyouRec], v);
+  } else {
+    const int w = GunFirst + i - FirstGunRec;
+    save_fields::VisitGun(w, t.gun[w], v);
+  }
+}
+
+// Visits the fields of record i of a file, with the running game's entries they belong to.
 template <typename Visit>
 void VisitRec(int i, Visit&& v) {
-  if (i < FirstSyouRec) {
-    save_fields::VisitTosi(Tosi[TosiFirst + i], v);
-  } else if (i < FirstGunRec) {
-    save_fields::VisitSyou(Syou[SyouFirst + i - FirstSyouRec], v);
-  } else if (i < GlobalRec) {
-    save_fields::VisitGun(Gun[GunFirst + i - FirstGunRec], v);
+  if (i < GlobalRec) {
+    VisitTableRec(i, GameTables(), v);
   } else if (i == GlobalRec) {
     save_fields::VisitGlobals(v);
   } else {
@@ -126,21 +148,26 @@ bool CallNameFits(std::string_view text) {
   return true;
 }
 
-// A file whose game could not go on is no sound save either: the player's warlord must be in play
-// (a rank of 0 or more; one out of play never gets a turn, and the clock would run for ever) and
-// must have a vassal in play (one without is destroyed at the first stop check).
-bool PlayerCanPlayOn(const std::vector<TSaveRec>& recs) {
-  std::int64_t player = 0;
-  save_fields::VisitGlobals(GlobalReader{recs[GlobalRec], &PlayerGun, player});
-  TGun gun;
-  save_fields::VisitGun(gun, Reader{recs[static_cast<std::size_t>(FirstGunRec + player - GunFirst)]});
-  if (gun.Rank < RankWandering) return false;
-  for (int i = FirstSyouRec; i < FirstGunRec; ++i) {
-    TSyou person;
-    save_fields::VisitSyou(person, Reader{recs[static_cast<std::size_t>(i)]});
-    if (person.SyouGun == player && person.Status >= 0) return true;
+// One stored global of the file's global record, named by its address.
+std::int64_t SavedGlobal(const TSaveRec& global, const void* which) {
+  std::int64_t value = 0;
+  save_fields::VisitGlobals(GlobalReader{global, which, value});
+  return value;
+}
+
+// The file's cities, persons and warlords, and the globals that count their entries.
+SavedTables ReadSavedTables(const std::vector<TSaveRec>& recs) {
+  SavedTables t;
+  const TableRefs refs{t.tosi, t.syou, t.gun};
+  for (int i = 0; i < GlobalRec; ++i) VisitTableRec(i, refs, Reader{recs[static_cast<std::size_t>(i)], true});
+  const TSaveRec& global = recs[GlobalRec];
+  t.playerGun = static_cast<int>(SavedGlobal(global, &PlayerGun));
+  t.syouStarCount = static_cast<int>(SavedGlobal(global, &SyouStarCount));
+  t.treasureCount = static_cast<int>(SavedGlobal(global, &TreasureCount));
+  for (int i = 1; i <= TreasureStoreSize; ++i) {
+    t.treasureStore[i] = static_cast<std::uint8_t>(SavedGlobal(global, &TreasureStore[i]));
   }
-  return false;
+  return t;
 }
 
 bool RecordIsSound(int i, const TSaveRec& rec) {
@@ -168,7 +195,6 @@ void RebuildBaseState() {
 }
 
 void RebuildDerivedState() {
-  RecountTreasureStore();  // the count follows the slots, whatever the file says
   SyouDirty = 1;
   GunDirty = 1;
   CalcGunIncome();
@@ -207,7 +233,7 @@ std::optional<SaveImage> DecodeSaveFile(std::string_view bytes) {
     image.Recs.push_back(DecodeSaveRec(at));
     if (!RecordIsSound(i, image.Recs.back())) return std::nullopt;
   }
-  if (!PlayerCanPlayOn(image.Recs)) return std::nullopt;
+  if (!SavedTablesAgree(ReadSavedTables(image.Recs))) return std::nullopt;
   return image;
 }
 
@@ -219,5 +245,6 @@ void LoadSaveImage(const SaveImage& image) {
     if (i == GlobalRec) PlayerCallName = rec.Str();
     VisitRec(i, Reader{rec});
   }
+  UiMode = 0;  // whatever mode the file holds, the game it saved waited for nothing
   RebuildDerivedState();
 }

@@ -1,6 +1,7 @@
 // The computer's camp decision for its field army, and its answer to a wandering army camped in
 // its land.
 #include "platform/rnd.h"
+#include "state/div_at_least_one.h"
 #include "state/roster.h"
 #include "state/tables.h"
 #include "turn/ai_personnel.h"
@@ -28,7 +29,7 @@ bool StruckThisSeason(const TTosi& t) {
 
 bool CanCamp(int w, int c) { return Tosi[c].Owner == w && !StruckThisSeason(Tosi[c]); }
 
-int SupplyRatio(const TGun& g) { return g.Food * 100 / (g.Troops + 1); }
+int SupplyRatio(const TGun& g) { return DivAtLeastOne(g.Food * 100, g.Troops + 1); }
 
 // The camp next to the weakest foreign neighbour without a treaty; 0 when none scores below 3000.
 int OffensiveCandidate(int w, int& best_score) {
@@ -151,7 +152,7 @@ int DecideAiWanderResponse() {
   }
   if (v == 0) return 0;
   const int margin = rnd(40);
-  const bool spare_food = (g.Food - 10000) * 100 / (g.Troops + 1) >= 100 - margin;
+  const bool spare_food = DivAtLeastOne((g.Food - 10000) * 100, g.Troops + 1) >= 100 - margin;
   int response = 0;
   int e = 0;
   // Pursuit, when the warlord has both the name and the means for it.

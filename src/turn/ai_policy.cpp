@@ -3,6 +3,7 @@
 // chancellor holds an interview instead.
 #include "platform/rnd.h"
 #include "state/adders.h"
+#include "state/div_at_least_one.h"
 #include "state/tables.h"
 #include "turn/ai_personnel.h"
 #include "turn/evaluation.h"
@@ -38,11 +39,11 @@ bool WantsRest(const Means& m) {
 }
 
 bool WantsLevy(const Means& m, int i, bool landed) {
-  const int ratio = m.troops * 100 / (m.food + 1);
+  const int ratio = DivAtLeastOne(m.troops * 100, m.food + 1);
   if (landed) {
     const int a = rnd(40) + 10 * i + 20;
     if (a <= ratio) return false;
-    if (m.troops / (m.g.Income + 1) >= 100 * i + 500 - 12 * m.g.TosiCount) return false;
+    if (DivAtLeastOne(m.troops, m.g.Income + 1) >= 100 * i + 500 - 12 * m.g.TosiCount) return false;
     const int b = rnd(10) * 10000 + 130000;
     return b > m.troops;
   }
@@ -53,13 +54,13 @@ bool WantsLevy(const Means& m, int i, bool landed) {
 }
 
 bool WantsCollect(const Means& m, int i, bool landed) {
-  const int ratio = m.food * 100 / (m.troops + 1);
+  const int ratio = DivAtLeastOne(m.food * 100, m.troops + 1);
   const int a = landed ? rnd(40) + 10 * i + 20 : rnd(30) + 20 * i + 40;
   return a > ratio;
 }
 
 bool WantsBenevolence(const Means& m, int i, bool landed) {
-  const int ratio = m.food * 100 / (m.troops + 1);
+  const int ratio = DivAtLeastOne(m.food * 100, m.troops + 1);
   const int a = landed ? rnd(50) + 140 : rnd(60) + 170;
   if (a >= ratio) return false;
   const int b = rnd(40) + 40;
@@ -71,7 +72,7 @@ bool WantsBenevolence(const Means& m, int i, bool landed) {
 
 // An envoy and a partner: the pending mission is written into TGun.Treaty.
 bool WantsDiplomacy(const Means& m, bool landed) {
-  if (landed && !((m.food - kMissionCost) * 100 / (m.troops + 1) > 100 && m.food > 27000)) return false;
+  if (landed && !(DivAtLeastOne((m.food - kMissionCost) * 100, m.troops + 1) > 100 && m.food > 27000)) return false;
   const int t = ChooseDiplomacyTarget();
   if (t <= 0) return false;
   const int e = SyouErabi(ErabiEnvoy, m.w, 6);
@@ -93,12 +94,12 @@ bool WantsFarming(const Means& m, int i) {
   const int a = rnd(15) + 80;
   if (a <= m.g.FarmRate || m.g.Admin < 35 || m.g.TosiCount < 4) return false;
   const int b = rnd(6);
-  if (!(800 - 50 * b - 10 * m.g.TosiCount < m.troops / (m.g.Income + 1) || m.troops > 78000)) return false;
+  if (!(800 - 50 * b - 10 * m.g.TosiCount < DivAtLeastOne(m.troops, m.g.Income + 1) || m.troops > 78000)) return false;
   return m.old == PolFarming || LateTry(i);
 }
 
 bool WantsPalace(const Means& m, int i) {
-  if (m.food <= 799999 || m.g.PalaceLevel >= 3 || m.troops * 100 / (m.food + 1) >= 80) return false;
+  if (m.food <= 799999 || m.g.PalaceLevel >= 3 || DivAtLeastOne(m.troops * 100, m.food + 1) >= 80) return false;
   if (!LateTry(i)) return false;
   const int b = SyouErabi(ErabiHqAdministrator, m.w, 12);
   if (b <= 0 || Syou[b].Naisei <= 22) return false;

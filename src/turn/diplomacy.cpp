@@ -7,6 +7,7 @@
 
 #include "platform/rnd.h"
 #include "state/adders.h"
+#include "state/div_at_least_one.h"
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "turn/life_cycle.h"
@@ -54,7 +55,7 @@ int ComputerAnswer(int a, int e, int v) {
   bool refuse = false;
   if (d1 + d2 > Syou[v].Gaikou + 10) {
     const int d3 = rnd(50);
-    if (d3 + 60 <= partner.Food * 100 / (partner.Troops + 1)) {
+    if (d3 + 60 <= DivAtLeastOne(partner.Food * 100, partner.Troops + 1)) {
       const int d4 = rnd(10);
       refuse = (d4 + 4) * 4000 < partner.Food;
     }

@@ -7,6 +7,7 @@
 #include "platform/rnd.h"
 #include "platform/system.h"
 #include "state/adders.h"
+#include "state/div_at_least_one.h"
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "turn/diplomacy.h"
@@ -89,7 +90,7 @@ int PlayerAsHost(int h, int g, int v) {
   if (!AskPlayer(d, FormatText("ほう。%s我らの客将になりたいと....。%s%s(どうしようか?)", kNl, kNl, kNl))) {
     const TGun& host = Gun[h];
     const int doubt = rnd(30);
-    if (80 - doubt > (host.Food - kMissionFood) * 100 / (host.Troops + 1)) {
+    if (80 - doubt > DivAtLeastOne((host.Food - kMissionFood) * 100, host.Troops + 1)) {
       SpeakAsIs(d, FormatText("いやあ!!%sこれは申し訳ない。%s承諾したいのはやまやまなれど、先立つ物がなくては...。", kNl, kNl));
       Speak(v, "さようでございますか。%s残念です...。");
       answer = {-1, false};
@@ -146,7 +147,7 @@ int ComputerGuest(int h, int g, int v) {
   }
   if (EnvoyPersuades(v)) return AcceptedSeasons();
   const int hunger = rnd(50);
-  if (hunger + 80 > (guest.Food - kMissionFood) * 100 / (guest.Troops + 1)) return AcceptedSeasons();
+  if (hunger + 80 > DivAtLeastOne((guest.Food - kMissionFood) * 100, guest.Troops + 1)) return AcceptedSeasons();
   const int need = rnd(10);
   if ((need + 4) * 4000 >= guest.Food) return AcceptedSeasons();
   if (h == PlayerGun) SpeakAsIs(guest.Chancellor, FormatText("いやあ。%sお申し出、大変ありがたいが、%sお断りいたす。", kNl, kNl));

@@ -4,6 +4,7 @@
 
 #include "platform/rnd.h"
 #include "state/adders.h"
+#include "state/div_at_least_one.h"
 #include "state/format_text.h"
 #include "state/roster.h"
 #include "state/tables.h"
@@ -106,11 +107,11 @@ bool ProposeUrgentMeasure(int m) {
   const int bar = rnd(30) + 20;
   if (bar >= Syou[m].Naisei + 4 * Syou[m].Loyalty) return false;
   const TGun& g = Gun[PlayerGun];
-  if (g.Troops / (g.Food + 1) >= 2) {
+  if (DivAtLeastOne(g.Troops, g.Food + 1) >= 2) {
     CollectFood(m);
     return true;
   }
-  if (g.Troops / (g.Income + 1) > 25 || g.Food / (g.Troops + 1) < 2) return false;
+  if (DivAtLeastOne(g.Troops, g.Income + 1) > 25 || DivAtLeastOne(g.Food, g.Troops + 1) < 2) return false;
   const int ceiling = 20000 + 3000 * rnd(6);
   if (g.Troops >= ceiling) return false;
   LevyTroops(m);

@@ -1,6 +1,7 @@
 #include "turn/treaty.h"
 
 #include "platform/rnd.h"
+#include "state/div_at_least_one.h"
 #include "state/tables.h"
 
 namespace {
@@ -34,7 +35,7 @@ int ChooseDiplomacyTarget() {
     if (g.CampTosi <= 0) return -1;
     const int o = Tosi[g.CampTosi].Owner;
     if (!IsActor(o) || Gun[o].Rank <= 0) return -1;
-    const std::int64_t spare = (Gun[o].Food - DiplomacyFood) * 100LL / (Gun[o].Troops + 1LL);
+    const std::int64_t spare = DivAtLeastOne((Gun[o].Food - DiplomacyFood) * 100LL, Gun[o].Troops + 1LL);
     if (spare > 110 && Gun[o].CampTosi > 0) result = Tosi[Gun[o].CampTosi].Owner;
   } else if (g.Rank > 0) {
     if (g.Food < DiplomacyFood) return -1;

@@ -4,6 +4,7 @@
 
 #include "platform/rnd.h"
 #include "state/adders.h"
+#include "state/div_at_least_one.h"
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "turn/councils.h"
@@ -62,7 +63,7 @@ void HoldWanderCouncil(int a) {
   UWMsg(0, 0, " 全中央閣僚による流軍対策会議");
   ShowEventImg(kCouncilPicture);
   const int margin = rnd(40);
-  const bool affordable = 100 - margin <= (g.Food - 10000) * 100 / (g.Troops + 1);
+  const bool affordable = 100 - margin <= DivAtLeastOne((g.Food - 10000) * 100, g.Troops + 1);
   ClearChoicePanel(0);
   int j = 0;
   for (int k = SeatCount - 1; k >= 0; --k) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "state/save_file.h"
 #include "ui/logic_modules.h"
 #include "ui/main_window.h"
 #include "ui/main_window_life.h"
@@ -21,6 +22,7 @@ std::unique_ptr<TForm1> main_window;
 }  // namespace
 
 void StartProgram() {
+  RemoveSaveLeftovers();  // a save killed half-way leaves its temporary file in the working directory
   platform::Application& app = platform::App();
   app.SetTitle("『Vantrel』 ");
   app.SetHelpFile(".\\KORVA.HLP");

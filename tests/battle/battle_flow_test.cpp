@@ -75,14 +75,15 @@ INSTANTIATE_TEST_SUITE_P(Routes, RouteTurnsTest,
                            return "Route" + std::to_string(info.param.route);
                          });
 
-// The computer's battle is over when StartBtl returns: no timer, no order awaited, no drawing on
-// the battle view, and the turn goes on uninterrupted.
+// The computer's battle is over when StartBtl returns: no timer, no order awaited (the mode is
+// back to 0, as the clock and its save question expect), no drawing on the battle view, and the
+// turn goes on uninterrupted.
 TEST_F(BattleFlowTest, AComputerBattleEndsBeforeItsStartReturns) {
   SetUpComputerBattle(10);
   TurnStep = TurnWarDone;
   const platform::Bitmap before = main_->imgHaikei.Picture();
   StartBtl();
-  EXPECT_EQ(UiMode, UiBtlEnd);
+  EXPECT_EQ(UiMode, UiIdle);
   EXPECT_GE(BtlState.Scene, BtlAtkFailed);
   EXPECT_FALSE(main_->timBtlWait.Enabled());
   EXPECT_EQ(TurnStep, TurnWarDone);

@@ -41,6 +41,14 @@ TEST_F(ForecastTest, SmallArmiesCountAgainstTheirSide) {
   EXPECT_EQ(CalcForecastTerm(5000, 250), 9 - 0 + 3 + 15 + 7);
 }
 
+// An army of -1 soldiers (the independents' "unset" value, as a bad file may bring it) counts as
+// no army at all, on either side, and divides nothing by zero.
+TEST_F(ForecastTest, AnUnsetArmyCountsAsNone) {
+  BtlState.RouteKind = 20;
+  EXPECT_EQ(CalcForecastTerm(1000, -1), 9 - 0 - 5 + 50 + 15 + 7);
+  EXPECT_EQ(CalcForecastTerm(-1, 5000), 0 - 9 - 50 - 15 - 5 - 3);
+}
+
 TEST_F(ForecastTest, DefenceTypeByTheOwnersCamp) {
   constexpr int kNeighbour = 7;
   MakeCity(kNeighbour, Sjis(u8"陳留"));

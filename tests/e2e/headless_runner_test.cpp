@@ -62,12 +62,16 @@ TEST(HeadlessRunnerTest, ABadScriptSaysWhereAndFails) {
       {"wait\n\nscreenshot\n", 2, "script.txt:3: \"screenshot\" takes"},
       {"wait\nclick btnNowhere\n", 1, "script.txt:2: there is no control \"btnNowhere\""},
       {"close Form1\nwait\n", 1, "the program ended with 1 commands of the script left"},
+      // Control bytes of a bad line reach the terminal escaped, never as a terminal command.
+      {"\x1b[2Jwait\n", 2, "script.txt:1: there is no command \"\\x1b[2Jwait\""},
+      {"wait\nclick \"btn\x1b]0;title\x07\"\n", 1, "there is no control \"btn\\x1b]0;title\\x07\""},
   };
   for (const Case& c : cases) {
     platform_test::ScratchFolder folder;
     const Outcome outcome = RunHeadless(folder, c.script);
     EXPECT_EQ(outcome.status, c.status) << c.script << outcome.output;
     EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find_first_of("\x1b\x07"), std::string::npos) << "a raw control byte: " << outcome.output;
   }
 }
 

@@ -102,6 +102,28 @@ TEST(ScriptParseTest, ABadLineIsReportedWithItsNumber) {
   }
 }
 
+// A bad line's bytes come back in the error as a terminal shows them harmlessly: control bytes,
+// C1 controls and bytes that make no UTF-8 character as \xNN; other text, Japanese included, as
+// written.
+TEST(ScriptParseTest, ErrorsShowTheControlBytesOfABadLineEscaped) {
+  struct Case {
+    std::string script;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"\x1b[31mclick\n", "no command \"\\x1b[31mclick\""},
+      {"key \"A\tB\rC\x7f\"\n", "no key \"A\\x09B\\x0dC\\x7f\""},
+      {"wai\xc2\x9b" "2J\n", "no command \"wai\\xc2\\x9b2J\""},
+      {"wai\x9b" "2J\xe3\x81\n", "no command \"wai\\x9b2J\\xe3\\x81\""},
+      // 開く in UTF-8, as scripts are written
+      {"\xe9\x96\x8b\xe3\x81\x8f\n", "no command \"\xe9\x96\x8b\xe3\x81\x8f\""},
+  };
+  for (const Case& c : cases) {
+    const script::ParseResult parsed = script::Parse(c.script);
+    EXPECT_NE(parsed.error.find(c.says), std::string::npos) << parsed.error;
+  }
+}
+
 TEST(ScriptParseTest, KeysAreNamedAsOnTheKeyboard) {
   struct Case {
     std::string name;

@@ -100,6 +100,7 @@ HandFile HandWrittenGame(int records) {
   f.C(p, 1, 5);
   f.C(p, 2, 1);
   f.C(p, 3, 120);
+  f.B(PersonRec(40), 3, 0xFF);  // person 40 hidden in city 5, as its talent star says
 
   const int w = WarlordRec(3);
   f.L(w, 1, 50000);
@@ -107,7 +108,7 @@ HandFile HandWrittenGame(int records) {
   f.W(w, 1, 300);  // Fame
   f.W(w, 2, 20);   // FameBonus
   f.W(w, 3, 1);    // TosiCount
-  f.W(w, 4, 99);   // SyouCount: rebuilt
+  f.W(w, 4, 1);    // SyouCount: person 9, recounted by the rebuild
   f.W(w, 5, 405);  // Treaty
   f.B(w, 1, 5);    // CampTosi
   f.B(w, 2, 30);   // FarmRate
@@ -201,6 +202,20 @@ TEST_F(SaveLayoutTest, AHandWrittenFileLoadsFieldByField) {
   for (int w = 1; w <= 6; ++w) EXPECT_EQ(RekiZu[2].GunTosi[w], w <= 3 ? w + 4 : 255) << "warlord " << w;
   EXPECT_EQ(RekiZu[7].TosiOwner[1], 0) << "the history is the file's alone";
   EXPECT_EQ(RekiZu[0].TosiOwner[1], 0);
+}
+
+// The game's own files: saved in mode 0, or in the end scene's mode 560 that a battle ended inside
+// a run of the clock used to leave behind it. Both load, in mode 0.
+TEST_F(SaveLayoutTest, FilesSavedAfterABattleLoadInModeZero) {
+  for (const int mode : {0, 560}) {
+    HandFile f = HandWrittenGame(232);
+    f.W(GlobalRec, 3, static_cast<std::int16_t>(mode));
+    UiMode = 560;
+    const auto image = DecodeSaveFile(f.Bytes());
+    ASSERT_TRUE(image.has_value()) << "saved in mode " << mode;
+    LoadSaveImage(*image);
+    EXPECT_EQ(UiMode, 0) << "saved in mode " << mode;
+  }
 }
 
 TEST_F(SaveLayoutTest, AFileWithoutTheHistoryLoadsWithAnEmptyOne) {

@@ -388,6 +388,22 @@ TEST_F(AiPersonnelTest, CampDecisions) {
   EXPECT_EQ(DecideAiCamp(0, 0), 0);
 }
 
+// A field army of -1 soldiers (the independents' "unset" value, as a bad file may bring it) has its
+// camp reviewed without a division by zero: its supplies count as plenty.
+TEST_F(AiPersonnelTest, ACampOfAnUnsetArmyIsReviewedWithoutDividingByZero) {
+  Own(5);
+  TGun& g = Gun[kAi];
+  g.CampTosi = 5;
+  Tosi[5].CampGun = kAi;
+  g.Troops = -1;
+  g.Food = 3000;
+  Draw(40, 0);  // 55 is below the supplies: they hold
+  Draw(40, 0);  // no threat to face: the camp is withdrawn and the decision ends
+  EXPECT_EQ(DecideAiCamp(0, 0), 2);
+  EXPECT_EQ(g.CampTosi, 0);
+  EXPECT_EQ(script_.Report(), "");
+}
+
 // ---- A wandering army in the land ----
 
 TEST_F(AiPersonnelTest, AWandererInTheLandIsPursuedByTheBestCommander) {

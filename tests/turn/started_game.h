@@ -17,6 +17,7 @@ inline void StartScenarioGame(int scenario, std::uint32_t seed) {
   ShownGun = 1;
   TreasureStore.Fill(TreasureSlotEmpty);  // the store room of a game without the beginner's gifts
   TreasureCount = 0;
+  SyouStarCount = 0;  // as at the program's start: no hidden talent lies anywhere yet
   GamePhase = PhaseSettings;
   for (int w = GunFirst; w <= GunActorLast; ++w) {
     SetGunCamp(w, Gun[w].CampTosi);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "../state/save_file_fixture.h"
 #include "state/save_layout.h"
 #include "ui/main_window_life.h"
+#include "ui/program.h"
 #include "ui/save_load_game.h"
 
 namespace {
@@ -32,6 +34,8 @@ class SaveFlowTest : public startup_test::StartupTest {
     YearTick = 1;
     PlayerCallName = "殿";
     Gun[3].Troops = 43210;
+    TreasureStore.Fill(TreasureSlotEmpty);  // the store room of a game without the beginner's gifts
+    TreasureCount = 0;
     const std::string bytes = EncodeSaveFile();
     WriteSave(bytes);
     GamePhase = phase;
@@ -77,6 +81,18 @@ TEST_F(SaveFlowTest, ARefusedTitleLoadBringsTheMenuBack) {
   EXPECT_TRUE(Main().pnlMdlPnl.Visible());
   EXPECT_TRUE(Main().bbnMdlOk.Enabled());
   EXPECT_EQ(Main().ClientWidth(), 457);
+}
+
+// A save killed half-way leaves its temporary file beside the save file; the next start of the
+// game removes it and keeps the save.
+TEST_F(SaveFlowTest, TheStartRemovesTheTemporaryFileOfAKilledSave) {
+  const std::string leftover = ".SaveDat1.kvs.tmp-k1Ll3d";
+  WriteSave("the last save");
+  std::ofstream(leftover) << "half a save";
+  StartProgram();
+  Form1->Show();
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  EXPECT_EQ(save_test::ReadSave(), "the last save");
 }
 
 class SaveFlowInGameTest : public SaveFlowTest {

@@ -48,6 +48,9 @@ class SaveRefusalTest : public turn_test::WorldTest {
     Year = 3;
     YearTick = 1;
     PlayerCallName = "殿";
+    TreasureStore.Fill(TreasureSlotEmpty);  // the store room of a game without the beginner's gifts
+    TreasureCount = 0;
+    SyouStarCount = 0;  // no hidden talent lies on the map yet
     good_ = EncodeSaveFile();
   }
 

@@ -57,4 +57,11 @@ ParseResult Parse(std::string_view text);
 // The key code of a key name ("Return", "F1", "A", "7"...), 0 when there is no such key.
 int KeyFromName(std::string_view name);
 
+// Text of a script as an error message shows it on a terminal: control bytes, the C1 controls and
+// bytes that are no part of a UTF-8 character are written \xNN, so that a bad line never becomes
+// a terminal command; everything else stays as written.
+std::string Printable(std::string_view text);
+// A word of a script in double quotes, for error messages.
+inline std::string Quote(std::string_view word) { return "\"" + std::string(word) + "\""; }
+
 }  // namespace platform::script

@@ -36,8 +36,6 @@ constexpr VerbName kVerbs[] = {
 constexpr std::string_view kVerbList =
     "click, down, up, move, key, type, close, advance, wait, screenshot, log, seed";
 
-std::string Quote(std::string_view word) { return "\"" + std::string(word) + "\""; }
-
 // Splits a line into words; a word in double quotes may hold blanks. Returns an error message, or
 // nothing when the line splits.
 std::optional<std::string> SplitWords(std::string_view line, std::vector<std::string>& words) {
@@ -297,7 +295,7 @@ ParseResult Parse(std::string_view text) {
     auto fail = [&](std::string message) {
       result.commands.clear();
       result.error_line = line_number;
-      result.error = std::move(message);
+      result.error = Printable(message);
       return result;
     };
     std::vector<std::string> words;

@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-std::string Quote(const std::string& name) { return "\"" + name + "\""; }
+using script::Quote;
 
 // The form that takes the keyboard and the typed text.
 Form* KeyboardForm() { return App().ActiveForm(); }
@@ -37,7 +37,7 @@ bool ScriptRunner::RunNext() {
 
 bool ScriptRunner::Fail(const script::Command& command, std::string message) {
   error_line_ = command.line;
-  error_ = std::move(message);
+  error_ = script::Printable(message);
   return false;
 }
 

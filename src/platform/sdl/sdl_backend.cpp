@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/cp932.h"
 #include "platform/form.h"
+#include "platform/sdl/display_lost.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/window_fit.h"
@@ -535,6 +536,7 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale) {
     if (error != nullptr) *error = "no graphical display was found (is DISPLAY set?)";
     return nullptr;
   }
+  if (driver == "x11") EndWhenTheX11DisplayIsLost();
   if (scale <= 0) scale = ScaleFromText(std::getenv("VANTREL_SCALE"));
   if (scale <= 0) scale = ScaleToFit(kGameClient, kFrameEstimate, UsableArea());
   return std::make_unique<SdlBackend>(scale);
