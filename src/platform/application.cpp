@@ -5,6 +5,7 @@
 
 #include "platform/button.h"
 #include "platform/control.h"
+#include "platform/dialog_focus.h"
 #include "platform/form.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/timer.h"
@@ -279,6 +280,8 @@ void Application::DeliverKeyDown(Form& form, int key, ShiftState shift) {
   }
   // A key nobody took is a dialogue key: Return presses the default button, Escape the cancel one.
   if (key != 0 && PressDialogButton(form, key)) key = 0;
+  // Then Tab and the arrow keys move the focus.
+  if (key != 0 && MoveFocusByKey(form, key, shift)) key = 0;
   if (key == keys::F1 && form.HelpContext != 0) ShowHelp(form.HelpContext);
 }
 
