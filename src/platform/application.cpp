@@ -134,6 +134,7 @@ int Application::RunModal(Form& form) {
   } unwind{*this, form, previous_active, outer_holds};
 
   form.Show();
+  GetBackend().RaiseForm(form);
   for (;;) {
     ProcessMessages();
     if (form.modal_result_ != mrNone) {
@@ -198,7 +199,7 @@ void Application::Present() {
 
 void Application::DeliverMouseDown(Form& form, MouseButton button, ShiftState shift, Point p,
                                    bool double_click) {
-  if (!AcceptsInput(form)) return;
+  if (!AcceptsInput(form)) return RaiseLockingForm(form);
   if (active_form_ != &form) DeliverActivate(form);
   Control* target = form.ControlAt(p);
   if (target == nullptr) return;
@@ -309,7 +310,7 @@ void Application::DeliverCloseRequest(Form& form) {
 }
 
 void Application::DeliverActivate(Form& form) {
-  if (!AcceptsInput(form)) return;
+  if (!AcceptsInput(form)) return RaiseLockingForm(form);
   active_form_ = &form;
   if (form.OnActivate) form.OnActivate(form);
 }

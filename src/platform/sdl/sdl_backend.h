@@ -6,10 +6,19 @@
 
 #include "platform/backend.h"
 
+struct SDL_Window;
+
 namespace platform {
+
+class Form;
 
 // Opens the display; nullptr with the reason in `error` when there is none. `scale` 0 chooses the
 // factor from the screen size (the environment variable VANTREL_SCALE, 1..8, overrides it).
 std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale = 0);
+
+// What the SDL backend made of a form, for its tests: the form's window, and the window it made it
+// transient for (nullptr for none, or on another backend).
+SDL_Window* SdlWindowOf(Backend& backend, const Form& form);
+SDL_Window* SdlOwnerOf(Backend& backend, const Form& form);
 
 }  // namespace platform
