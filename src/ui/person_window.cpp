@@ -58,7 +58,7 @@ TForm2::TForm2() : Form("Form2") {
   SetCloseBox(false);
   SetStayOnTop(true);
   SetBackgroundColor(platform::clSilver);
-  SetBounds(335, 344, 248, 132);
+  SetBounds(kPersonWindowBounds.left, kPersonWindowBounds.top, kPersonWindowBounds.Width(), kPersonWindowBounds.Height());
 
   imgSKaoW.SetBounds(0, 0, 244, 132);
   lblSKaoW.SetBounds(123, 11, 114, 97);

@@ -14,6 +14,7 @@
 #include "platform/cp932.h"
 #include "platform/form.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_frame_hints.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_size_limits.h"
 #include "platform/sdl/window_fit.h"
@@ -60,6 +61,7 @@ struct Window {
   SDL_Window* owner = nullptr;  // the window it was made transient for
   // Placed before the window system knew its frame: clipped again once the frame is known.
   bool frame_unknown = false;
+  int frame_hints = -1;  // the frame's buttons last told to the window system
 };
 
 class SdlBackend final : public Backend {
@@ -221,6 +223,11 @@ void SdlBackend::FormChanged(Form& form) {
   const Point max = form.MaxClientSize();
   SetSdlSizeLimits(w.window, Point{min.x * scale_, min.y * scale_}, Point{max.x * scale_, max.y * scale_});
   SDL_SetWindowBordered(w.window, form.Border() == BorderStyle::None ? SDL_FALSE : SDL_TRUE);
+  const int frame_hints = form.Border() == BorderStyle::None ? -1 : (form.UserSizeable() ? 1 : 0) | (form.HasCloseBox() ? 2 : 0);
+  if (frame_hints >= 0 && frame_hints != w.frame_hints) {
+    SetSdlFrameHints(w.window, form.UserSizeable(), form.HasCloseBox());
+  }
+  w.frame_hints = frame_hints;
   SDL_SetWindowAlwaysOnTop(w.window, form.StayOnTop() ? SDL_TRUE : SDL_FALSE);
   if (form.Visible()) {
     SetOwner(form, w);
@@ -513,7 +520,7 @@ SDL_Window* SdlOwnerOf(Backend& backend, const Form& form) {
   return sdl != nullptr ? sdl->SdlOwner(form) : nullptr;
 }
 
-std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale) {
+std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span<const Rect> placed) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // whole-factor scaling keeps pixels sharp
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -536,7 +543,7 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale) {
     return nullptr;
   }
   if (scale <= 0) scale = ScaleFromText(std::getenv("VANTREL_SCALE"));
-  if (scale <= 0) scale = ScaleToFit(kGameClient, kFrameEstimate, UsableArea());
+  if (scale <= 0) scale = ScaleToFit(kGameClient, placed, kFrameEstimate, UsableArea());
   return std::make_unique<SdlBackend>(scale);
 }
 
