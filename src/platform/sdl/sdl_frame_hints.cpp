@@ -1,15 +1,10 @@
 #include "platform/sdl/sdl_frame_hints.h"
 
 #include <SDL2/SDL_syswm.h>
-
-#if defined(SDL_VIDEO_DRIVER_X11)
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#endif
 
 namespace platform {
 
-#if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
 // The Motif window-manager hints: which of the fields below count, the functions the window
@@ -29,10 +24,8 @@ constexpr long kDecorationMinimize = 1L << 5;
 constexpr long kDecorationMaximize = 1L << 6;
 
 }  // namespace
-#endif
 
 void SetSdlFrameHints(SDL_Window* window, bool sizeable, bool close_box) {
-#if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
@@ -50,11 +43,6 @@ void SetSdlFrameHints(SDL_Window* window, bool sizeable, bool close_box) {
   XChangeProperty(display, info.info.x11.window, motif, motif, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(hints), 5);
   XFlush(display);
-#else
-  (void)window;
-  (void)sizeable;
-  (void)close_box;
-#endif
 }
 
 }  // namespace platform
