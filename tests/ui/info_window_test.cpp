@@ -161,6 +161,17 @@ TEST_F(InfoListsTest, TheUserGivesTheWindowAHeightWithinItsRangeAndTheLayoutFoll
   Form3->Hide();
 }
 
+TEST_F(InfoListsTest, EscapeClosesTheWindowWithItsCloseButton) {
+  int closes = 0;
+  WhenIdle([&closes] {
+    Form3->bbnClose.OnClick = [&closes](platform::Control&) { ++closes; };
+    platform::App().DeliverKeyDown(*Form3, platform::keys::Escape, 0);
+  });
+  EXPECT_EQ(Form3->ShowModal(), 1);
+  EXPECT_EQ(closes, 1);
+  Form3->bbnClose.OnClick = nullptr;
+}
+
 // Stepping through the warlords skips those out of play, never the court, and stays put when no
 // other warlord qualifies.
 TEST(WarlordSteppingTest, StepsSkipWarlordsOutOfPlay) {
