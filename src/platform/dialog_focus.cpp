@@ -9,11 +9,19 @@
 namespace platform {
 namespace {
 
+// Whether some of the control lies inside its form's client area, where the player can see it.
+bool InView(const Control& control) {
+  const Form* form = control.OwnerForm();
+  const Point at = control.ClientToForm(Point{0, 0});
+  const Rect area = RectAt(at.x, at.y, control.Width(), control.Height());
+  return form != nullptr && !Intersect(area, Rect{0, 0, form->ClientWidth(), form->ClientHeight()}).Empty();
+}
+
 // The controls below `root` that take the focus now, in the order they were made.
 void CollectFocusable(const Control& root, bool buttons_only, std::vector<Control*>& found) {
   for (Control* child : root.Children()) {
     const bool wanted = !buttons_only || dynamic_cast<Button*>(child) != nullptr;
-    if (wanted && child->CanFocus()) found.push_back(child);
+    if (wanted && child->CanFocus() && InView(*child)) found.push_back(child);
     CollectFocusable(*child, buttons_only, found);
   }
 }

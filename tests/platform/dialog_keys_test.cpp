@@ -200,6 +200,12 @@ TEST_F(DialogKeysTest, TabAndTheArrowKeysMoveTheFocus) {
     EXPECT_EQ(dialog_.ActiveControl(), &dialog_.ok);
     dialog_.choice.SetVisible(true);
     dialog_.cancel.SetEnabled(true);
+    // So is a control outside the window, where nobody sees it.
+    dialog_.choice.SetBounds(10, 140, 100, 20);
+    dialog_.name.SetFocus();
+    Key(Tab);
+    EXPECT_EQ(dialog_.ActiveControl(), &dialog_.ok);
+    dialog_.choice.SetBounds(10, 40, 100, 20);
     // What Tab reached, Space presses.
     dialog_.SetActiveControl(nullptr);
     Key(Tab);
