@@ -4,11 +4,14 @@
 
 #include "platform/application.h"
 #include "platform/sdl/sdl_backend.h"
+#include "ui/person_window.h"
 #include "ui/program.h"
 
 int main() {
   std::string error;
-  auto backend = platform::OpenSdlBackend(&error);
+  // The person window, which shows at its own spot over the main window, must fit the desktop too.
+  const platform::Rect placed[] = {kPersonWindowBounds};
+  auto backend = platform::OpenSdlBackend(&error, 0, placed);
   if (!backend) {
     std::fprintf(stderr, "vantrel: cannot open the game's window: %s\n", error.c_str());
     return 1;

@@ -5,6 +5,7 @@
 
 #include "platform/button.h"
 #include "platform/control.h"
+#include "platform/dialog_focus.h"
 #include "platform/form.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/hint_window.h"
@@ -144,6 +145,7 @@ int Application::RunModal(Form& form) {
   } unwind{*this, form, previous_active, outer_holds};
 
   form.Show();
+  GetBackend().RaiseForm(form);
   for (;;) {
     ProcessMessages();
     if (form.modal_result_ != mrNone) {
@@ -209,7 +211,7 @@ void Application::Present() {
 void Application::DeliverMouseDown(Form& form, MouseButton button, ShiftState shift, Point p,
                                    bool double_click) {
   CancelHint();
-  if (!AcceptsInput(form)) return;
+  if (!AcceptsInput(form)) return RaiseLockingForm(form);
   if (active_form_ != &form) DeliverActivate(form);
   Control* target = form.ControlAt(p);
   if (target == nullptr) return;
@@ -298,6 +300,8 @@ void Application::DeliverKeyDown(Form& form, int key, ShiftState shift) {
   }
   // A key nobody took is a dialogue key: Return presses the default button, Escape the cancel one.
   if (key != 0 && PressDialogButton(form, key)) key = 0;
+  // Then Tab and the arrow keys move the focus.
+  if (key != 0 && MoveFocusByKey(form, key, shift)) key = 0;
   if (key == keys::F1 && form.HelpContext != 0) ShowHelp(form.HelpContext);
 }
 
@@ -325,7 +329,7 @@ void Application::DeliverCloseRequest(Form& form) {
 }
 
 void Application::DeliverActivate(Form& form) {
-  if (!AcceptsInput(form)) return;
+  if (!AcceptsInput(form)) return RaiseLockingForm(form);
   active_form_ = &form;
   if (form.OnActivate) form.OnActivate(form);
 }

@@ -60,6 +60,9 @@ class Application {
   // Whether a form takes input now: it is showing, and no modal form is, or it is the innermost one
   // or a window of its own.
   bool AcceptsInput(const Form& form) const;
+  // The window a form belongs to, which the window system keeps it above: the main form, for every
+  // other form; none for the main form itself.
+  Form* OwnerOf(const Form& form) const;
 
   // Shows the main form and runs the message loop until the application quits. Returns the exit
   // status (0), or 1 when there is no main form.
@@ -109,6 +112,8 @@ class Application {
   void DeliverChar(Form& form, char key);
   void DeliverCloseRequest(Form& form);
   void DeliverActivate(Form& form);
+  // The user gave the window a client area of `size`: a form with size limits takes it within them.
+  void DeliverResize(Form& form, Point size);
   // A click straight on a control (scripted input): press and release at `p`, its coordinates.
   void ClickControl(Control& control, MouseButton button, Point p);
 
@@ -140,6 +145,8 @@ class Application {
   void Release(Control& target, MouseButton button, ShiftState shift, Point local);
   void UpdateCursor(Control* hovered);
   void CancelHint();
+  // Input for a form that a modal form locks brings the modal form to the front instead.
+  void RaiseLockingForm(const Form& locked);
   void ShutDown();
   friend class FrameBatch;
 

@@ -27,9 +27,12 @@ class Backend {
   // A blocking pause in which nothing is delivered.
   virtual void Sleep(int milliseconds) = 0;
 
-  // A form was shown, hidden, moved, resized, retitled or restyled: make its window match.
+  // A form was shown, hidden, moved, resized, retitled or restyled: make its window match, with
+  // its owner (Application::OwnerOf), its modality and its size limits.
   virtual void FormChanged(Form& form) = 0;
   virtual void FormDestroyed(Form& form) = 0;
+  // Brings a showing form's window to the front and gives it the keyboard.
+  virtual void RaiseForm(Form& form) = 0;
   // Whether there is a screen at all; without one, forms are rendered only when asked for.
   virtual bool ShowsFrames() const { return true; }
   // Puts a showing form's rendered client area on screen; only the `changed` part of `picture`

@@ -118,6 +118,13 @@ void Form::VisibleChanged() {
   Changed();
 }
 
+void Form::SetSizeLimits(Point min, Point max) {
+  sizeable_ = true;
+  min_size_ = min;
+  max_size_ = Point{std::max(max.x, min.x), std::max(max.y, min.y)};
+  Changed();
+}
+
 void Form::SizeChanged() { Changed(); }
 
 void Form::Moved() { Changed(); }

@@ -32,11 +32,16 @@ class Form : public Control {
   const std::string& Caption() const { return caption_; }  // CP932
   void SetCaption(std::string caption);
 
-  // A form's Width and Height are its client size; the frame belongs to the window system, and the
-  // user cannot resize a form.
+  // A form's Width and Height are its client size; the frame belongs to the window system. The
+  // user cannot resize a form unless it has size limits, within which he may.
   int ClientWidth() const { return Width(); }
   int ClientHeight() const { return Height(); }
   void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+  // The client sizes the user may give the window; both are the client size of a fixed window.
+  Point MinClientSize() const { return sizeable_ ? min_size_ : Point{Width(), Height()}; }
+  Point MaxClientSize() const { return sizeable_ ? max_size_ : Point{Width(), Height()}; }
+  void SetSizeLimits(Point min, Point max);
+  bool UserSizeable() const { return MinClientSize() != MaxClientSize(); }
 
   BorderStyle Border() const { return border_; }
   void SetBorderStyle(BorderStyle border);
@@ -74,6 +79,7 @@ class Form : public Control {
   std::function<void(Form& sender)> OnShow;
   std::function<void(Form& sender)> OnHide;
   std::function<void(Form& sender)> OnActivate;
+  std::function<void(Form& sender)> OnResize;  // the user gave the window another size
   std::function<void(Form& sender)> OnDestroy;  // once, when the application shuts down
 
   // The focused control (nullptr: the form itself takes the keys).
@@ -123,6 +129,9 @@ class Form : public Control {
   bool stay_on_top_ = false;
   bool independent_ = false;
   FormPosition position_ = FormPosition::Designed;
+  bool sizeable_ = false;
+  Point min_size_{};
+  Point max_size_{};
   Color background_ = clBtnFace;
   Control* active_ = nullptr;
   bool modal_ = false;

@@ -15,14 +15,14 @@ struct Rect {
   int right = 0;
   int bottom = 0;
 
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
+  constexpr int Width() const { return right - left; }
+  constexpr int Height() const { return bottom - top; }
   bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
   bool Empty() const { return right <= left || bottom <= top; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-inline Rect RectAt(int x, int y, int width, int height) { return Rect{x, y, x + width, y + height}; }
+constexpr Rect RectAt(int x, int y, int width, int height) { return Rect{x, y, x + width, y + height}; }
 
 // The part both rectangles cover (empty when they do not meet).
 inline Rect Intersect(const Rect& a, const Rect& b) {

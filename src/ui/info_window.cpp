@@ -65,7 +65,7 @@ platform::Font ListFont() {
 
 TForm3::TForm3() : platform::Form("Form3") {
   SetCaption("情報小窓");
-  SetBorderStyle(platform::BorderStyle::Dialog);
+  SetBorderStyle(platform::BorderStyle::Sizeable);
   SetPosition(platform::FormPosition::MainFormCenter);
   SetBackgroundColor(platform::clSilver);
   HelpContext = HelpContextInfo;
@@ -85,7 +85,9 @@ TForm3::TForm3() : platform::Form("Form3") {
   pclInfo.OnChange = [this](platform::Control&) { pclInfoChange(); };
   pclInfo.SetActivePage(tbsSyou);
   OnClose = [this](platform::Form&, platform::CloseAction&) { FormClose(); };
-  SetInfoHeight(DefaultHeight);
+  SetSizeLimits(platform::Point{kWidth, kMinHeight}, platform::Point{kWidth, kMaxHeight});
+  OnResize = [this](platform::Form&) { FormResize(); };
+  FormResize();
 }
 
 void TForm3::BuildLists() {
@@ -196,12 +198,11 @@ void TForm3::BuildSounds() {
   }
 }
 
-void TForm3::SetInfoHeight(int height) {
-  height = std::clamp(height, kMinHeight, kMaxHeight);
-  SetClientSize(kWidth, height);
+void TForm3::FormResize() {
+  const int height = ClientHeight();
   pclInfo.SetBounds(0, 0, kWidth, height - 50);
-  sbnOutput.SetBounds(8, height - 46 + 8, 75, 25);
-  bbnClose.SetBounds(kWidth - 83, height - 46 + 8, 75, 25);
+  sbnOutput.SetBounds(8, height - 46, 75, 25);
+  bbnClose.SetBounds(kWidth - 83, height - 46, 75, 25);
   for (platform::ListBox* list : {&lbxIWSyou, &lbxIWGun}) list->SetBounds(2, 18, 354, height - 95);
 }
 

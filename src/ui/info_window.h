@@ -95,9 +95,9 @@ class TForm3 : public platform::Form {
   std::vector<std::int16_t> GunOrder;
   int GunLeft() const { return static_cast<int>(GunOrder.size()) - 1; }
 
-  // The window may change its height only, within kMinHeight..kMaxHeight; the tabs, the buttons
-  // and the lists follow.
-  void SetInfoHeight(int height);
+  // The user may change the window's height only, within kMinHeight..kMaxHeight; on a change the
+  // tabs, the buttons and the lists follow.
+  void FormResize();
 
  private:
   void BuildLists();

@@ -58,7 +58,7 @@ TForm2::TForm2() : Form("Form2") {
   SetCloseBox(false);
   SetStayOnTop(true);
   SetBackgroundColor(platform::clSilver);
-  SetBounds(335, 344, 248, 132);
+  SetBounds(kPersonWindowBounds.left, kPersonWindowBounds.top, kPersonWindowBounds.Width(), kPersonWindowBounds.Height());
 
   imgSKaoW.SetBounds(0, 0, 244, 132);
   lblSKaoW.SetBounds(123, 11, 114, 97);
@@ -124,12 +124,22 @@ void TForm2::SetButtons(int buttons) {
     default:
       break;  // the buttons stay as the previous call left them
   }
+  // The keys of a dialogue: Return and Escape close a line with 閉じる where it shows; a question
+  // without it takes Return as 決 and Escape as 否.
+  const bool closes = btnSKOk.Visible();
+  btnSKOk.SetDefault(closes);
+  btnSKOk.SetCancel(closes);
+  btnSKYes.SetDefault(!closes);
+  btnSKNo.SetCancel(!closes);
 }
 
 void TForm2::ShowAndRecord(std::string kind, int speaker, std::string text) {
   const std::string who = Syou.Contains(speaker) ? Syou[speaker].Name.Str() : std::string();
   const std::size_t entry = platform::GetTranscript().Add(
       platform::TranscriptEntry{"person window", std::move(kind), who, std::move(text), ""});
+  // Each line starts with the focus on no button: Return means the default answer, never the
+  // button that the mouse pressed for the line before.
+  SetActiveControl(nullptr);
   const int result = ShowModal();
   platform::GetTranscript().SetAnswer(entry, AnswerName(result));
   platform::App().ProcessMessages();

@@ -61,6 +61,9 @@ inline constexpr int SWAnswerOk = 1;
 inline constexpr int SWAnswerYes = 6;
 inline constexpr int SWAnswerNo = 7;
 
+// Where the person window shows on the screen, and its client size.
+inline constexpr platform::Rect kPersonWindowBounds = platform::RectAt(335, 344, 248, 132);
+
 class TForm2 : public platform::Form {
  public:
   TForm2();

@@ -148,5 +148,75 @@ TEST_F(DialogKeysTest, AFormShownWithoutWaitingAnswersTheKeysToo) {
   dialog_.Hide();
 }
 
+TEST_F(DialogKeysTest, TabAndTheArrowKeysMoveTheFocus) {
+  using platform::keys::Down;
+  using platform::keys::Left;
+  using platform::keys::Right;
+  using platform::keys::Tab;
+  using platform::keys::Up;
+  struct Step {
+    int key;
+    platform::ShiftState shift;
+    const char* focused;  // the control focused afterwards ("" for none)
+  };
+  struct Case {
+    const char* name;
+    const char* start;  // "" for nothing focused
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"Tab goes round every control that takes the focus", "",
+       {{Tab, 0, "edtName"}, {Tab, 0, "cbbChoice"}, {Tab, 0, "btnOk"}, {Tab, 0, "btnCancel"}, {Tab, 0, "edtName"}}},
+      {"Shift+Tab goes back", "edtName",
+       {{Tab, platform::ssShift, "btnCancel"}, {Tab, platform::ssShift, "btnOk"}}},
+      {"the arrows step through the buttons", "btnOk",
+       {{Right, 0, "btnCancel"}, {Right, 0, "btnOk"}, {Left, 0, "btnCancel"}, {Up, 0, "btnOk"}, {Down, 0, "btnCancel"}}},
+      {"with nothing focused they start from the default button", "", {{Right, 0, "btnCancel"}}},
+      // The edit and the combo box keep their own arrows.
+      {"the edit moves its caret", "edtName", {{Right, 0, "edtName"}, {Down, 0, "edtName"}}},
+      {"the combo box chooses", "cbbChoice", {{Down, 0, "cbbChoice"}, {Left, 0, "cbbChoice"}}},
+      {"Ctrl+Tab is not Tab", "edtName", {{Tab, platform::ssCtrl, "edtName"}}},
+  };
+  WhenIdle([&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      dialog_.SetActiveControl(std::string(c.start).empty() ? nullptr : dialog_.FindComponent(c.start));
+      for (const Step& step : c.steps) {
+        App().DeliverKeyDown(dialog_, step.key, step.shift);
+        const platform::Control* focus = dialog_.ActiveControl();
+        EXPECT_EQ(focus == nullptr ? std::string() : focus->Name(), step.focused);
+      }
+    }
+    // Hidden and disabled controls are passed by.
+    dialog_.choice.SetVisible(false);
+    dialog_.cancel.SetEnabled(false);
+    dialog_.name.SetFocus();
+    Key(Tab);
+    EXPECT_EQ(dialog_.ActiveControl(), &dialog_.ok);
+    Key(Tab);
+    EXPECT_EQ(dialog_.ActiveControl(), &dialog_.name);
+    dialog_.ok.SetFocus();
+    Key(Right);
+    EXPECT_EQ(dialog_.ActiveControl(), &dialog_.ok);
+    dialog_.choice.SetVisible(true);
+    dialog_.cancel.SetEnabled(true);
+    // So is a control outside the window, where nobody sees it.
+    dialog_.choice.SetBounds(10, 140, 100, 20);
+    dialog_.name.SetFocus();
+    Key(Tab);
+    EXPECT_EQ(dialog_.ActiveControl(), &dialog_.ok);
+    dialog_.choice.SetBounds(10, 40, 100, 20);
+    // What Tab reached, Space presses.
+    dialog_.SetActiveControl(nullptr);
+    Key(Tab);
+    Key(Tab);
+    Key(Tab);
+    Key(Tab);
+    Key(platform::keys::Space);
+  });
+  EXPECT_EQ(dialog_.ShowModal(), platform::mrCancel);
+  EXPECT_EQ(dialog_.clicks, std::vector<std::string>{"cancel"});
+}
+
 }  // namespace
 }  // namespace platform_test

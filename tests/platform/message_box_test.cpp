@@ -84,6 +84,14 @@ TEST_F(MessageBoxTest, ReturnTakesTheFirstButtonAndEscapeCancelsWhereThereIsAWay
     Click("No");
   });
   EXPECT_EQ(App().MessageBox("text", MessageIcon::None, MessageButtons::YesNo), platform::mrNo);
+  // From the keyboard alone a Yes/No question is answered No by moving the focus to it first.
+  for (int move : {platform::keys::Right, platform::keys::Tab}) {
+    WhenIdle([&] {
+      Key(move);
+      Key(platform::keys::Return);
+    });
+    EXPECT_EQ(App().MessageBox("text", MessageIcon::None, MessageButtons::YesNo), platform::mrNo) << move;
+  }
   // The close box of a box with OK alone answers OK.
   WhenIdle([&] { App().DeliverCloseRequest(Box()); });
   EXPECT_EQ(App().MessageBox("text", MessageIcon::Error, MessageButtons::Ok), platform::mrOk);

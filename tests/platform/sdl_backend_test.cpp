@@ -153,5 +153,64 @@ TEST_F(SdlBackendTest, FramesShowTheFormsColoursAndOnlyTheChangedPartChanges) {
   }
 }
 
+TEST_F(SdlBackendTest, WindowsBelongToTheMainWindowAndTellTheirSizeLimits) {
+  ScopedEnv dummy("SDL_VIDEODRIVER", "dummy");
+  std::string error;
+  std::unique_ptr<platform::Backend> opened = platform::OpenSdlBackend(&error, 2);
+  ASSERT_NE(opened, nullptr) << error;
+  platform::Backend& sdl = *opened;
+  platform::App().SetBackend(std::move(opened));
+
+  platform::Form main("frmMain");
+  main.SetClientSize(100, 80);
+  platform::App().SetMainForm(main);  // until main goes, with the test
+  platform::Form fixed("frmFixed");
+  fixed.SetClientSize(60, 40);
+  platform::Form sizeable("frmSizeable");
+  sizeable.SetClientSize(70, 50);
+  sizeable.SetSizeLimits(platform::Point{70, 30}, platform::Point{70, 90});
+  for (platform::Form* form : {&main, &fixed, &sizeable}) form->Show();
+
+  struct Case {
+    platform::Form* form;
+    platform::Point min, max;  // in screen pixels, at the factor 2
+    SDL_Window* owner;
+  };
+  const Case cases[] = {
+      {&main, {200, 160}, {200, 160}, nullptr},
+      {&fixed, {120, 80}, {120, 80}, platform::SdlWindowOf(sdl, main)},
+      {&sizeable, {140, 60}, {140, 180}, platform::SdlWindowOf(sdl, main)},
+  };
+  for (const Case& c : cases) {
+    SDL_Window* window = platform::SdlWindowOf(sdl, *c.form);
+    ASSERT_NE(window, nullptr) << c.form->Name();
+    platform::Point min;
+    platform::Point max;
+    SDL_GetWindowMinimumSize(window, &min.x, &min.y);
+    SDL_GetWindowMaximumSize(window, &max.x, &max.y);
+    EXPECT_EQ(min, c.min) << c.form->Name();
+    EXPECT_EQ(max, c.max) << c.form->Name();
+    EXPECT_EQ(platform::SdlOwnerOf(sdl, *c.form), c.owner) << c.form->Name();
+  }
+  // A fixed window that grows raises its maximum before its minimum.
+  fixed.SetClientSize(90, 70);
+  platform::Point min;
+  SDL_GetWindowMinimumSize(platform::SdlWindowOf(sdl, fixed), &min.x, &min.y);
+  EXPECT_EQ(min, (platform::Point{180, 140}));
+
+  // The user's new size reaches the form, in client pixels and within its limits.
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  event.window.windowID = SDL_GetWindowID(platform::SdlWindowOf(sdl, sizeable));
+  event.window.data1 = 300;
+  event.window.data2 = 400;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  platform::App().ProcessMessages();
+  EXPECT_EQ(sizeable.ClientWidth(), 70);
+  EXPECT_EQ(sizeable.ClientHeight(), 90);
+  for (platform::Form* form : {&sizeable, &fixed, &main}) form->Hide();
+}
+
 }  // namespace
 }  // namespace platform_test

@@ -32,6 +32,27 @@ TEST(WindowFitTest, TheScaleIsTheLargestAtWhichTheFramedGameWindowFits) {
   EXPECT_EQ(ScaleToFit(kGame, WindowFrame{}, RectAt(0, 0, 1264, 850)), 2) << "an exact fit counts";
 }
 
+TEST(WindowFitTest, TheScaleLetsTheWindowsAtTheirOwnSpotFitToo) {
+  // A window of 248x132 at (335, 344) over the game window, as the person window is.
+  const Rect person[] = {RectAt(335, 344, 248, 132)};
+  struct Case {
+    const char* screen;
+    Rect usable;
+    int scale;
+  };
+  const Case cases[] = {
+      {"2560x1440: its bottom at 1428 and the frame's at 1432", RectAt(0, 0, 2560, 1440), 3},
+      {"2560x1440 with a 40 pixel panel at the top", RectAt(0, 40, 2560, 1400), 3},
+      {"2560x1440 with a 40 pixel panel at the bottom: 3x would end on it", RectAt(0, 0, 2560, 1400), 2},
+      {"1920x1080", RectAt(0, 0, 1920, 1080), 2},
+      {"1024x768", RectAt(0, 0, 1024, 768), 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScaleToFit(kGame, person, kFrame, c.usable), c.scale) << c.screen;
+  }
+  EXPECT_EQ(ScaleToFit(kGame, {}, kFrame, RectAt(0, 0, 2560, 1400)), 3) << "the game window alone fits at 3x";
+}
+
 TEST(WindowFitTest, AWindowIsKeptOnTheUsableArea) {
   struct Case {
     const char* what;

@@ -134,15 +134,42 @@ TEST_F(InfoListsTest, ADoubleClickWithoutARowDoesNothing) {
   EXPECT_FALSE(main_->sbnGunyuuOpen.Down()) << "closing the window releases its toggle";
 }
 
-TEST_F(InfoListsTest, TheWindowKeepsItsWidthAndAHeightWithinItsRange) {
-  for (const int asked : {100, 232, 300, 436, 900}) {
-    Form3->SetInfoHeight(asked);
-    const int height = std::clamp(asked, TForm3::kMinHeight, TForm3::kMaxHeight);
+TEST_F(InfoListsTest, TheUserGivesTheWindowAHeightWithinItsRangeAndTheLayoutFollows) {
+  // The window system is told the range: the width is fixed, the height 232..436.
+  Form3->Show();
+  const platform::HeadlessWindow* window = Backend().WindowOf(*Form3);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->min_size, (platform::Point{374, 232}));
+  EXPECT_EQ(window->max_size, (platform::Point{374, 436}));
+  EXPECT_EQ(Form3->ClientHeight(), 300);
+  EXPECT_EQ(Form3->bbnClose.Top(), 300 - 46) << "the buttons sit 4 pixels below the tabs";
+  struct Case {
+    platform::Point asked;
+    int height;
+  };
+  for (const Case c : {Case{{374, 100}, 232}, Case{{374, 232}, 232}, Case{{500, 300}, 300}, Case{{374, 436}, 436},
+                       Case{{200, 900}, 436}}) {
+    platform::App().DeliverResize(*Form3, c.asked);
     EXPECT_EQ(Form3->ClientWidth(), TForm3::kWidth);
-    EXPECT_EQ(Form3->ClientHeight(), height);
-    EXPECT_EQ(Form3->pclInfo.Height(), height - 50);
-    EXPECT_EQ(Form3->lbxIWSyou.Height(), height - 95);
+    EXPECT_EQ(Form3->ClientHeight(), c.height);
+    EXPECT_EQ(Form3->pclInfo.Height(), c.height - 50);
+    EXPECT_EQ(Form3->lbxIWSyou.Height(), c.height - 95);
+    EXPECT_EQ(Form3->lbxIWGun.Height(), c.height - 95);
+    EXPECT_EQ(Form3->sbnOutput.Top(), c.height - 46);
+    EXPECT_EQ(Form3->bbnClose.Top(), c.height - 46);
   }
+  Form3->Hide();
+}
+
+TEST_F(InfoListsTest, EscapeClosesTheWindowWithItsCloseButton) {
+  int closes = 0;
+  WhenIdle([&closes] {
+    Form3->bbnClose.OnClick = [&closes](platform::Control&) { ++closes; };
+    platform::App().DeliverKeyDown(*Form3, platform::keys::Escape, 0);
+  });
+  EXPECT_EQ(Form3->ShowModal(), 1);
+  EXPECT_EQ(closes, 1);
+  Form3->bbnClose.OnClick = nullptr;
 }
 
 // Stepping through the warlords skips those out of play, never the court, and stays put when no

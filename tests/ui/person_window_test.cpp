@@ -382,5 +382,45 @@ TEST_F(PersonWindowTest, TheHeadlessRunnerAnswersByClickingAndLogsEveryLine) {
   EXPECT_EQ(file, platform::GetTranscript().ToLog());
 }
 
+TEST_F(PersonWindowTest, TheRunnersKeysAnswerEveryLayout) {
+  struct Case {
+    int layout;
+    const char* keys;  // runner commands; each case's keys end with its answer
+    int answer;
+  };
+  const Case cases[] = {
+      {SWBtnOk, "key Return", SWAnswerOk},
+      {SWBtnOk, "key Escape", SWAnswerOk},
+      // With no button focused Space is no answer; Return after it is.
+      {SWBtnOk, "key Space\nkey Return", SWAnswerOk},
+      {SWBtnYesNo, "key Return", SWAnswerYes},
+      {SWBtnYesNo, "key Escape", SWAnswerNo},
+      {SWBtnYesNo, "key Right\nkey Space", SWAnswerNo},
+      {SWBtnYesNo, "key Tab\nkey Tab\nkey Return", SWAnswerNo},
+      {SWBtnYesNo, "key Right\nkey Left\nkey Return", SWAnswerYes},
+      {SWBtnAll, "key Return", SWAnswerOk},
+      {SWBtnAll, "key Escape", SWAnswerOk},
+      {SWBtnAll, "key Right\nkey Return", SWAnswerYes},
+      {SWBtnAll, "key Left\nkey Space", SWAnswerNo},
+      // 決 is disabled in layout 4: the arrows pass it by.
+      {SWBtnOkNo, "key Right\nkey Return", SWAnswerNo},
+      {SWBtnOkNo, "key Right\nkey Right\nkey Return", SWAnswerOk},
+  };
+  for (const Case& c : cases) {
+    const std::string what = "layout " + std::to_string(c.layout) + ": " + c.keys;
+    platform::script::ParseResult parsed = platform::script::Parse(std::string(c.keys) + "\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    platform::ScriptRunner runner(Backend(), std::move(parsed.commands));
+    Backend().SetIdleHandler([&runner] { return runner.RunNext(); });
+    Form2->SWMsg(0, kSpeaker, 0, c.layout, "?");
+    EXPECT_EQ(Form2->ModalResult(), c.answer) << what;
+    EXPECT_EQ(LastEntry().answer, c.answer == 1 ? "OK" : c.answer == 6 ? "Yes" : "No") << what;
+    // A key left over would find no window showing and fail the runner.
+    EXPECT_FALSE(runner.RunNext()) << what;
+    EXPECT_FALSE(runner.Failed()) << what << ": " << runner.Error();
+  }
+  Form2->btnSKYes.SetCaption(Sjis(u8"決"));
+}
+
 }  // namespace
 }  // namespace dialogue_test

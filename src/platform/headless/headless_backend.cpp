@@ -3,12 +3,27 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/form.h"
 
 namespace platform {
 
 void HeadlessBackend::WaitEvents(std::int64_t) {
   // The virtual clock does not run while the program waits: time passes only when the input says so.
   if (!idle_ || !idle_()) App().Terminate();
+}
+
+void HeadlessBackend::FormChanged(Form& form) {
+  if (!form.Visible() && !windows_.contains(&form)) return;
+  HeadlessWindow& window = windows_[&form];
+  window.owner = App().OwnerOf(form);
+  window.modal = form.IsModal();
+  window.min_size = form.MinClientSize();
+  window.max_size = form.MaxClientSize();
+}
+
+const HeadlessWindow* HeadlessBackend::WindowOf(const Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : &it->second;
 }
 
 void HeadlessBackend::Sleep(int milliseconds) { now_ += std::max(milliseconds, 0); }

@@ -5,10 +5,20 @@
 // program quits.
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "platform/backend.h"
 
 namespace platform {
+
+// What the window system was told of a form's window, as a desktop's window manager would read it.
+struct HeadlessWindow {
+  const Form* owner = nullptr;  // the window it is kept above (transient for)
+  bool modal = false;
+  Point min_size{};  // the client sizes the user may give it
+  Point max_size{};
+  int raised = 0;  // how often it was brought to the front and given the keyboard
+};
 
 class HeadlessBackend : public Backend {
  public:
@@ -20,8 +30,9 @@ class HeadlessBackend : public Backend {
   void PollEvents() override {}
   void WaitEvents(std::int64_t deadline) override;
   void Sleep(int milliseconds) override;
-  void FormChanged(Form&) override {}
-  void FormDestroyed(Form&) override {}
+  void FormChanged(Form& form) override;
+  void FormDestroyed(Form& form) override { windows_.erase(&form); }
+  void RaiseForm(Form& form) override { ++windows_[&form].raised; }
   bool ShowsFrames() const override { return false; }
   void Present(Form&, const Bitmap&, const Rect&) override {}
   void SetCursor(const CursorShape* shape) override { cursor_ = shape; }
@@ -31,6 +42,8 @@ class HeadlessBackend : public Backend {
 
   const CursorShape* Cursor() const { return cursor_; }
   const Bitmap& Icon() const { return icon_; }
+  // The window of a form that has been shown, nullptr for one never shown.
+  const HeadlessWindow* WindowOf(const Form& form) const;
 
   // Lets `milliseconds` of virtual time pass, delivering the timer ticks that fall due on the way
   // (their handlers may open modal forms, which then take their input from the idle handler).
@@ -44,6 +57,7 @@ class HeadlessBackend : public Backend {
   IdleHandler idle_;
   const CursorShape* cursor_ = nullptr;
   Bitmap icon_;
+  std::map<const Form*, HeadlessWindow> windows_;
 };
 
 // The headless backend in use, nullptr when the application runs on another.

@@ -18,7 +18,9 @@
 #include "platform/form.h"
 #include "platform/sdl/display_lost.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_frame_hints.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_size_limits.h"
 #include "platform/sdl/window_fit.h"
 
 namespace platform {
@@ -73,6 +75,10 @@ struct Window {
   bool shown = false;
   bool placed = false;
   Point placed_at{};
+  SDL_Window* owner = nullptr;  // the window it was made transient for
+  // Placed before the window system knew its frame: clipped again once the frame is known.
+  bool frame_unknown = false;
+  int frame_hints = -1;  // the frame's buttons last told to the window system
 };
 
 // Bitmap pixels are 0x00BBGGRR: in memory R, G, B, unused, which SDL calls XBGR8888.
@@ -146,20 +152,34 @@ class SdlBackend final : public Backend {
   void Sleep(int milliseconds) override { SDL_Delay(static_cast<Uint32>(std::max(milliseconds, 0))); }
   void FormChanged(Form& form) override;
   void FormDestroyed(Form& form) override;
+  void RaiseForm(Form& form) override;
   void Present(Form& form, const Bitmap& picture, const Rect& changed) override;
   void SetCursor(const CursorShape* shape) override;
   void SetIcon(const Bitmap& picture, Color transparent) override;
   void Beep() override;
   Point ScreenSize() override;
 
+  // What the backend made of a form: its window and the window it made it transient for.
+  SDL_Window* SdlWindow(const Form& form) const {
+    auto it = windows_.find(const_cast<Form*>(&form));
+    return it == windows_.end() ? nullptr : it->second.window;
+  }
+  SDL_Window* SdlOwner(const Form& form) const {
+    auto it = windows_.find(const_cast<Form*>(&form));
+    return it == windows_.end() ? nullptr : it->second.owner;
+  }
+
  private:
   Window& WindowOf(Form& form);
   void Place(Form& form, Window& w);
+  void SetOwner(Form& form, Window& w);
+  void KeepOnArea(Window& w);
   Form* FormOfWindow(Uint32 id);
   void Handle(const SDL_Event& event);
   Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
 
-  WindowFrame FrameOf(const Window& w) const;
+  // The frame the window system put around a showing window; false while it is not known.
+  bool RealFrame(const Window& w, WindowFrame& frame) const;
 
   int scale_;
   // Whether SDL can block on the video driver's events; on the others it polls them every
@@ -200,13 +220,11 @@ Window& SdlBackend::WindowOf(Form& form) {
   return w;
 }
 
-WindowFrame SdlBackend::FrameOf(const Window& w) const {
-  WindowFrame frame;
-  if (!w.shown || SDL_GetWindowBordersSize(w.window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
-      (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0)) {
-    return kFrameEstimate;
+bool SdlBackend::RealFrame(const Window& w, WindowFrame& frame) const {
+  if (!w.shown || SDL_GetWindowBordersSize(w.window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+    return false;
   }
-  return frame;
+  return frame.top != 0 || frame.left != 0 || frame.bottom != 0 || frame.right != 0;
 }
 
 void SdlBackend::Place(Form& form, Window& w) {
@@ -242,8 +260,24 @@ void SdlBackend::Place(Form& form, Window& w) {
       break;
     }
   }
-  const Point clipped = ClipToArea(wanted, size, FrameOf(w), usable);
+  WindowFrame frame;
+  w.frame_unknown = !RealFrame(w, frame);
+  const Point clipped = ClipToArea(wanted, size, w.frame_unknown ? kFrameEstimate : frame, usable);
   SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+}
+
+void SdlBackend::KeepOnArea(Window& w) {
+  // A window manager may take the position asked for a window not yet framed as its frame's, and
+  // put the client a title bar lower: once the frame is known the window is clipped again.
+  WindowFrame frame;
+  if (!w.frame_unknown || !RealFrame(w, frame)) return;
+  w.frame_unknown = false;
+  Point at{};
+  Point size{};
+  SDL_GetWindowPosition(w.window, &at.x, &at.y);
+  SDL_GetWindowSize(w.window, &size.x, &size.y);
+  const Point clipped = ClipToArea(at, size, frame, UsableArea());
+  if (clipped != at) SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
 }
 
 void SdlBackend::FormChanged(Form& form) {
@@ -261,10 +295,18 @@ void SdlBackend::FormChanged(Form& form) {
   if (width != wanted_width || height != wanted_height) {
     SDL_SetWindowSize(w.window, wanted_width, wanted_height);
   }
-  SDL_SetWindowResizable(w.window, SDL_FALSE);
+  const Point min = form.MinClientSize();
+  const Point max = form.MaxClientSize();
+  SetSdlSizeLimits(w.window, Point{min.x * scale_, min.y * scale_}, Point{max.x * scale_, max.y * scale_});
   SDL_SetWindowBordered(w.window, form.Border() == BorderStyle::None ? SDL_FALSE : SDL_TRUE);
+  const int frame_hints = form.Border() == BorderStyle::None ? -1 : (form.UserSizeable() ? 1 : 0) | (form.HasCloseBox() ? 2 : 0);
+  if (frame_hints >= 0 && frame_hints != w.frame_hints) {
+    SetSdlFrameHints(w.window, form.UserSizeable(), form.HasCloseBox());
+  }
+  w.frame_hints = frame_hints;
   SDL_SetWindowAlwaysOnTop(w.window, form.StayOnTop() ? SDL_TRUE : SDL_FALSE);
   if (form.Visible()) {
+    SetOwner(form, w);
     Place(form, w);
     if (!w.shown) {
       SDL_ShowWindow(w.window);
@@ -276,6 +318,23 @@ void SdlBackend::FormChanged(Form& form) {
     SDL_HideWindow(w.window);
     w.shown = false;
   }
+}
+
+void SdlBackend::SetOwner(Form& form, Window& w) {
+  Form* owner = App().OwnerOf(form);
+  auto it = owner != nullptr ? windows_.find(owner) : windows_.end();
+  SDL_Window* parent = it != windows_.end() ? it->second.window : nullptr;
+  if (parent == nullptr || parent == w.owner) return;
+  // On X11 this is the transient-for hint: the window manager keeps the window above its owner.
+  SDL_SetWindowModalFor(w.window, parent);
+  w.owner = parent;
+}
+
+void SdlBackend::RaiseForm(Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end() || it->second.window == nullptr || !it->second.shown) return;
+  SDL_RaiseWindow(it->second.window);
+  SDL_SetWindowInputFocus(it->second.window);
 }
 
 void SdlBackend::FormDestroyed(Form& form) {
@@ -423,6 +482,13 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: app.DeliverActivate(*form); break;
         case SDL_WINDOWEVENT_EXPOSED: form->MarkDirty(); break;
         case SDL_WINDOWEVENT_LEAVE: app.DeliverMouseLeave(*form); break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MOVED:
+          KeepOnArea(windows_[form]);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          app.DeliverResize(*form, ToClient(event.window.data1, event.window.data2));
+          break;
         default: break;
       }
       return;
@@ -514,7 +580,17 @@ void SdlBackend::WaitEvents(std::int64_t deadline) {
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale) {
+SDL_Window* SdlWindowOf(Backend& backend, const Form& form) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  return sdl != nullptr ? sdl->SdlWindow(form) : nullptr;
+}
+
+SDL_Window* SdlOwnerOf(Backend& backend, const Form& form) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  return sdl != nullptr ? sdl->SdlOwner(form) : nullptr;
+}
+
+std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span<const Rect> placed) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // whole-factor scaling keeps pixels sharp
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -538,7 +614,7 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale) {
   }
   if (driver == "x11") EndWhenTheX11DisplayIsLost();
   if (scale <= 0) scale = ScaleFromText(std::getenv("VANTREL_SCALE"));
-  if (scale <= 0) scale = ScaleToFit(kGameClient, kFrameEstimate, UsableArea());
+  if (scale <= 0) scale = ScaleToFit(kGameClient, placed, kFrameEstimate, UsableArea());
   return std::make_unique<SdlBackend>(scale);
 }
 

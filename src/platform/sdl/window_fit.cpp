@@ -12,6 +12,18 @@ int ScaleToFit(Point client, const WindowFrame& frame, const Rect& usable) {
   return std::clamp(std::min(room_x / client.x, room_y / client.y), 1, kMaxScale);
 }
 
+int ScaleToFit(Point client, std::span<const Rect> placed, const WindowFrame& frame, const Rect& usable) {
+  int scale = ScaleToFit(client, frame, usable);
+  auto fits = [&frame, &usable](const Rect& r, int s) {
+    return r.left * s - frame.left >= usable.left && r.top * s - frame.top >= usable.top &&
+           r.right * s + frame.right <= usable.right && r.bottom * s + frame.bottom <= usable.bottom;
+  };
+  for (const Rect& r : placed) {
+    while (scale > 1 && !fits(r, scale)) --scale;
+  }
+  return scale;
+}
+
 namespace {
 
 // One axis: the lowest and the highest client start that keep the framed window inside.

@@ -2,6 +2,8 @@
 // How the game's windows fit the desktop: the whole scale factor for the screen, and a window's
 // position kept on the usable area. Pure arithmetic on sizes in screen pixels, so that it can be
 // checked for any screen.
+#include <span>
+
 #include "platform/geometry.h"
 
 namespace platform {
@@ -19,6 +21,11 @@ inline constexpr int kMaxScale = 8;
 // The largest whole factor 1..kMaxScale at which a client area of `client` pixels, with `frame`
 // around it, fits inside `usable`; 1 when even that does not fit.
 int ScaleToFit(Point client, const WindowFrame& frame, const Rect& usable);
+
+// As above for a main window of `client` centred on the area, and at most as large as lets every
+// window of `placed` fit too: client rectangles at factor 1 that the window system shows at their
+// own spot (scaled, from the screen's corner), each with `frame` around it.
+int ScaleToFit(Point client, std::span<const Rect> placed, const WindowFrame& frame, const Rect& usable);
 
 // The client position nearest to `wanted` at which a client of `size` pixels with its frame lies
 // inside `usable`; a window larger than the area keeps its frame's top left corner on the area's.
