@@ -95,6 +95,23 @@ void Canvas::DrawShape(long long left, long long top, long long right, long long
                     std::max(outer.corner_height - 2 * width, 0LL)};
   const bool dotted = pen.style == PenStyle::Dot && width == 1;
 
+  if (!dotted && (outer.corner_width <= 0 || outer.corner_height <= 0)) {
+    // Square corners: the ring is the band above the hole, the two sides of the hole and the band
+    // below it, each a box of whole rows; the same pixels as the row walk below.
+    const long long rows_last = std::min(outer.bottom, rows_end);
+    if (inner.left >= inner.right || inner.top >= inner.bottom) {
+      raster::FillBox(bitmap, outer.left, outer.top, outer.right, rows_last, pen.color);
+      return;
+    }
+    const long long hole_end = std::min(inner.bottom, rows_last);
+    raster::FillBox(bitmap, outer.left, outer.top, outer.right, std::min(inner.top, rows_last), pen.color);
+    raster::FillBox(bitmap, outer.left, inner.top, inner.left, hole_end, pen.color);
+    if (filled) raster::FillBox(bitmap, inner.left, inner.top, inner.right, hole_end, brush.color);
+    raster::FillBox(bitmap, inner.right, inner.top, outer.right, hole_end, pen.color);
+    raster::FillBox(bitmap, outer.left, inner.bottom, outer.right, rows_last, pen.color);
+    return;
+  }
+
   const auto draw_ring = [&](long long x0, long long x1, long long y) {
     if (!dotted) {
       raster::FillSpan(bitmap, x0, x1, y, pen.color);

@@ -12,32 +12,37 @@ namespace {
 
 TypeFace* FaceOf(const Font& font) { return FindTypeFace(font.face, font.PixelHeight(), font.bold); }
 
+// Only the part of the glyph that lies on the bitmap is walked.
 void DrawGlyph(Bitmap& bitmap, const Glyph& glyph, long long x, long long y, Color ink) {
   const long long left = x + glyph.left;
   const long long top = y + glyph.top;
-  for (int gy = 0; gy < glyph.height; ++gy) {
-    const long long py = top + gy;
-    if (py < 0 || py >= bitmap.Height()) continue;
-    Color* row = bitmap.Row(static_cast<int>(py));
+  const long long first_row = std::max(0LL, -top);
+  const long long end_row = std::min<long long>(glyph.height, bitmap.Height() - top);
+  const long long first_column = std::max(0LL, -left);
+  const long long end_column = std::min<long long>(glyph.width, bitmap.Width() - left);
+  for (long long gy = first_row; gy < end_row; ++gy) {
+    Color* row = bitmap.Row(static_cast<int>(top + gy));
     const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(gy) * glyph.width;
-    for (int gx = 0; gx < glyph.width; ++gx) {
-      const long long px = left + gx;
-      if (coverage[gx] == 0 || px < 0 || px >= bitmap.Width()) continue;
-      row[px] = raster::Blend(row[px], ink, coverage[gx]);
+    for (long long gx = first_column; gx < end_column; ++gx) {
+      if (coverage[gx] != 0) row[left + gx] = raster::Blend(row[left + gx], ink, coverage[gx]);
     }
   }
+}
+
+// The width of `text` in `face`.
+int WidthIn(TypeFace& face, std::string_view text) {
+  int width = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos += cp932::CharLength(text, pos)) {
+    width += face.GlyphOf(cp932::CharCode(text, pos)).advance;
+  }
+  return width;
 }
 
 }  // namespace
 
 int Canvas::TextWidth(std::string_view text) const {
   TypeFace* face = FaceOf(font);
-  if (!face) return 0;
-  int width = 0;
-  for (std::size_t pos = 0; pos < text.size(); pos += cp932::CharLength(text, pos)) {
-    width += face->GlyphOf(cp932::CharCode(text, pos)).advance;
-  }
-  return width;
+  return face ? WidthIn(*face, text) : 0;
 }
 
 int Canvas::TextHeight(std::string_view) const {
@@ -47,18 +52,25 @@ int Canvas::TextHeight(std::string_view) const {
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
   TypeFace* face = FaceOf(font);
-  const int width = TextWidth(text);
-  if (face && brush.style == BrushStyle::Solid) {
-    raster::FillBox(*target_, x, y, static_cast<long long>(x) + width, static_cast<long long>(y) + face->LineHeight(),
-                    brush.color);
-  }
+  int width = 0;
   if (face) {
+    // An opaque background goes under the whole run first; otherwise the run's width is summed
+    // as its glyphs are drawn.
+    const bool opaque = brush.style == BrushStyle::Solid;
+    if (opaque) {
+      width = WidthIn(*face, text);
+      raster::FillBox(*target_, x, y, static_cast<long long>(x) + width,
+                      static_cast<long long>(y) + face->LineHeight(), brush.color);
+    }
     long long pen_x = x;
+    int advances = 0;
     for (std::size_t pos = 0; pos < text.size(); pos += cp932::CharLength(text, pos)) {
       const Glyph& glyph = face->GlyphOf(cp932::CharCode(text, pos));
       DrawGlyph(*target_, glyph, pen_x, y, font.color);
       pen_x += glyph.advance;
+      advances += glyph.advance;
     }
+    if (!opaque) width = advances;
   }
   MoveTo(static_cast<int>(std::min<long long>(static_cast<long long>(x) + width, INT32_MAX)), y);
 }

@@ -94,25 +94,33 @@ TosiReuse TosiDrawCache::Restore(int c, const TosiDrawInputs& inputs, platform::
 void TosiDrawCache::Keep(int c, TosiDrawInputs inputs, const platform::Canvas& canvas) {
   if (c < 0 || c >= static_cast<int>(entries_.size())) return;
   Entry& e = entries_[c];
-  const platform::Bitmap& map = canvas.Target();
   e.kept = true;
   e.intact = true;
+  e.saved = false;  // a redraw of everything changes each area again before anything draws over it
   e.inputs = std::move(inputs);
-  e.area = AreaOf(c, map);
-  e.pixels.resize(static_cast<std::size_t>(std::max(e.area.Width(), 0)) * std::max(e.area.Height(), 0));
-  const std::size_t row_bytes = static_cast<std::size_t>(std::max(e.area.Width(), 0)) * sizeof(platform::Color);
-  for (int y = e.area.top; y < e.area.bottom; ++y) {
-    std::memcpy(e.pixels.data() + static_cast<std::size_t>(y - e.area.top) * e.area.Width(), map.Row(y) + e.area.left,
-                row_bytes);
-  }
+  e.area = AreaOf(c, canvas.Target());
   e.pen = canvas.pen;
   e.brush = canvas.brush;
   e.font = canvas.font;
   e.pen_pos = canvas.PenPos();
 }
 
-void TosiDrawCache::Touch(int c) {
-  if (c >= 0 && c < static_cast<int>(entries_.size())) entries_[c].intact = false;
+void TosiDrawCache::Touch(int c, const platform::Bitmap& map) {
+  if (c < 0 || c >= static_cast<int>(entries_.size())) return;
+  Entry& e = entries_[c];
+  if (e.kept && e.intact && !e.saved && AreaOf(c, map) == e.area) {
+    const int width = std::max(e.area.Width(), 0);
+    e.pixels.resize(static_cast<std::size_t>(width) * std::max(e.area.Height(), 0));
+    const std::size_t row_bytes = static_cast<std::size_t>(width) * sizeof(platform::Color);
+    for (int y = e.area.top; y < e.area.bottom; ++y) {
+      std::memcpy(e.pixels.data() + static_cast<std::size_t>(y - e.area.top) * width, map.Row(y) + e.area.left,
+                  row_bytes);
+    }
+    e.saved = true;
+  }
+  // Pixels never taken aside cannot be put back: the area is then drawn anew.
+  if (!e.saved) e.kept = false;
+  e.intact = false;
 }
 
 void TosiDrawCache::Clear() {

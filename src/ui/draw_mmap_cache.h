@@ -67,16 +67,19 @@ class TosiDrawCache {
   // When city c was last drawn from `inputs`: puts its pixels back onto the canvas's bitmap (unless
   // nothing has drawn over them since) and the canvas in the state the drawing left it.
   TosiReuse Restore(int c, const TosiDrawInputs& inputs, platform::Canvas& canvas);
-  // Keeps city c's area of the canvas's bitmap, just drawn from `inputs`, and the canvas state.
+  // Keeps city c's area of the canvas's bitmap, just drawn from `inputs`, and the canvas state. The
+  // pixels stay where they are until something is about to draw over them (Touch).
   void Keep(int c, TosiDrawInputs inputs, const platform::Canvas& canvas);
-  // Something other than the area's own drawing drew into city c's area.
-  void Touch(int c);
+  // Something other than the area's own drawing is about to draw into city c's area of `map`: the
+  // area's pixels, while still those of its drawing, are taken aside first.
+  void Touch(int c, const platform::Bitmap& map);
   void Clear();
 
  private:
   struct Entry {
     bool kept = false;
     bool intact = false;  // the map still holds the pixels kept
+    bool saved = false;   // `pixels` hold them too
     TosiDrawInputs inputs;
     platform::Rect area;  // on the map picture
     std::vector<platform::Color> pixels;

@@ -47,8 +47,8 @@ void PaintTosiSlot(int person, int w, int c, int slot) {
   TForm1* form = MainWindow();
   const int s = ShownTosiSlot(c, slot);
   if (form == nullptr || !TTosi::IsGarrisonSlot(s)) return;
+  MMapTosiCache().Touch(c, form->MMapCanvas().Target());
   PaintBox(form->MMapCanvas(), TosiSlotBoxPos(c, s), person, w);
-  MMapTosiCache().Touch(c);
   form->imgMMap.Invalidate();
 }
 
@@ -177,7 +177,7 @@ void DrawSelFocus() {
   if (IsTosi(pick.HitTosi) && TTosi::IsGarrisonSlot(pick.HitSlot)) {
     at = TosiSlotBoxPos(pick.HitTosi, pick.HitSlot);
     canvas = &form->MMapCanvas();
-    MMapTosiCache().Touch(pick.HitTosi);
+    MMapTosiCache().Touch(pick.HitTosi, canvas->Target());
     form->imgMMap.Invalidate();
   } else if (pick.HitTosi == 0 && IsSeat(pick.HitSlot)) {
     at = SeatBoxPos(pick.HitSlot);
@@ -196,8 +196,8 @@ void DrawSyouActMark(int mark, int person) {
     const int slot = ShownTosiSlot(s.Place, s.Slot);
     if (!TTosi::IsGarrisonSlot(slot)) return;
     const platform::Point at = TosiActMarkPos(s.Place, slot);
+    MMapTosiCache().Touch(s.Place, form->MMapCanvas().Target());
     DrawActIcon(form->MMapCanvas(), at.x, mark, at.y);
-    MMapTosiCache().Touch(s.Place);
     form->imgMMap.Invalidate();
   } else if (s.Place == PlaceHQ && s.SyouGun == PlayerGun && IsSeat(s.Slot)) {
     // The main window's panel shows the player's seats only.

@@ -38,9 +38,9 @@ class MainWindowTest : public ::testing::Test {
   // Paints the whole map over, every city area with it, as any drawing there tells the cache.
   void FillMap(platform::Color color) {
     platform::Canvas& canvas = form->MMapCanvas();
+    for (int c = TosiFirst; c <= TosiLast; ++c) MMapTosiCache().Touch(c, canvas.Target());
     canvas.brush = {color, platform::BrushStyle::Solid};
     canvas.FillRect({0, 0, TForm1::kMapSize, TForm1::kMapSize});
-    for (int c = TosiFirst; c <= TosiLast; ++c) MMapTosiCache().Touch(c);
   }
   void FillPanel(platform::Color color) {
     platform::Canvas& canvas = form->imgUGaku.PictureCanvas();

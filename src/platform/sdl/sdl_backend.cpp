@@ -88,8 +88,9 @@ int PitchOf(const Bitmap& picture) { return picture.Width() * static_cast<int>(s
 
 // A row of bitmap pixels in the display formats met in practice: as they are when the display
 // keeps R, G, B in memory order, red and blue swapped when it keeps 0x00RRGGBB words. Both loops
-// run at memory speed; SDL's general converter takes several times as long.
-void CopyRow(const Color* __restrict from, int count, Uint32 format, Uint32* __restrict to) {
+// run at memory speed; SDL's general converter takes several times as long. The swap is also built
+// for the wide vector registers that most processors have, and picked when the program starts.
+__attribute__((target_clones("avx2", "default"))) void CopyRow(const Color* __restrict from, int count, Uint32 format, Uint32* __restrict to) {
   if (format == kBitmapFormat || format == SDL_PIXELFORMAT_ABGR8888) {
     std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Color));
     return;
