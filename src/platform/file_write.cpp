@@ -22,7 +22,10 @@ constexpr std::size_t kMaxFileName = 255;
 
 std::string TempPrefix(const std::filesystem::path& target) {
   const std::size_t room = kMaxFileName - 1 - kTempMark.size() - kTempUnique.size();
-  return "." + target.filename().string().substr(0, room) + std::string(kTempMark);
+  std::string prefix(1, '.');
+  prefix.append(target.filename().string(), 0, room);
+  prefix.append(kTempMark);
+  return prefix;
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& target) {
