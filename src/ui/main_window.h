@@ -41,7 +41,7 @@ class TForm1 : public platform::Form {
   // The main map's canvas, for drawing that repaints later: unlike imgMMap.PictureCanvas() it does
   // not ask for a repaint; imgMMap.Invalidate() does, and imgMMap.MarkAreaStale() has the drawn
   // area shown with the next frame. Drawing into a city area from outside DrawMMapTosi must tell
-  // the city-area cache (MMapTosiCache().Touch).
+  // the city-area cache first (MMapTosiCache().Touch), before it draws.
   platform::Canvas& MMapCanvas() { return *mmap_canvas_; }
   // Tells this window's map picture apart from that of any other main window, even one made later
   // at the same address.
