@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/canvas_raster.h"
@@ -31,21 +32,37 @@ void Canvas::BitBlt(int x, int y, int width, int height, const Bitmap& src, int 
   const long long y_end = std::min({static_cast<long long>(height), static_cast<long long>(dst.Height()) - y,
                                     static_cast<long long>(src.Height()) - sy});
   if (x_begin >= x_end || y_begin >= y_end) return;
-  std::optional<Bitmap> snapshot;
-  const Bitmap& from = SourceFor(src, dst, snapshot);
   const long long count = x_end - x_begin;
-  for (long long row = y_begin; row < y_end; ++row) {
-    const Color* in = from.Row(static_cast<int>(sy + row)) + (sx + x_begin);
-    Color* out = dst.Row(static_cast<int>(y + row)) + (x + x_begin);
+  const long long rows = y_end - y_begin;
+  // The source block's first pixel and the distance from one of its rows to the next. A copy within
+  // one bitmap whose two blocks overlap reads from a copy of the source block, so that the block
+  // moves as a whole; blocks apart (a sheet's cell copied to another cell) are read in place.
+  const Color* in = src.Row(static_cast<int>(sy + y_begin)) + (sx + x_begin);
+  std::size_t in_stride = static_cast<std::size_t>(src.Width());
+  std::vector<Color> block;
+  const bool overlapping = &src == &dst && std::llabs(static_cast<long long>(x) - sx) < count &&
+                           std::llabs(static_cast<long long>(y) - sy) < rows;
+  if (overlapping) {
+    block.resize(static_cast<std::size_t>(count * rows));
+    for (long long row = 0; row < rows; ++row) {
+      std::memcpy(block.data() + row * count, in + static_cast<std::size_t>(row) * in_stride,
+                  static_cast<std::size_t>(count) * sizeof(Color));
+    }
+    in = block.data();
+    in_stride = static_cast<std::size_t>(count);
+  }
+  for (long long row = 0; row < rows; ++row) {
+    const Color* from = in + static_cast<std::size_t>(row) * in_stride;
+    Color* out = dst.Row(static_cast<int>(y + y_begin + row)) + (x + x_begin);
     switch (op) {
       case RasterOp::SrcCopy:
-        std::memcpy(out, in, static_cast<std::size_t>(count) * sizeof(Color));
+        std::memcpy(out, from, static_cast<std::size_t>(count) * sizeof(Color));
         break;
       case RasterOp::SrcAnd:
-        raster::AndPixels(out, in, static_cast<std::size_t>(count));
+        raster::AndPixels(out, from, static_cast<std::size_t>(count));
         break;
       case RasterOp::SrcPaint:
-        raster::OrPixels(out, in, static_cast<std::size_t>(count));
+        raster::OrPixels(out, from, static_cast<std::size_t>(count));
         break;
     }
   }

@@ -411,6 +411,36 @@ TEST_F(BlitTest, CopyOntoItselfMovesTheWholeBlock) {
   for (int x = 1; x < 6; ++x) EXPECT_EQ(target_.Pixel(x, 0), static_cast<Color>(x - 1));
 }
 
+// Copies within one bitmap, the blocks overlapping down and right, up and left, or lying apart: each
+// lands as the source block was before the copy.
+TEST_F(BlitTest, CopyWithinOneBitmapReadsTheBlockAsItWas) {
+  struct Case {
+    int x, y, sx, sy;
+    RasterOp op;
+  };
+  const Case cases[] = {{1, 1, 0, 0, RasterOp::SrcCopy}, {0, 0, 1, 1, RasterOp::SrcCopy},
+                        {3, 2, 0, 0, RasterOp::SrcCopy}, {1, 1, 0, 0, RasterOp::SrcAnd},
+                        {0, 1, 1, 0, RasterOp::SrcPaint}};
+  for (const Case& c : cases) {
+    Bitmap bitmap(6, 4, clBlack);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 6; ++x) bitmap.SetPixel(x, y, static_cast<Color>(0x010101 * (1 + x + 6 * y)));
+    const Bitmap before = bitmap;
+    Canvas(bitmap).BitBlt(c.x, c.y, 3, 2, bitmap, c.sx, c.sy, c.op);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 6; ++x) {
+        Color expected = before.Pixel(x, y);
+        if (x >= c.x && x < c.x + 3 && y >= c.y && y < c.y + 2) {
+          const Color in = before.Pixel(c.sx + x - c.x, c.sy + y - c.y);
+          expected = c.op == RasterOp::SrcCopy ? in : c.op == RasterOp::SrcAnd ? (expected & in) : (expected | in);
+        }
+        ASSERT_EQ(bitmap.Pixel(x, y), expected) << c.x << "," << c.y << " from " << c.sx << "," << c.sy << " at " << x
+                                                << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(BlitTest, DrawCopiesTheWholeBitmap) {
   canvas_.Draw(1, 1, source_);
   EXPECT_EQ(target_.Pixel(1, 1), source_.Pixel(0, 0));
