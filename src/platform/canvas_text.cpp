@@ -12,20 +12,27 @@ namespace {
 
 TypeFace* FaceOf(const Font& font) { return FindTypeFace(font.face, font.PixelHeight(), font.bold); }
 
-// Only the part of the glyph that lies on the bitmap is walked.
+// Run by run: a run of full ink is stored, a partly inked one mixed pixel by pixel; each run is cut
+// to the bitmap once.
 void DrawGlyph(Bitmap& bitmap, const Glyph& glyph, long long x, long long y, Color ink) {
   const long long left = x + glyph.left;
   const long long top = y + glyph.top;
-  const long long first_row = std::max(0LL, -top);
-  const long long end_row = std::min<long long>(glyph.height, bitmap.Height() - top);
-  const long long first_column = std::max(0LL, -left);
-  const long long end_column = std::min<long long>(glyph.width, bitmap.Width() - left);
-  for (long long gy = first_row; gy < end_row; ++gy) {
-    Color* row = bitmap.Row(static_cast<int>(top + gy));
-    const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(gy) * glyph.width;
-    for (long long gx = first_column; gx < end_column; ++gx) {
-      if (coverage[gx] != 0) row[left + gx] = raster::Blend(row[left + gx], ink, coverage[gx]);
+  const long long width = bitmap.Width();
+  const long long height = bitmap.Height();
+  if (left >= width || top >= height || left + glyph.width <= 0 || top + glyph.height <= 0) return;
+  for (const InkRun& run : glyph.runs) {
+    const long long row = top + run.y;
+    if (row < 0 || row >= height) continue;
+    const long long begin = std::max(left + run.x, 0LL);
+    const long long end = std::min(left + run.x + run.length, width);
+    if (begin >= end) continue;
+    Color* out = bitmap.Row(static_cast<int>(row));
+    if (run.full) {
+      std::fill(out + begin, out + end, ink);
+      continue;
     }
+    const std::uint8_t* coverage = glyph.coverage.data() + static_cast<std::size_t>(run.y) * glyph.width;
+    for (long long px = begin; px < end; ++px) out[px] = raster::Blend(out[px], ink, coverage[px - left]);
   }
 }
 

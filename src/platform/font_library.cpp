@@ -55,7 +55,11 @@ class CachedFace : public TypeFace {
  public:
   const Glyph& GlyphOf(std::uint16_t code) final {
     auto found = glyphs_.find(code);
-    if (found == glyphs_.end()) found = glyphs_.emplace(code, Make(code)).first;
+    if (found == glyphs_.end()) {
+      Glyph glyph = Make(code);
+      FindInkRuns(glyph);
+      found = glyphs_.emplace(code, std::move(glyph)).first;
+    }
     return found->second;
   }
 
@@ -151,6 +155,19 @@ std::map<FaceKey, std::unique_ptr<TypeFace>>& Faces() {
   return faces;
 }
 
+// The face found last: text is drawn run after run in one font, so the name is seldom read again.
+struct LastFace {
+  std::string name;
+  int pixel_height = 0;
+  bool bold = false;
+  TypeFace* face = nullptr;
+};
+
+LastFace& Last() {
+  static LastFace last;
+  return last;
+}
+
 std::unique_ptr<TypeFace> MakeFace(Family family, int pixel_height, bool bold) {
   const FontFiles& files = Files();
   switch (family) {
@@ -171,6 +188,25 @@ std::unique_ptr<TypeFace> MakeFace(Family family, int pixel_height, bool bold) {
 
 }  // namespace
 
+void FindInkRuns(Glyph& glyph) {
+  glyph.runs.clear();
+  if (glyph.coverage.size() != static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height)) return;
+  for (int y = 0; y < glyph.height; ++y) {
+    const std::uint8_t* row = glyph.coverage.data() + static_cast<std::size_t>(y) * glyph.width;
+    int x = 0;
+    while (x < glyph.width) {
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      const bool full = row[x] == 255;
+      const int start = x;
+      while (x < glyph.width && row[x] != 0 && (row[x] == 255) == full) ++x;
+      glyph.runs.push_back({y, start, x - start, full});
+    }
+  }
+}
+
 FontFiles DefaultFontFiles() {
   const std::string misc = "/usr/share/fonts/X11/misc/";
   // The IPA fonts sit under opentype/ in current Debian releases and under truetype/ in older ones.
@@ -190,6 +226,7 @@ FontFiles DefaultFontFiles() {
 }
 
 void SetFontFiles(const FontFiles& files) {
+  Last() = {};
   Faces().clear();
   font_render::CloseAll();
   Files() = files;
@@ -198,13 +235,19 @@ void SetFontFiles(const FontFiles& files) {
 TypeFace* FindTypeFace(std::string_view face_name, int pixel_height, bool bold) {
   if (pixel_height <= 0) return nullptr;
   pixel_height = std::min(pixel_height, kMaxPixelHeight);
+  LastFace& last = Last();
+  if (last.face && last.pixel_height == pixel_height && last.bold == bold && last.name == face_name) return last.face;
   const FaceKey key{FamilyOf(face_name), pixel_height, bold};
   auto& faces = Faces();
   auto found = faces.find(key);
   if (found == faces.end()) {
     found = faces.emplace(key, MakeFace(std::get<0>(key), pixel_height, bold)).first;
   }
-  return found->second.get();
+  last.name.assign(face_name);
+  last.pixel_height = pixel_height;
+  last.bold = bold;
+  last.face = found->second.get();
+  return last.face;
 }
 
 }  // namespace platform

@@ -27,6 +27,14 @@ FontFiles DefaultFontFiles();  // the files of the Debian font packages
 // Uses other files from now on; every cached face and glyph is dropped.
 void SetFontFiles(const FontFiles& files);
 
+// A stretch of inked pixels along one row of a glyph's image: all of full ink, or all partly inked.
+struct InkRun {
+  int y = 0;
+  int x = 0;
+  int length = 0;
+  bool full = false;
+};
+
 // One glyph: its advance and its image, placed relative to the top-left corner of its text cell.
 struct Glyph {
   int advance = 0;
@@ -35,7 +43,13 @@ struct Glyph {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> coverage;  // width * height, row by row: 0 none .. 255 full ink
+  // The inked pixels of `coverage` as runs, row by row: text is drawn run by run, the blank
+  // pixels never visited.
+  std::vector<InkRun> runs;
 };
+
+// Fills the glyph's runs from its coverage image.
+void FindInkRuns(Glyph& glyph);
 
 // A face at one pixel height and weight.
 class TypeFace {

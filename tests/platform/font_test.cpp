@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/cp932.h"
 #include "platform/font_library.h"
 
 namespace platform {
@@ -178,6 +179,70 @@ TEST(FontTest, NoFaceForSizesBelowOnePixel) {
   canvas.TextOut(0, 0, "あ");
   EXPECT_EQ(InkOf(bitmap, clWhite, clBlack).pixels, 0);
   EXPECT_EQ(FindTypeFace(kGothicFace, -3, false), nullptr);
+}
+
+TEST(InkRunsTest, RunsCoverTheInkedPixelsSplitWhereFullInkMeetsPartial) {
+  Glyph glyph;
+  glyph.width = 7;
+  glyph.height = 2;
+  glyph.coverage = {0, 255, 255, 128, 64, 0, 255,  //
+                    9, 0,   0,   0,   0,  0, 0};
+  FindInkRuns(glyph);
+  const std::vector<InkRun> expected = {{0, 1, 2, true}, {0, 3, 2, false}, {0, 6, 1, true}, {1, 0, 1, false}};
+  ASSERT_EQ(glyph.runs.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(glyph.runs[i].y, expected[i].y) << i;
+    EXPECT_EQ(glyph.runs[i].x, expected[i].x) << i;
+    EXPECT_EQ(glyph.runs[i].length, expected[i].length) << i;
+    EXPECT_EQ(glyph.runs[i].full, expected[i].full) << i;
+  }
+  glyph.coverage.pop_back();  // an image that does not fit its size has no runs
+  FindInkRuns(glyph);
+  EXPECT_TRUE(glyph.runs.empty());
+}
+
+// Text drawn run by run is the glyph images mixed over the background pixel by pixel, wherever the
+// text lies: inside the bitmap or over any of its edges, crisp 12-dot glyphs or anti-aliased ones.
+TEST(InkRunsTest, TextIsItsGlyphImagesMixedOverTheBackground) {
+  const std::string_view text = "国Aあ";
+  for (const int size : {9, 15}) {
+    Font font;
+    font.size = size;
+    font.color = 0x2060A0;
+    TypeFace* face = FindTypeFace(font.face, font.PixelHeight(), font.bold);
+    ASSERT_NE(face, nullptr);
+    for (const Point at : {Point{3, 2}, Point{-7, -5}, Point{20, 9}, Point{-30, 0}, Point{0, -18}}) {
+      Bitmap drawn(26, 14, 0xC0C0C0);
+      for (int x = 0; x < drawn.Width(); ++x) drawn.SetPixel(x, 7, 0x104080);  // a background that is not flat
+      Bitmap expected = drawn;
+      Canvas canvas(drawn);
+      canvas.font = font;
+      canvas.brush.style = BrushStyle::Clear;
+      canvas.TextOut(at.x, at.y, text);
+      int pen_x = at.x;
+      for (std::size_t pos = 0; pos < text.size(); pos += cp932::CharLength(text, pos)) {
+        const Glyph& glyph = face->GlyphOf(cp932::CharCode(text, pos));
+        for (int gy = 0; gy < glyph.height; ++gy) {
+          for (int gx = 0; gx < glyph.width; ++gx) {
+            const int x = pen_x + glyph.left + gx;
+            const int y = at.y + glyph.top + gy;
+            const unsigned coverage = glyph.coverage[static_cast<std::size_t>(gy * glyph.width + gx)];
+            if (coverage == 0 || x < 0 || y < 0 || x >= expected.Width() || y >= expected.Height()) continue;
+            const Color back = expected.Pixel(x, y);
+            Color mixed = 0;
+            for (int shift = 0; shift < 24; shift += 8) {
+              const unsigned b = (back >> shift) & 0xFF;
+              const unsigned i = (font.color >> shift) & 0xFF;
+              mixed |= ((b * (255 - coverage) + i * coverage + 127) / 255) << shift;
+            }
+            expected.SetPixel(x, y, mixed);
+          }
+        }
+        pen_x += glyph.advance;
+      }
+      EXPECT_TRUE(drawn == expected) << size << " pt at " << at.x << "," << at.y;
+    }
+  }
 }
 
 class MissingFontTest : public ::testing::Test {
