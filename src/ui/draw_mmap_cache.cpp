@@ -16,7 +16,7 @@ TosiDrawInputs::Unit UnitOf(int person) {
   unit.shown = IsSyouShownInBox(person);
   if (!unit.shown) return unit;
   const TSyou& s = Syou[person];
-  unit.name = s.Name.Str();
+  unit.name = s.Name;
   unit.name_img = s.NameImg;
   unit.weapon = s.Weapon;
   unit.type = s.SyouType;
@@ -45,7 +45,7 @@ TosiDrawInputs TosiDrawInputsOf(const TForm1& form, const platform::Canvas& canv
   in.map_x = t.MapX;
   in.map_y = t.MapY;
   in.frame = TosiPictureFrame(t.Develop);
-  in.name = t.Name.Str();
+  in.name = t.Name;
   in.name_img = t.NameImg;
   in.colour = static_cast<std::uint32_t>(GunColor[GunColor.Contains(t.Owner) ? t.Owner : 0]);
   in.units = {UnitOf(t.Officer0), UnitOf(t.Officer1)};

@@ -4,19 +4,20 @@
 // was last time, the pixels and the canvas state it left can simply be put back.
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "state/records.h"
 
 class TForm1;
 
-// Everything a city area's drawing depends on.
+// Everything a city area's drawing depends on. The names are kept as the records hold them, so that
+// gathering and comparing the inputs of the 33 cities at each redraw copies no text.
 struct TosiDrawInputs {
   struct Unit {
     bool shown = false;
-    std::string name;
+    decltype(TSyou::Name) name;
     int name_img = 0;
     int weapon = 0;
     int type = 0;
@@ -36,7 +37,7 @@ struct TosiDrawInputs {
   int map_x = 0;
   int map_y = 0;
   int frame = 0;
-  std::string name;
+  decltype(TTosi::Name) name;
   int name_img = 0;
   std::uint32_t colour = 0;
   std::array<Unit, 2> units{};
