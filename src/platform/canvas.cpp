@@ -63,7 +63,7 @@ void Canvas::LineTo(int x, int y) {
     if (x_major) {
       raster::FillSpan(*target_, std::min(a, b), std::max(a, b) + 1, minor0, pen.color);
     } else {
-      for (long long y = std::min(a, b); y <= std::max(a, b); ++y) raster::FillSpan(*target_, minor0, minor0 + 1, y, pen.color);
+      raster::FillBox(*target_, minor0, std::min(a, b), minor0 + 1, std::max(a, b) + 1, pen.color);
     }
     return;
   }

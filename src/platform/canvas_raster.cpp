@@ -39,7 +39,15 @@ void FillBox(Bitmap& bitmap, long long left, long long top, long long right, lon
   right = std::min(right, static_cast<long long>(bitmap.Width()));
   if (top >= bottom || left >= right) return;
   const std::size_t count = static_cast<std::size_t>(right - left);
-  for (long long y = top; y < bottom; ++y) FillPixels(bitmap.Row(static_cast<int>(y)) + left, count, c);
+  const std::size_t rows = static_cast<std::size_t>(bottom - top);
+  const std::size_t stride = static_cast<std::size_t>(bitmap.Width());
+  Color* first = bitmap.Row(static_cast<int>(top)) + left;
+  if (count == 1) {
+    // A column, as the sides of a rectangle and the upright lines are: one store a row.
+    for (std::size_t row = 0; row < rows; ++row) first[row * stride] = c;
+    return;
+  }
+  for (std::size_t row = 0; row < rows; ++row) FillPixels(first + row * stride, count, c);
 }
 
 // Combines `in` into `out` pixel by pixel with `op`, eight pixels at a time where it can.

@@ -12,20 +12,25 @@ namespace {
 
 TypeFace* FaceOf(const Font& font) { return FindTypeFace(font.face, font.PixelHeight(), font.bold); }
 
-// Run by run: a run of full ink is stored, a partly inked one mixed pixel by pixel; each run is cut
-// to the bitmap once.
+// Run by run: a run of full ink is stored, a partly inked one mixed pixel by pixel. A glyph that
+// lies on the bitmap whole is drawn without cutting; one over an edge has each run cut once.
 void DrawGlyph(Bitmap& bitmap, const Glyph& glyph, long long x, long long y, Color ink) {
   const long long left = x + glyph.left;
   const long long top = y + glyph.top;
   const long long width = bitmap.Width();
   const long long height = bitmap.Height();
   if (left >= width || top >= height || left + glyph.width <= 0 || top + glyph.height <= 0) return;
+  const bool whole = left >= 0 && top >= 0 && left + glyph.width <= width && top + glyph.height <= height;
   for (const InkRun& run : glyph.runs) {
     const long long row = top + run.y;
-    if (row < 0 || row >= height) continue;
-    const long long begin = std::max(left + run.x, 0LL);
-    const long long end = std::min(left + run.x + run.length, width);
-    if (begin >= end) continue;
+    long long begin = left + run.x;
+    long long end = begin + run.length;
+    if (!whole) {
+      if (row < 0 || row >= height) continue;
+      begin = std::max(begin, 0LL);
+      end = std::min(end, width);
+      if (begin >= end) continue;
+    }
     Color* out = bitmap.Row(static_cast<int>(row));
     if (run.full) {
       std::fill(out + begin, out + end, ink);
@@ -36,12 +41,17 @@ void DrawGlyph(Bitmap& bitmap, const Glyph& glyph, long long x, long long y, Col
   }
 }
 
+// The glyph of the character at `pos` of `text`; `pos` moves past it.
+const Glyph& NextGlyph(TypeFace& face, std::string_view text, std::size_t& pos) {
+  const std::uint16_t code = cp932::CharCode(text, pos);
+  pos += code > 0xFF ? 2 : 1;
+  return face.GlyphOf(code);
+}
+
 // The width of `text` in `face`.
 int WidthIn(TypeFace& face, std::string_view text) {
   int width = 0;
-  for (std::size_t pos = 0; pos < text.size(); pos += cp932::CharLength(text, pos)) {
-    width += face.GlyphOf(cp932::CharCode(text, pos)).advance;
-  }
+  for (std::size_t pos = 0; pos < text.size();) width += NextGlyph(face, text, pos).advance;
   return width;
 }
 
@@ -71,8 +81,8 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
     }
     long long pen_x = x;
     int advances = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += cp932::CharLength(text, pos)) {
-      const Glyph& glyph = face->GlyphOf(cp932::CharCode(text, pos));
+    for (std::size_t pos = 0; pos < text.size();) {
+      const Glyph& glyph = NextGlyph(*face, text, pos);
       DrawGlyph(*target_, glyph, pen_x, y, font.color);
       pen_x += glyph.advance;
       advances += glyph.advance;

@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 
 #include "platform/cp932.h"
 #include "platform/font_render.h"
@@ -50,24 +50,28 @@ FontFiles& Files() {
   return files;
 }
 
-// Caches each character's glyph on first use.
+// Caches each character's glyph on first use. Every character drawn is looked up, so the glyphs
+// made are found through a table of 256 pages by the code's high byte, each page 256 glyphs by its
+// low byte, made when a first character of it is drawn.
 class CachedFace : public TypeFace {
  public:
   const Glyph& GlyphOf(std::uint16_t code) final {
-    auto found = glyphs_.find(code);
-    if (found == glyphs_.end()) {
-      Glyph glyph = Make(code);
-      FindInkRuns(glyph);
-      found = glyphs_.emplace(code, std::move(glyph)).first;
+    std::unique_ptr<Page>& page = pages_[code >> 8];
+    if (!page) page = std::make_unique<Page>();
+    std::unique_ptr<Glyph>& glyph = (*page)[code & 0xFF];
+    if (!glyph) {
+      glyph = std::make_unique<Glyph>(Make(code));
+      FindInkRuns(*glyph);
     }
-    return found->second;
+    return *glyph;
   }
 
  protected:
   virtual Glyph Make(std::uint16_t code) = 0;
 
  private:
-  std::unordered_map<std::uint16_t, Glyph> glyphs_;
+  using Page = std::array<std::unique_ptr<Glyph>, 256>;
+  std::array<std::unique_ptr<Page>, 256> pages_;
 };
 
 // The 12-dot Gothic face: double-byte glyphs from the 12x12 set by JIS code, single-byte glyphs

@@ -82,7 +82,8 @@ void DrawKao(int person, int x, int y, platform::Canvas& canvas) {
 void DrawKaoFrame(int who, int x, int y, platform::Canvas& canvas) {
   canvas.pen = {platform::clRed, 1, platform::PenStyle::Solid};
   canvas.brush = {who == -1 ? platform::clOlive : platform::clYellow, platform::BrushStyle::Solid};
-  canvas.Rectangle(x - 5, y - 5, x + 104, y + 124);
+  const platform::Rect box = KaoFrameBox(x, y);
+  canvas.Rectangle(box.left, box.top, box.right, box.bottom);
   canvas.pen.color = platform::clMaroon;
   canvas.brush.style = platform::BrushStyle::Clear;
   canvas.Rectangle(x - 4, y - 4, x + 105, y + 125);
@@ -90,3 +91,5 @@ void DrawKaoFrame(int who, int x, int y, platform::Canvas& canvas) {
   canvas.pen.color = platform::clBlack;
 }
 
+
+platform::Rect KaoFrameBox(int x, int y) { return {x - 5, y - 5, x + 104, y + 124}; }

@@ -26,3 +26,5 @@ void DrawKao(int person, int x, int y, platform::Canvas& canvas);
 // otherwise, then a maroon line one pixel outside; the canvas is left with a silver brush and a
 // black pen.
 void DrawKaoFrame(int who, int x, int y, platform::Canvas& canvas);
+// The box that the frame around a portrait at (x, y) paints whole, its outline and its fill.
+platform::Rect KaoFrameBox(int x, int y);

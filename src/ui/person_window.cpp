@@ -148,7 +148,14 @@ void TForm2::ShowAndRecord(std::string kind, int speaker, std::string text) {
 void TForm2::PaintPortrait(int person) {
   platform::Canvas& canvas = imgSKaoW.PictureCanvas();
   canvas.brush = {platform::clSilver, platform::BrushStyle::Solid};
-  canvas.FillRect(platform::Rect{0, 0, imgSKaoW.Width(), imgSKaoW.Height()});
+  // The frame paints its box whole: the silver goes around it.
+  const platform::Rect frame = KaoFrameBox(6, 5);
+  const int width = imgSKaoW.Width();
+  const int height = imgSKaoW.Height();
+  canvas.FillRect({0, 0, width, frame.top});
+  canvas.FillRect({0, frame.top, frame.left, frame.bottom});
+  canvas.FillRect({frame.right, frame.top, width, frame.bottom});
+  canvas.FillRect({0, frame.bottom, width, height});
   DrawKaoFrame(person, 6, 5, canvas);
   DrawKao(person, 6, 5, canvas);
 }
