@@ -134,8 +134,7 @@ void DrawMMapTosi(int mode, int c) {
   // pictures the area keeps what lay beneath, so nothing is kept.
   platform::Canvas& canvas = form->MMapCanvas();
   const bool keepable = !PicTosi.Empty();
-  TosiDrawInputs inputs;
-  if (keepable) inputs = TosiDrawInputsOf(*form, canvas, c);
+  TosiDrawInputs inputs = keepable ? TosiDrawInputsOf(*form, canvas, c) : TosiDrawInputs{};
   const TosiReuse reuse = keepable ? MMapTosiCache().Restore(c, inputs, canvas) : TosiReuse::None;
   if (reuse != TosiReuse::None) {
     DrawOverMap(*form, c, false);

@@ -61,11 +61,11 @@ TosiDrawInputs TosiDrawInputsOf(const TForm1& form, const platform::Canvas& canv
   std::size_t k = 0;
   for (const platform::Image* strip : {&form.imgTmp12, &form.imgTmp13, &form.imgTmp14, &form.imgTmp15,
                                        &form.imgTmp16, &form.imgTmp17}) {
-    in.pictures[k++] = PictureOf(strip);
+    in.pictures.each[k++] = PictureOf(strip);
   }
-  for (int i = 1; i <= 7; ++i) in.pictures[k++] = PictureOf(form.GunMarker[i]);
-  for (int i = 1; i <= 6; ++i) in.pictures[k++] = PictureOf(form.SyouStarImg[i]);
-  for (int i = 1; i <= 6; ++i) in.pictures[k++] = PictureOf(form.EventStarImg[i]);
+  for (int i = 1; i <= 7; ++i) in.pictures.each[k++] = PictureOf(form.GunMarker[i]);
+  for (int i = 1; i <= 6; ++i) in.pictures.each[k++] = PictureOf(form.SyouStarImg[i]);
+  for (int i = 1; i <= 6; ++i) in.pictures.each[k++] = PictureOf(form.EventStarImg[i]);
   in.font = canvas.font;
   return in;
 }

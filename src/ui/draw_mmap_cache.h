@@ -4,6 +4,8 @@
 // was last time, the pixels and the canvas state it left can simply be put back.
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -29,7 +31,15 @@ struct TosiDrawInputs {
     unsigned long long stamp = 0;
     int width = 0;
     int height = 0;
-    friend bool operator==(const Picture&, const Picture&) = default;
+  };
+  // The strips, the markers and the stars, compared as one block of bytes: each city's inputs
+  // hold all of them.
+  struct Pictures {
+    std::array<Picture, 6 + 7 + 6 + 6> each{};
+    friend bool operator==(const Pictures& a, const Pictures& b) {
+      static_assert(std::has_unique_object_representations_v<Picture>);
+      return std::memcmp(a.each.data(), b.each.data(), sizeof a.each) == 0;
+    }
   };
 
   std::uint64_t map_id = 0;  // the main window's map (TForm1::MapId)
@@ -47,7 +57,7 @@ struct TosiDrawInputs {
   bool camp_landed = false;
   int star_img = 0;
   int event_star = 0;  // the struck event star shown, 0 none
-  std::array<Picture, 6 + 7 + 6 + 6> pictures{};  // the strips, the markers and the stars
+  Pictures pictures;
   platform::Font font;
 
   friend bool operator==(const TosiDrawInputs&, const TosiDrawInputs&) = default;
