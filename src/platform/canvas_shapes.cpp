@@ -20,6 +20,7 @@ struct Span {
   long long x0 = 0;
   long long x1 = 0;  // excluded
   bool Empty() const { return x0 >= x1; }
+  friend bool operator==(const Span&, const Span&) = default;
 };
 
 // The pixels of row y whose centres lie in the shape.
@@ -126,10 +127,23 @@ void Canvas::DrawShape(long long left, long long top, long long right, long long
     }
   };
 
-  for (long long y = std::max(outer.top, 0LL); y < std::min(outer.bottom, rows_end); ++y) {
+  const long long walk_end = std::min(outer.bottom, rows_end);
+  for (long long y = std::max(outer.top, 0LL); y < walk_end; ++y) {
     const Span ring = RowOf(outer, y);
     if (ring.Empty()) continue;
     Span hole = RowOf(inner, y);
+    if (!dotted && inner.left < inner.right && ring == Span{outer.left, outer.right} &&
+        hole == Span{inner.left, inner.right}) {
+      // Past the top corners: the shape is the same upside down, so every row down to the mirror
+      // of this one spans the whole shape and its hole (a row below the middle, the first one shown
+      // of a shape cut at the top, stands for itself). Those rows are filled as boxes.
+      const long long straight_end = std::min(std::max(outer.top + outer.bottom - y, y + 1), walk_end);
+      raster::FillBox(bitmap, outer.left, y, inner.left, straight_end, pen.color);
+      if (filled) raster::FillBox(bitmap, inner.left, y, inner.right, straight_end, brush.color);
+      raster::FillBox(bitmap, inner.right, y, outer.right, straight_end, pen.color);
+      y = straight_end - 1;
+      continue;
+    }
     hole.x0 = std::max(hole.x0, ring.x0);
     hole.x1 = std::min(hole.x1, ring.x1);
     if (hole.Empty()) {

@@ -240,6 +240,41 @@ TEST_F(CanvasTest, RoundRectRoundsOnlyItsCorners) {
   EXPECT_EQ(Picture(), expected);
 }
 
+// A rounded shape cut by an edge of the bitmap, at the top, the bottom or both, below or above its
+// middle, shows the very pixels of the whole shape there.
+TEST(ShapeCutTest, ShapesCutByTheBitmapAreTheWholeShapesCut) {
+  struct Shape {
+    int width, height, corner_width, corner_height, pen_width;
+    bool filled;
+  };
+  const Shape shapes[] = {{30, 24, 10, 10, 1, true},  {30, 24, 10, 10, 3, false}, {17, 31, 17, 31, 1, true},
+                          {20, 9, 6, 4, 2, true},     {12, 40, 30, 12, 1, false}, {25, 25, 3, 25, 4, true}};
+  constexpr int kAt = 40;  // where the whole shape lies on the big bitmap
+  for (const Shape& s : shapes) {
+    const auto draw = [&](Bitmap& bitmap, int top) {
+      Canvas canvas(bitmap);
+      canvas.pen = {clBlack, s.pen_width, PenStyle::Solid};
+      canvas.brush = {clRed, s.filled ? BrushStyle::Solid : BrushStyle::Clear};
+      canvas.RoundRect(5, top, 5 + s.width, top + s.height, s.corner_width, s.corner_height);
+    };
+    Bitmap whole(60, 120, clWhite);
+    draw(whole, kAt);
+    for (const int top : {-1, -(s.height / 2) - 2, -(s.height * 3 / 4), 3, 10 - s.height / 2, -s.height / 2 + 1}) {
+      for (const int bitmap_height : {10, 14, 50}) {
+        Bitmap cut(60, bitmap_height, clWhite);
+        draw(cut, top);
+        for (int y = 0; y < bitmap_height; ++y) {
+          for (int x = 0; x < 60; ++x) {
+            ASSERT_EQ(cut.Pixel(x, y), whole.Pixel(x, y - top + kAt))
+                << s.width << "x" << s.height << " corners " << s.corner_width << "x" << s.corner_height << " at top "
+                << top << " on " << bitmap_height << " rows, pixel " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(CanvasTest, TinyShapes) {
   canvas_.Rectangle(1, 1, 2, 2);  // one pixel
   canvas_.Ellipse(3, 1, 4, 6);    // one pixel wide
