@@ -3,23 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 #include "platform/canvas.h"
 #include "platform/canvas_raster.h"
 
 namespace platform {
-namespace {
-
-// A copy onto the bitmap itself reads from a snapshot, so that overlapping areas copy as a whole.
-const Bitmap& SourceFor(const Bitmap& src, const Bitmap& target, std::optional<Bitmap>& snapshot) {
-  if (&src != &target) return src;
-  snapshot.emplace(src);
-  return *snapshot;
-}
-
-}  // namespace
 
 void Canvas::BitBlt(int x, int y, int width, int height, const Bitmap& src, int sx, int sy, RasterOp op) {
   if (width <= 0 || height <= 0) return;
@@ -85,8 +74,11 @@ void Canvas::CopyRect(const Rect& dest, const Bitmap& src, const Rect& source) {
     return;
   }
   Bitmap& dst = *target_;
-  std::optional<Bitmap> snapshot;
-  const Bitmap& from = SourceFor(src, dst, snapshot);
+  // A stretch onto the bitmap itself reads from a copy of it, so that overlapping areas copy as a
+  // whole.
+  Bitmap snapshot;
+  if (&src == &dst) snapshot = src;
+  const Bitmap& from = &src == &dst ? snapshot : src;
 
   // Pixel k of a run of n pixels that starts at `start` and goes the sign's way.
   const auto at = [](long long start, long long n, long long k) { return n > 0 ? start + k : start - 1 - k; };
