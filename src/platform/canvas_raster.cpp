@@ -50,29 +50,6 @@ void FillBox(Bitmap& bitmap, long long left, long long top, long long right, lon
   for (std::size_t row = 0; row < rows; ++row) FillPixels(first + row * stride, count, c);
 }
 
-// Combines `in` into `out` pixel by pixel with `op`, eight pixels at a time where it can.
-template <typename Op>
-void CombinePixels(Color* out, const Color* in, std::size_t count, Op op) {
-  std::size_t i = 0;
-  for (; i + kVectorPixels <= count; i += kVectorPixels) {
-    PixelVector a;
-    PixelVector b;
-    std::memcpy(&a, out + i, sizeof a);
-    std::memcpy(&b, in + i, sizeof b);
-    op(a, b);
-    std::memcpy(out + i, &a, sizeof a);
-  }
-  for (; i < count; ++i) op(out[i], in[i]);
-}
-
-void AndPixels(Color* out, const Color* in, std::size_t count) {
-  CombinePixels(out, in, count, [](auto& a, const auto& b) { a &= b; });
-}
-
-void OrPixels(Color* out, const Color* in, std::size_t count) {
-  CombinePixels(out, in, count, [](auto& a, const auto& b) { a |= b; });
-}
-
 const std::vector<TipRow>& PenTip(int width) {
   static std::map<int, std::vector<TipRow>> tips;
   auto found = tips.find(width);

@@ -3,6 +3,7 @@
 // coordinates overflows; every write is clipped to the bitmap.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -17,11 +18,32 @@ constexpr Color kColorMask = 0xFFFFFF;
 void FillSpan(Bitmap& bitmap, long long x0, long long x1, long long y, Color c);
 // Fills [left, right) x [top, bottom).
 void FillBox(Bitmap& bitmap, long long left, long long top, long long right, long long bottom, Color c);
-// out[i] &= in[i] and out[i] |= in[i] for a row of pixels, several pixels at a time.
-void AndPixels(Color* out, const Color* in, std::size_t count);
-void OrPixels(Color* out, const Color* in, std::size_t count);
 inline constexpr std::size_t kVectorPixels = 8;
 typedef Color PixelVector __attribute__((vector_size(kVectorPixels * sizeof(Color))));
+
+// Combines `in` into `out` pixel by pixel with `op`, eight pixels at a time where it can. Inline:
+// the sprites' rows are short, and a call for each would cost as much as the row.
+template <typename Op>
+inline void CombinePixels(Color* out, const Color* in, std::size_t count, Op op) {
+  std::size_t i = 0;
+  for (; i + kVectorPixels <= count; i += kVectorPixels) {
+    PixelVector a;
+    PixelVector b;
+    std::memcpy(&a, out + i, sizeof a);
+    std::memcpy(&b, in + i, sizeof b);
+    op(a, b);
+    std::memcpy(out + i, &a, sizeof a);
+  }
+  for (; i < count; ++i) op(out[i], in[i]);
+}
+
+// out[i] &= in[i] and out[i] |= in[i] for a row of pixels.
+inline void AndPixels(Color* out, const Color* in, std::size_t count) {
+  CombinePixels(out, in, count, [](auto& a, const auto& b) { a &= b; });
+}
+inline void OrPixels(Color* out, const Color* in, std::size_t count) {
+  CombinePixels(out, in, count, [](auto& a, const auto& b) { a |= b; });
+}
 
 // The dots a pen of `width` (> 1) puts around a point: a round tip, as the wide pens draw.
 struct TipRow {
