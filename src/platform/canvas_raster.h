@@ -54,17 +54,20 @@ struct TipRow {
 const std::vector<TipRow>& PenTip(int width);
 void StampPenTip(Bitmap& bitmap, long long x, long long y, int width, Color c);
 
-// Mixes `ink` over `back` by `coverage` (0..255).
+// Mixes `ink` over `back` by `coverage` (0..255): each channel becomes
+// (back * (255 - coverage) + ink * coverage + 127) / 255. The three channels are mixed at once, in
+// 16-bit lanes of one 64-bit number; no lane reaches 65535, below which (v + 1 + (v >> 8)) >> 8 is
+// exactly v / 255.
 inline Color Blend(Color back, Color ink, unsigned coverage) {
   if (coverage >= 255) return ink;
-  const unsigned keep = 255 - coverage;
-  Color out = 0;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const unsigned b = (back >> shift) & 0xFF;
-    const unsigned i = (ink >> shift) & 0xFF;
-    out |= ((b * keep + i * coverage + 127) / 255) << shift;
-  }
-  return out;
+  const auto spread = [](Color c) {
+    return static_cast<std::uint64_t>(c & 0xFF) | static_cast<std::uint64_t>(c & 0xFF00) << 8 |
+           static_cast<std::uint64_t>(c & 0xFF0000) << 16;
+  };
+  constexpr std::uint64_t kLanes = 0x00FF00FF00FF;
+  const std::uint64_t v = spread(back) * (255 - coverage) + spread(ink) * coverage + 0x007F007F007F;
+  const std::uint64_t q = ((v + 0x000100010001 + ((v >> 8) & kLanes)) >> 8) & kLanes;
+  return static_cast<Color>((q & 0xFF) | ((q >> 8) & 0xFF00) | ((q >> 16) & 0xFF0000));
 }
 
 }  // namespace platform::raster

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas_raster.h"
+
 namespace platform {
 namespace {
 
@@ -238,6 +240,30 @@ TEST_F(CanvasTest, RoundRectRoundsOnlyItsCorners) {
       ".##########.",
   };
   EXPECT_EQ(Picture(), expected);
+}
+
+// Anti-aliased ink is mixed channel by channel, rounded to the nearest level, whatever the other
+// channels hold: every coverage over backgrounds and inks of all levels in steps.
+TEST(BlendTest, EachChannelIsMixedAndRoundedOnItsOwn) {
+  std::vector<unsigned> levels;
+  for (unsigned level = 0; level < 255; level += 17) levels.push_back(level);
+  levels.insert(levels.end(), {1, 127, 128, 254, 255});
+  for (unsigned coverage = 0; coverage <= 255; ++coverage) {
+    for (const unsigned b : levels) {
+      for (const unsigned i : levels) {
+        // The three channels hold different levels, so that a carry between them would show.
+        const Color back = b | (255 - b) << 8 | (b / 2) << 16;
+        const Color ink = i | (i / 3) << 8 | (255 - i) << 16;
+        Color expected = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+          const unsigned bc = (back >> shift) & 0xFF;
+          const unsigned ic = (ink >> shift) & 0xFF;
+          expected |= ((bc * (255 - coverage) + ic * coverage + 127) / 255) << shift;
+        }
+        ASSERT_EQ(raster::Blend(back, ink, coverage), expected) << b << " " << i << " at " << coverage;
+      }
+    }
+  }
 }
 
 // A rounded shape cut by an edge of the bitmap, at the top, the bottom or both, below or above its
