@@ -4,6 +4,7 @@
 // player would. Optionally on screen: the windows shown and every frame presented through the
 // SDL backend, as the game runs for a player.
 #include <memory>
+#include <span>
 
 #include "platform/headless/headless_backend.h"
 
@@ -18,7 +19,7 @@ class ScreenBackend : public platform::HeadlessBackend {
   bool ShowsFrames() const override { return true; }
   void FormChanged(platform::Form& form) override { screen_->FormChanged(form); }
   void FormDestroyed(platform::Form& form) override { screen_->FormDestroyed(form); }
-  void Present(platform::Form& form, const platform::Bitmap& picture, const platform::Rect& changed) override {
+  void Present(platform::Form& form, const platform::Bitmap& picture, std::span<const platform::Rect> changed) override {
     screen_->Present(form, picture, changed);
   }
 

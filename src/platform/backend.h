@@ -3,6 +3,7 @@
 // a screen for their pictures. The SDL backend serves players; the headless one serves tests and
 // tools with a virtual clock and scripted input.
 #include <cstdint>
+#include <span>
 
 #include "platform/bitmap.h"
 #include "platform/cursor.h"
@@ -35,9 +36,9 @@ class Backend {
   virtual void RaiseForm(Form& form) = 0;
   // Whether there is a screen at all; without one, forms are rendered only when asked for.
   virtual bool ShowsFrames() const { return true; }
-  // Puts a showing form's rendered client area on screen; only the `changed` part of `picture`
-  // differs from what the window shows (after a change of size or an exposure it is all of it).
-  virtual void Present(Form& form, const Bitmap& picture, const Rect& changed) = 0;
+  // Puts a showing form's rendered client area on screen; only the `changed` parts of `picture`
+  // differ from what the window shows (after a change of size or an exposure it is all of it).
+  virtual void Present(Form& form, const Bitmap& picture, std::span<const Rect> changed) = 0;
   // The mouse cursor: `shape`, or the arrow when it is null.
   virtual void SetCursor(const CursorShape* shape) = 0;
   // The icon of every window, those to come included; pixels of `transparent` are see-through.

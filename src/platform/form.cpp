@@ -81,13 +81,24 @@ const Bitmap& Form::Render() {
     frame_.Resize(Width(), Height());
     all_dirty_ = true;
   }
-  last_rendered_ = all_dirty_ ? all : Intersect(Union(dirty_, stale_), all);
+  if (all_dirty_) {
+    last_rendered_.clear();
+    if (!all.Empty()) last_rendered_.push_back(all);
+  } else {
+    ShowStale();
+    last_rendered_ = dirty_.Rects();
+  }
   // Cleared before painting: a control that invalidates while painting asks for a next frame.
   all_dirty_ = false;
-  dirty_ = Rect{};
-  stale_ = Rect{};
-  if (!last_rendered_.Empty()) PaintControlTree(*this, frame_, last_rendered_);
+  dirty_.Clear();
+  stale_.Clear();
+  for (const Rect& r : last_rendered_) PaintControlTree(*this, frame_, r);
   return frame_;
+}
+
+void Form::ShowStale() {
+  for (const Rect& r : stale_.Rects()) dirty_.Add(r);
+  stale_.Clear();
 }
 
 void Form::Paint(Canvas& canvas) {

@@ -5,10 +5,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/control.h"
+#include "platform/region.h"
 
 namespace platform {
 
@@ -95,15 +97,19 @@ class Form : public Control {
   // The whole client area as it looks now: the background, then every showing control. Only the
   // area marked changed since the last call is painted again; the rest is kept.
   const Bitmap& Render();
-  // The part of the client area the last Render painted (all of it after a change of size).
-  Rect LastRendered() const { return last_rendered_; }
+  // The parts of the client area the last Render painted (all of it after a change of size), as
+  // a few rectangles; none when it painted nothing.
+  const std::vector<Rect>& LastRendered() const { return last_rendered_; }
   bool NeedsRender() const { return all_dirty_ || !dirty_.Empty(); }
   // Marks the whole client area, or the part `area` of it (client coordinates), as changed.
   void MarkDirty() { all_dirty_ = true; }
-  void MarkDirty(const Rect& area) { dirty_ = Union(dirty_, Intersect(area, Rect{0, 0, Width(), Height()})); }
+  void MarkDirty(const Rect& area) { dirty_.Add(Intersect(area, Rect{0, 0, Width(), Height()})); }
   // Marks the part `area` as changed without asking for a frame: the next Render paints it with
   // whatever else changed, so every frame shows the whole window as it is.
-  void MarkStale(const Rect& area) { stale_ = Union(stale_, Intersect(area, Rect{0, 0, Width(), Height()})); }
+  void MarkStale(const Rect& area) { stale_.Add(Intersect(area, Rect{0, 0, Width(), Height()})); }
+  // Asks for a frame of the parts marked stale: after a batch of drawing that marked what it drew,
+  // the frame shows just that, and no frame comes when the batch changed nothing.
+  void ShowStale();
 
   void Paint(Canvas& canvas) override;
   bool Opaque() const override { return true; }
@@ -137,9 +143,9 @@ class Form : public Control {
   bool modal_ = false;
   int modal_result_ = mrNone;
   bool all_dirty_ = true;
-  Rect dirty_{};
-  Rect stale_{};
-  Rect last_rendered_{};
+  Region dirty_;
+  Region stale_;
+  std::vector<Rect> last_rendered_;
   bool destroyed_ = false;
   Bitmap frame_;
 };

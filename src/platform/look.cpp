@@ -88,9 +88,19 @@ void Fill(Canvas& canvas, const Rect& r, Color color) {
 void FillDither(Canvas& canvas, const Rect& r) {
   Bitmap& target = canvas.Target();
   const Rect part = Intersect(r, Rect{0, 0, target.Width(), target.Height()});
+  // Each row alternates two colours from its first pixel on: written in pairs, which the compiler
+  // turns into wide stores, instead of deciding pixel by pixel.
   for (int y = part.top; y < part.bottom; ++y) {
     Color* row = target.Row(y);
-    for (int x = part.left; x < part.right; ++x) row[x] = ((x + y) & 1) ? kFace : kHighlight;
+    const bool face_first = ((part.left + y) & 1) != 0;
+    const Color first = face_first ? kFace : kHighlight;
+    const Color second = face_first ? kHighlight : kFace;
+    int x = part.left;
+    for (; x + 1 < part.right; x += 2) {
+      row[x] = first;
+      row[x + 1] = second;
+    }
+    if (x < part.right) row[x] = first;
   }
 }
 

@@ -68,17 +68,22 @@ std::vector<Rect> UncoveredByChildren(const Control& parent, const Rect& area) {
 // nothing), starting out with what lies beneath; the part that shows is then copied onto the
 // parent's surface, which gives every control its origin and its clipping. Only the part being
 // repainted is copied either way; a control sees it as its PaintClip and may draw just that.
+// Where a control's own painting cannot be seen, its opaque children covering the part being
+// repainted, the control is left out: its children go straight onto the surface beneath it, so a
+// picture in a frame (the map in its scroll box) is copied once, not into the frame and then on.
 class ControlPainter {
  public:
   static void PaintOn(Control& control, Bitmap& surface, const Rect& shown) {
     control.paint_clip_ = shown;
     Canvas canvas(surface);
     control.Paint(canvas);
-    PaintChildren(control, surface, shown);
+    PaintChildren(control, surface, Point{0, 0}, shown);
   }
 
  private:
-  static void PaintChildren(Control& parent, Bitmap& surface, const Rect& parent_shown) {
+  // `surface` holds `parent`'s pixels with the parent's top-left corner at `at`; `parent_shown`
+  // is the part being repainted, in the parent's coordinates.
+  static void PaintChildren(Control& parent, Bitmap& surface, Point at, const Rect& parent_shown) {
     const Rect clip = Intersect(parent.ChildClip(), parent_shown);
     if (clip.Empty()) return;
     const Point origin = parent.ChildOrigin();
@@ -92,20 +97,24 @@ class ControlPainter {
       Bitmap& own = child->surface_;
       const Rect shown_in_child = RectAt(shown.left - place.left, shown.top - place.top, shown.Width(),
                                          shown.Height());
+      const Point child_at{at.x + place.left, at.y + place.top};
       if (const Image* image = PlainPicture(*child)) {
         // No more than a picture at its corner: it goes straight onto the parent's surface, and the
         // control needs no surface of its own.
         if (!own.Empty()) own = Bitmap();
-        CopyArea(image->Picture(), shown_in_child, surface, Point{place.left, place.top});
+        CopyArea(image->Picture(), shown_in_child, surface, child_at);
+        continue;
+      }
+      if (!child->Children().empty() && UncoveredByChildren(*child, shown_in_child).empty()) {
+        PaintChildren(*child, surface, child_at, shown_in_child);
         continue;
       }
       if (own.Width() != child->Width() || own.Height() != child->Height()) {
         own.Resize(child->Width(), child->Height());
       }
-      const Point to_child{-place.left, -place.top};
-      if (!child->Opaque()) CopyArea(surface, shown, own, to_child);
+      if (!child->Opaque()) CopyArea(surface, Offset(shown, at.x, at.y), own, Point{-child_at.x, -child_at.y});
       PaintOn(*child, own, shown_in_child);
-      CopyArea(own, shown_in_child, surface, Point{place.left, place.top});
+      CopyArea(own, shown_in_child, surface, child_at);
     }
   }
 };

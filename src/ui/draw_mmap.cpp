@@ -148,7 +148,9 @@ void DrawMMapTosi(int mode, int c) {
   if (reuse != TosiReuse::Untouched) form->imgMMap.MarkAreaStale(area);
   if (mode == MMapBatch) {
     if (c == TosiLast) {
-      form->imgMMap.Invalidate();
+      // Every city area drawn was marked: the map's frame shows those, and nothing when none of
+      // them changed.
+      form->ShowStale();
       platform::App().ProcessMessages();
     } else {
       // The batch reaches the screen once, after its last city.

@@ -8,7 +8,7 @@
 // How DrawMMapTosi repaints.
 enum MMapMode : int {
   MMapQuiet = 0,   // paints only; the area shows with the next frame
-  MMapBatch = 1,   // RefreshAll's batch: messages processed after every city, the map repainted after city 33
+  MMapBatch = 1,   // RefreshAll's batch: messages processed after every city, the areas drawn shown after city 33
   MMapSingle = 2,  // paints one city, repaints the map and processes messages
 };
 

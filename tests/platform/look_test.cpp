@@ -40,6 +40,22 @@ TEST(Look, EdgesAreLitTopLeftAndShadedBottomRight) {
   }
 }
 
+// The checkerboard belongs to the surface, not to the rectangle: white where x + y is even,
+// whatever the rectangle's corner and width, and nothing outside it is touched.
+TEST(Look, TheDitherIsACheckerboardOfTheSurface) {
+  for (const Rect& r : {Rect{0, 0, 9, 4}, Rect{1, 2, 8, 7}, Rect{3, 1, 4, 6}, Rect{2, 3, 10, 4}, Rect{-3, -2, 5, 3}}) {
+    Bitmap bitmap(10, 8, clRed);
+    Canvas canvas(bitmap);
+    look::FillDither(canvas, r);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        const Color expected = !r.Contains(Point{x, y}) ? clRed : (x + y) % 2 == 0 ? clWhite : clSilver;
+        EXPECT_EQ(bitmap.Pixel(x, y), expected) << x << "," << y << " in " << r.left << "," << r.top;
+      }
+    }
+  }
+}
+
 TEST(Look, ADisabledCaptionIsEtched) {
   Bitmap enabled(40, 14, clSilver);
   Bitmap disabled(40, 14, clSilver);

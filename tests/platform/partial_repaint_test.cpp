@@ -3,8 +3,10 @@
 // screen as one frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,14 @@ namespace {
 using platform::Bitmap;
 using platform::Rect;
 
-// A headless backend with a screen: it counts the frames it gets and the areas they changed.
+// A headless backend with a screen: it keeps the areas each frame it gets changed.
 class ScreenBackend : public platform::HeadlessBackend {
  public:
   bool ShowsFrames() const override { return true; }
-  void Present(platform::Form&, const Bitmap&, const Rect& changed) override { changes.push_back(changed); }
-  std::vector<Rect> changes;
+  void Present(platform::Form&, const Bitmap&, std::span<const Rect> changed) override {
+    changes.emplace_back(changed.begin(), changed.end());
+  }
+  std::vector<std::vector<Rect>> changes;
 };
 
 Bitmap Stripes(int width, int height) {
@@ -39,6 +43,17 @@ Bitmap Stripes(int width, int height) {
   }
   return picture;
 }
+
+// A scroll box that counts how often it paints itself.
+class CountingBox : public platform::ScrollBox {
+ public:
+  using ScrollBox::ScrollBox;
+  void Paint(platform::Canvas& canvas) override {
+    ++paints;
+    ScrollBox::Paint(canvas);
+  }
+  int paints = 0;
+};
 
 // A window like the game's: a scrolled map picture with a marker on it, a panel with a caption, a
 // button and a picture of its own.
@@ -60,7 +75,7 @@ class Window : public platform::Form {
     status.SetBounds(190, 110, 100, 80);
     status.SetPicture(Stripes(100, 80));
   }
-  platform::ScrollBox box{this, "box"};
+  CountingBox box{this, "box"};
   platform::Image map{&box, "map"};
   platform::Image marker{&box, "marker"};
   platform::Panel panel{this, "panel"};
@@ -89,29 +104,54 @@ TEST_F(PartialRepaintTest, AChangeRepaintsItsOwnAreaAndGivesTheWholeWindowsPixel
   struct Case {
     const char* change;
     std::function<void(Window&)> apply;
-    Rect area;  // what the frame repaints
+    std::vector<Rect> areas;  // what the frame repaints (none: not looked at)
   };
   const Case cases[] = {
       {"drawing on the status picture", [](Window& w) { w.status.PictureCanvas().SetPixel(3, 3, platform::clBlue); },
-       platform::RectAt(190, 110, 100, 80)},
-      {"a new caption", [](Window& w) { w.label.SetCaption("西暦194年"); }, Rect{}},
+       {platform::RectAt(190, 110, 100, 80)}},
+      {"a new caption", [](Window& w) { w.label.SetCaption("西暦194年"); }, {}},
       // The box's frame is 2 pixels wide and its view starts 50 pixels into the map.
-      {"the marker moved", [](Window& w) { w.marker.SetBounds(100, 70, 20, 17); }, Rect{32, 42, 72, 89}},
-      {"the marker hidden", [](Window& w) { w.marker.Hide(); }, Rect{}},
-      {"the map scrolled", [](Window& w) { w.box.SetVertPosition(120); }, platform::RectAt(0, 0, 180, 160)},
-      {"the button disabled", [](Window& w) { w.button.SetEnabled(false); }, platform::RectAt(190, 80, 60, 22)},
+      {"a caption and a picture far apart",
+       [](Window& w) {
+         w.label.SetCaption("西暦195年");
+         w.map.InvalidateArea(platform::RectAt(60, 10, 8, 8));
+       },
+       {platform::RectAt(195, 15, 80, 14), platform::RectAt(12, 12, 8, 8)}},
+      // Where it was and where it is, apart enough to be repainted each on its own.
+      {"the marker moved", [](Window& w) { w.marker.SetBounds(100, 70, 20, 17); },
+       {Rect{32, 42, 52, 59}, Rect{52, 72, 72, 89}}},
+      {"the marker nudged", [](Window& w) { w.marker.SetBounds(104, 72, 20, 17); }, {Rect{52, 72, 76, 91}}},
+      {"the marker hidden", [](Window& w) { w.marker.Hide(); }, {}},
+      {"the map scrolled", [](Window& w) { w.box.SetVertPosition(120); }, {platform::RectAt(0, 0, 180, 160)}},
+      {"the button disabled", [](Window& w) { w.button.SetEnabled(false); }, {platform::RectAt(190, 80, 60, 22)}},
       {"the part of the map out of view", [](Window& w) { w.map.InvalidateArea(platform::RectAt(300, 300, 50, 50)); },
-       Rect{}},
+       {}},
   };
   for (const Case& c : cases) {
     c.apply(window);
     const Bitmap repainted = window.Render();
-    if (!c.area.Empty()) {
-      EXPECT_EQ(window.LastRendered(), c.area) << c.change;
+    if (!c.areas.empty()) {
+      EXPECT_EQ(window.LastRendered(), c.areas) << c.change;
     }
     window.MarkDirty();
     EXPECT_TRUE(repainted == window.Render()) << c.change << ": the repainted frame differs from a whole repaint";
   }
+}
+
+// What changes under the map's view is composed from the map and what lies on it alone: the box
+// around it, whose own painting the map hides there, is not painted at all.
+TEST_F(PartialRepaintTest, AChangeOverTheMapLeavesTheBoxAroundItUnpainted) {
+  window.box.paints = 0;
+  window.marker.SetBounds(84, 44, 20, 17);
+  window.map.PictureCanvas().SetPixel(70, 30, platform::clBlue);
+  const Bitmap repainted = window.Render();
+  EXPECT_EQ(window.box.paints, 0);
+  window.MarkDirty();
+  EXPECT_TRUE(repainted == window.Render()) << "the repainted frame differs from a whole repaint";
+  window.box.paints = 0;
+  window.box.InvalidateArea(platform::RectAt(0, 0, 4, 4));
+  window.Render();
+  EXPECT_EQ(window.box.paints, 1) << "its frame changed";
 }
 
 // Drawing marked stale asks for no frame of its own, and whichever frame comes next shows it.
@@ -130,7 +170,30 @@ TEST_F(PartialRepaintTest, AStaleAreaShowsWithTheNextFrame) {
   ASSERT_EQ(screen->changes.size(), 1u);
   // The box's frame is 2 pixels wide and its view starts 50 pixels into the map.
   const Rect drawn_on_screen = platform::RectAt(12, 22, 10, 10);
-  EXPECT_EQ(platform::Intersect(screen->changes[0], drawn_on_screen), drawn_on_screen);
+  EXPECT_NE(std::find_if(screen->changes[0].begin(), screen->changes[0].end(),
+                         [&](const Rect& r) { return platform::Intersect(r, drawn_on_screen) == drawn_on_screen; }),
+            screen->changes[0].end());
+  const Bitmap shown = window.Render();
+  window.MarkDirty();
+  EXPECT_TRUE(shown == window.Render()) << "the frame differs from a whole repaint";
+}
+
+// After a batch of drawing that marked what it drew, the frame asked for shows those parts alone,
+// and a batch that drew nothing asks for no frame.
+TEST_F(PartialRepaintTest, ShowingTheStalePartsGivesAFrameOfThemOnly) {
+  window.ShowStale();
+  platform::App().ProcessMessages();
+  EXPECT_TRUE(screen->changes.empty()) << "nothing was stale";
+  platform::Canvas& canvas = window.map.PictureCanvas();
+  platform::App().ProcessMessages();
+  screen->changes.clear();
+  canvas.brush = {platform::clBlue, platform::BrushStyle::Solid};
+  canvas.FillRect(platform::RectAt(60, 20, 10, 10));
+  window.map.MarkAreaStale(platform::RectAt(60, 20, 10, 10));
+  window.ShowStale();
+  platform::App().ProcessMessages();
+  ASSERT_EQ(screen->changes.size(), 1u);
+  EXPECT_EQ(screen->changes[0], std::vector<Rect>{platform::RectAt(12, 22, 10, 10)});
   const Bitmap shown = window.Render();
   window.MarkDirty();
   EXPECT_TRUE(shown == window.Render()) << "the frame differs from a whole repaint";

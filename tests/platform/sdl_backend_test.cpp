@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "headless_fixture.h"
 #include "platform/button.h"
@@ -144,7 +145,7 @@ TEST_F(SdlBackendTest, FramesShowTheFormsColoursAndOnlyTheChangedPartChanges) {
     EXPECT_EQ(ShownPixel(50, 40, scale), platform::Rgb(250, 100, 5)) << "scale " << scale;
     panel.SetFaceColor(platform::Rgb(0, 160, 80));
     platform::App().ProcessMessages();
-    EXPECT_EQ(form.LastRendered(), platform::RectAt(40, 30, 30, 20)) << "scale " << scale;
+    EXPECT_EQ(form.LastRendered(), std::vector<platform::Rect>{platform::RectAt(40, 30, 30, 20)}) << "scale " << scale;
     EXPECT_EQ(ShownPixel(50, 40, scale), platform::Rgb(0, 160, 80)) << "scale " << scale;
     EXPECT_EQ(ShownPixel(69, 49, scale), platform::Rgb(0, 160, 80)) << "scale " << scale;
     EXPECT_EQ(ShownPixel(39, 29, scale), platform::Rgb(10, 20, 200)) << "scale " << scale;

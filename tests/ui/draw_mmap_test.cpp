@@ -174,8 +174,9 @@ class RepaintModeTest : public MMapTosiTest {
 };
 
 TEST_F(RepaintModeTest, QuietBatchAndSingleModes) {
-  Tosi[TosiLast].MapX = 600;
-  Tosi[TosiLast].MapY = 600;
+  // In the map's view: the batch's last city shows the areas drawn.
+  Tosi[TosiLast].MapX = 200;
+  Tosi[TosiLast].MapY = 200;
   struct Case {
     int mode, city;
     bool repainted;

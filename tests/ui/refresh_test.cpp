@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/headless/headless_backend.h"
@@ -63,12 +65,14 @@ TEST_F(RefreshTest, ScrollingCentresThePointAndStopsAtTheLastFullView) {
 }
 
 // A headless backend with a screen, counting the frames that reach it and keeping the changed
-// part of the last one.
+// parts of the last one.
 class CountingScreen : public platform::HeadlessBackend {
  public:
   bool ShowsFrames() const override { return true; }
-  void Present(platform::Form&, const platform::Bitmap&, const platform::Rect& changed) override { last = changed; }
-  platform::Rect last{};
+  void Present(platform::Form&, const platform::Bitmap&, std::span<const platform::Rect> changed) override {
+    last.assign(changed.begin(), changed.end());
+  }
+  std::vector<platform::Rect> last;
 };
 
 TEST_F(RefreshTest, ABatchOfCitiesReachesTheScreenAsOneFrame) {
@@ -87,20 +91,23 @@ TEST_F(RefreshTest, ABatchOfCitiesReachesTheScreenAsOneFrame) {
   struct Case {
     const char* batch;
     void (*run)();
+    int frames;
   };
   const Case cases[] = {
-      {"RefreshAll", [] { RefreshAll(SketchAlways); }},
-      {"the turn's redraw of every city",
+      {"RefreshAll", [] { RefreshAll(SketchAlways); }, 1},
+      {"the turn's redraw of every city, one of them changed",
        [] {
+         Tosi[5].Garrison += 20000;
          for (int c = TosiFirst; c <= TosiLast; ++c) DrawMMapTosi(MMapBatch, c);
-       }},
-      {"one city", [] { DrawMMapTosi(MMapSingle, 2); }},
+       },
+       1},
+      {"one city", [] { DrawMMapTosi(MMapSingle, 2); }, 1},
   };
   for (const Case& c : cases) {
     platform::App().Present();
     const std::int64_t before = platform::App().FramesShown();
     c.run();
-    EXPECT_EQ(platform::App().FramesShown() - before, 1) << c.batch;
+    EXPECT_EQ(platform::App().FramesShown() - before, c.frames) << c.batch;
   }
   form->Hide();
   platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
@@ -123,8 +130,8 @@ TEST_F(RefreshTest, OneCitysFrameCoversThatCityOnly) {
     DrawMMapTosi(MMapSingle, c);
     const platform::Point at = form->imgMMap.ClientToForm({Tosi[c].MapX, Tosi[c].MapY});
     const platform::Rect area = platform::RectAt(at.x, at.y, kTosiAreaWidth, kTosiAreaHeight);
-    EXPECT_FALSE(shown.last.Empty()) << "city " << c;
-    EXPECT_EQ(platform::Union(shown.last, area), area) << "city " << c;
+    EXPECT_FALSE(shown.last.empty()) << "city " << c;
+    for (const platform::Rect& part : shown.last) EXPECT_EQ(platform::Union(part, area), area) << "city " << c;
   }
   form->Hide();
   platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());

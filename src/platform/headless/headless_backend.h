@@ -34,7 +34,7 @@ class HeadlessBackend : public Backend {
   void FormDestroyed(Form& form) override { windows_.erase(&form); }
   void RaiseForm(Form& form) override { ++windows_[&form].raised; }
   bool ShowsFrames() const override { return false; }
-  void Present(Form&, const Bitmap&, const Rect&) override {}
+  void Present(Form&, const Bitmap&, std::span<const Rect>) override {}
   void SetCursor(const CursorShape* shape) override { cursor_ = shape; }
   void SetIcon(const Bitmap& picture, Color) override { icon_ = picture; }
   void Beep() override {}

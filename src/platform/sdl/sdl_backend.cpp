@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <numbers>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <initializer_list>
 #include <map>
+#include <numbers>
+#include <span>
 #include <vector>
 
 #include "platform/application.h"
@@ -86,23 +88,50 @@ constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_XBGR8888;
 
 int PitchOf(const Bitmap& picture) { return picture.Width() * static_cast<int>(sizeof(Color)); }
 
+// Red and blue swapped: a bitmap pixel as a display keeping 0x00RRGGBB words wants it.
+constexpr Uint32 SwappedRedBlue(Uint32 c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+
+// The swap for the wide vector registers that most processors have: eight pixels at a time, their
+// bytes reordered in one shuffle.
+__attribute__((target("avx2"))) void SwapRedBlueWide(const Color* __restrict from, int count, Uint32* __restrict to) {
+  using Bytes = std::uint8_t __attribute__((vector_size(32)));
+  constexpr Bytes kOrder = {2,  1,  0,  3,  6,  5,  4,  7,  10, 9,  8,  11, 14, 13, 12, 15,
+                            18, 17, 16, 19, 22, 21, 20, 23, 26, 25, 24, 27, 30, 29, 28, 31};
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    Bytes pixels;
+    std::memcpy(&pixels, from + x, sizeof pixels);
+    pixels = __builtin_shuffle(pixels, kOrder);
+    std::memcpy(to + x, &pixels, sizeof pixels);
+  }
+  for (; x < count; ++x) to[x] = SwappedRedBlue(from[x]);
+}
+
+// The same on any processor, in blocks of a fixed length that the compiler turns into vector
+// instructions.
+void SwapRedBlue(const Color* __restrict from, int count, Uint32* __restrict to) {
+  constexpr int kBlock = 16;
+  int x = 0;
+  for (; x + kBlock <= count; x += kBlock) {
+    for (int i = 0; i < kBlock; ++i) to[x + i] = SwappedRedBlue(from[x + i]);
+  }
+  for (; x < count; ++x) to[x] = SwappedRedBlue(from[x]);
+}
+
 // A row of bitmap pixels in the display formats met in practice: as they are when the display
-// keeps R, G, B in memory order, red and blue swapped when it keeps 0x00RRGGBB words. Both loops
-// run at memory speed; SDL's general converter takes several times as long. The swap is also built
-// for the wide vector registers that most processors have, and picked when the program starts.
-__attribute__((target_clones("avx2", "default"))) void CopyRow(const Color* __restrict from, int count, Uint32 format, Uint32* __restrict to) {
+// keeps R, G, B in memory order, red and blue swapped when it keeps 0x00RRGGBB words. Both run at
+// memory speed; SDL's general converter takes several times as long.
+void CopyRow(const Color* from, int count, Uint32 format, Uint32* to) {
   if (format == kBitmapFormat || format == SDL_PIXELFORMAT_ABGR8888) {
     std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Color));
     return;
   }
-  const auto swapped = [](Uint32 c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); };
-  // In blocks of a fixed length, which the compiler turns into vector instructions.
-  constexpr int kBlock = 16;
-  int x = 0;
-  for (; x + kBlock <= count; x += kBlock) {
-    for (int i = 0; i < kBlock; ++i) to[x + i] = swapped(from[x + i]);
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) {
+    SwapRedBlueWide(from, count, to);
+  } else {
+    SwapRedBlue(from, count, to);
   }
-  for (; x < count; ++x) to[x] = swapped(from[x]);
 }
 
 bool CopiesRows(Uint32 format) {
@@ -154,7 +183,7 @@ class SdlBackend final : public Backend {
   void FormChanged(Form& form) override;
   void FormDestroyed(Form& form) override;
   void RaiseForm(Form& form) override;
-  void Present(Form& form, const Bitmap& picture, const Rect& changed) override;
+  void Present(Form& form, const Bitmap& picture, std::span<const Rect> changed) override;
   void SetCursor(const CursorShape* shape) override;
   void SetIcon(const Bitmap& picture, Color transparent) override;
   void Beep() override;
@@ -189,6 +218,7 @@ class SdlBackend final : public Backend {
   bool driver_waits_ = DriverWaits();
   bool driver_has_no_input_ = DriverHasNoInput();
   std::map<Form*, Window> windows_;
+  std::vector<SDL_Rect> sent_;  // the parts of a window a frame sends, kept to allocate once
   SDL_Cursor* cursor_ = nullptr;
   SDL_Surface* icon_ = nullptr;
   SDL_AudioDeviceID beeper_ = 0;
@@ -345,25 +375,29 @@ void SdlBackend::FormDestroyed(Form& form) {
   windows_.erase(it);
 }
 
-void SdlBackend::Present(Form& form, const Bitmap& picture, const Rect& changed) {
+void SdlBackend::Present(Form& form, const Bitmap& picture, std::span<const Rect> changed) {
   auto it = windows_.find(&form);
   if (it == windows_.end() || it->second.window == nullptr || picture.Empty()) return;
   Window& w = it->second;
-  // The window's own surface, in the display's pixel format: only the changed part of the picture
-  // is converted into it and sent to the display, and nothing else is copied.
+  // The window's own surface, in the display's pixel format: only the changed parts of the
+  // picture are converted into it and sent to the display, and nothing else is copied.
   SDL_Surface* screen = SDL_GetWindowSurface(w.window);
   if (screen == nullptr) return;
-  Rect area = Intersect(changed, Rect{0, 0, picture.Width(), picture.Height()});
+  const Rect whole{0, 0, picture.Width(), picture.Height()};
+  const Rect all = Intersect(whole, Rect{0, 0, screen->w / scale_, screen->h / scale_});
   if (screen != w.screen) {
-    area = Rect{0, 0, picture.Width(), picture.Height()};
+    changed = std::span<const Rect>(&whole, 1);
     w.screen = screen;
   }
-  area = Intersect(area, Rect{0, 0, screen->w / scale_, screen->h / scale_});
-  if (area.Empty()) return;
-  const bool put = scale_ == 1 ? PutOnSurface(picture, area, *screen) : PutOnSurfaceScaled(picture, area, scale_, *screen);
-  if (!put) return;
-  const SDL_Rect sent{area.left * scale_, area.top * scale_, area.Width() * scale_, area.Height() * scale_};
-  SDL_UpdateWindowSurfaceRects(w.window, &sent, 1);
+  sent_.clear();
+  for (const Rect& part : changed) {
+    const Rect area = Intersect(part, all);
+    if (area.Empty()) continue;
+    const bool put = scale_ == 1 ? PutOnSurface(picture, area, *screen) : PutOnSurfaceScaled(picture, area, scale_, *screen);
+    if (!put) return;
+    sent_.push_back(SDL_Rect{area.left * scale_, area.top * scale_, area.Width() * scale_, area.Height() * scale_});
+  }
+  if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(w.window, sent_.data(), static_cast<int>(sent_.size()));
 }
 
 void SdlBackend::SetCursor(const CursorShape* shape) {
