@@ -165,9 +165,8 @@ Rect Control::AreaOnForm(const Rect& area) const {
   Rect r = area;
   const Control* c = this;
   for (; c->parent_ != nullptr; c = c->parent_) {
-    const Control& parent = *c->parent_;
-    const Point origin = parent.ChildOrigin();
-    r = Intersect(Offset(r, c->left_ + origin.x, c->top_ + origin.y), parent.ChildClip());
+    const ChildView view = c->parent_->ChildPlacement();
+    r = Intersect(Offset(r, c->left_ + view.origin.x, c->top_ + view.origin.y), view.clip);
     if (r.Empty()) return Rect{};
   }
   return c == form_ ? r : Rect{};

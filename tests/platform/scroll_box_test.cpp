@@ -68,5 +68,40 @@ TEST_F(ScrollBoxTest, ASmallChildNeedsNoBarsAndPositionsFollowAShrink) {
   EXPECT_EQ(box_.ViewRect(), (Rect{2, 2, 239, 223}));
 }
 
+// Each direction's range is the farthest visible child in it, whichever child that is.
+TEST_F(ScrollBoxTest, EachRangeIsTheFarthestVisibleChildInItsDirection) {
+  Image marker{&box_, "imgGunMarker1"};
+  marker.SetBounds(950, 10, 20, 17);
+  EXPECT_EQ(box_.HorzRange(), 970);
+  EXPECT_EQ(box_.VertRange(), 900);
+  marker.SetBounds(10, 990, 20, 17);
+  EXPECT_EQ(box_.HorzRange(), 900);
+  EXPECT_EQ(box_.VertRange(), 1007);
+  marker.Hide();
+  EXPECT_EQ(box_.HorzRange(), 900);
+  EXPECT_EQ(box_.VertRange(), 900);
+}
+
+// The children's origin and clip, asked for together, are those asked for one by one: scrolled,
+// and with the bars placed for the children as they are now.
+TEST_F(ScrollBoxTest, TheChildPlacementIsTheScrolledOriginAndTheView) {
+  struct Case {
+    int map_size;
+    Point origin;
+    Rect clip;
+  };
+  box_.SetHorzPosition(290);
+  box_.SetVertPosition(390);
+  for (const Case& c : {Case{900, Point{2 - 290, 2 - 390}, Rect{2, 2, 223, 207}},
+                        Case{100, Point{2, 2}, Rect{2, 2, 239, 223}}}) {
+    map_.SetBounds(0, 0, c.map_size, c.map_size);
+    const Control::ChildView view = box_.ChildPlacement();
+    EXPECT_EQ(view.origin, c.origin) << c.map_size;
+    EXPECT_EQ(view.clip, c.clip) << c.map_size;
+    EXPECT_EQ(view.origin, box_.ChildOrigin()) << c.map_size;
+    EXPECT_EQ(view.clip, box_.ChildClip()) << c.map_size;
+  }
+}
+
 }  // namespace
 }  // namespace platform_test
