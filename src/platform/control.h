@@ -165,6 +165,8 @@ class Control {
   virtual void EnabledChanged() {}
   virtual void SizeChanged() {}
   virtual void Moved() {}
+  // A child was added, taken away, moved, resized, shown or hidden.
+  virtual void ChildrenChanged() {}
 
   // Set once by a form for itself: it belongs to itself and starts hidden.
   void BecomeForm(Form* form);

@@ -34,6 +34,8 @@ Point ScrollBox::Extent() const {
 }
 
 void ScrollBox::Layout() const {
+  if (laid_out_) return;
+  laid_out_ = true;
   const Point extent = Extent();
   const int horz_range = extent.x;
   const int vert_range = extent.y;

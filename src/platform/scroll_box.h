@@ -31,10 +31,15 @@ class ScrollBox : public Control {
   void Paint(Canvas& canvas) override;
   bool Opaque() const override { return true; }
 
+ protected:
+  void SizeChanged() override { laid_out_ = false; }
+  void ChildrenChanged() override { laid_out_ = false; }
+
  private:
   // The far right and bottom edges of the visible children, in one pass over them.
   Point Extent() const;
   // Places the bars for the present children and size; the positions are clamped on the way.
+  // Done again only after the box or one of its children changed: the bars stay as they are.
   void Layout() const;
   // The viewport and the children's origin as the bars were last placed.
   Rect LaidOutView() const;
@@ -42,6 +47,7 @@ class ScrollBox : public Control {
 
   mutable ScrollBar horz_{ScrollBar::Orientation::Horizontal};
   mutable ScrollBar vert_{ScrollBar::Orientation::Vertical};
+  mutable bool laid_out_ = false;
 };
 
 }  // namespace platform

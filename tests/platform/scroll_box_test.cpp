@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "control_fixture.h"
 #include "platform/image.h"
 
@@ -101,6 +103,30 @@ TEST_F(ScrollBoxTest, TheChildPlacementIsTheScrolledOriginAndTheView) {
     EXPECT_EQ(view.origin, box_.ChildOrigin()) << c.map_size;
     EXPECT_EQ(view.clip, box_.ChildClip()) << c.map_size;
   }
+}
+
+// The bars are placed again after any change of the box or its children, and only then.
+TEST_F(ScrollBoxTest, TheBarsFollowEveryChangeOfTheBoxAndItsChildren) {
+  constexpr Rect kBothBars{2, 2, 223, 207};
+  constexpr Rect kNoBars{2, 2, 239, 223};
+  map_.SetBounds(0, 0, 100, 100);
+  ASSERT_EQ(box_.ViewRect(), kNoBars);
+  auto marker = std::make_unique<Image>(&box_, "imgGunMarker1");
+  marker->SetBounds(10, 10, 20, 17);
+  EXPECT_EQ(box_.ViewRect(), kNoBars);
+  marker->SetBounds(700, 700, 20, 17);  // moved beyond the view
+  EXPECT_EQ(box_.ViewRect(), kBothBars);
+  marker->Hide();
+  EXPECT_EQ(box_.ViewRect(), kNoBars);
+  marker->Show();
+  EXPECT_EQ(box_.ViewRect(), kBothBars);
+  marker.reset();  // taken away
+  EXPECT_EQ(box_.ViewRect(), kNoBars);
+  Image late{&box_, "imgLate"};  // added already beyond the view
+  late.SetBounds(0, 0, 500, 500);
+  EXPECT_EQ(box_.ViewRect(), kBothBars);
+  box_.SetBounds(0, 0, 600, 600);  // the box grows around its children
+  EXPECT_EQ(box_.ViewRect(), (Rect{2, 2, 598, 598}));
 }
 
 }  // namespace
