@@ -28,6 +28,7 @@ void Control::ReleaseChildren() {
     child->SetFormRecursive(nullptr);
   }
   children_.clear();
+  ChildrenChanged();
 }
 
 void Control::BecomeForm(Form* form) {
@@ -38,12 +39,14 @@ void Control::BecomeForm(Form* form) {
 void Control::Attach(Control* parent) {
   parent_ = parent;
   parent->children_.push_back(this);
+  parent->ChildrenChanged();
 }
 
 void Control::Detach() {
   if (parent_ == nullptr) return;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_->ChildrenChanged();
   parent_->Invalidate();
   parent_ = nullptr;
 }
@@ -74,6 +77,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
+  if (parent_ != nullptr) parent_->ChildrenChanged();
   Invalidate();
   if (moved) Moved();
   if (resized) SizeChanged();
@@ -82,6 +86,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
 void Control::SetVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
+  if (parent_ != nullptr) parent_->ChildrenChanged();
   Invalidate();
   VisibleChanged();
 }
@@ -165,9 +170,8 @@ Rect Control::AreaOnForm(const Rect& area) const {
   Rect r = area;
   const Control* c = this;
   for (; c->parent_ != nullptr; c = c->parent_) {
-    const Control& parent = *c->parent_;
-    const Point origin = parent.ChildOrigin();
-    r = Intersect(Offset(r, c->left_ + origin.x, c->top_ + origin.y), parent.ChildClip());
+    const ChildView view = c->parent_->ChildPlacement();
+    r = Intersect(Offset(r, c->left_ + view.origin.x, c->top_ + view.origin.y), view.clip);
     if (r.Empty()) return Rect{};
   }
   return c == form_ ? r : Rect{};

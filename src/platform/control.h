@@ -116,6 +116,13 @@ class Control {
   // part of this control in which children show.
   virtual Point ChildOrigin() const { return {0, 0}; }
   virtual Rect ChildClip() const { return Rect{0, 0, width_, height_}; }
+  // Both at once: a control that must work them out first (a scroll box places its bars) does it
+  // once for the two.
+  struct ChildView {
+    Point origin;
+    Rect clip;
+  };
+  virtual ChildView ChildPlacement() const { return {ChildOrigin(), ChildClip()}; }
 
   // Input hooks, called by the application with points in this control's coordinates. The defaults
   // fire the matching event slot; a control that refines one calls the base to keep the event.
@@ -158,6 +165,8 @@ class Control {
   virtual void EnabledChanged() {}
   virtual void SizeChanged() {}
   virtual void Moved() {}
+  // A child was added, taken away, moved, resized, shown or hidden.
+  virtual void ChildrenChanged() {}
 
   // Set once by a form for itself: it belongs to itself and starts hidden.
   void BecomeForm(Form* form);

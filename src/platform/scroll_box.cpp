@@ -19,25 +19,26 @@ ScrollBox::ScrollBox(Control* parent, std::string name) : Control(parent, std::m
   vert_.SetLineStep(kLineStep);
 }
 
-int ScrollBox::HorzRange() const {
-  int range = 0;
-  for (const Control* child : Children()) {
-    if (child->Visible()) range = std::max(range, child->Left() + child->Width());
-  }
-  return range;
-}
+int ScrollBox::HorzRange() const { return Extent().x; }
 
-int ScrollBox::VertRange() const {
-  int range = 0;
+int ScrollBox::VertRange() const { return Extent().y; }
+
+Point ScrollBox::Extent() const {
+  Point extent{0, 0};
   for (const Control* child : Children()) {
-    if (child->Visible()) range = std::max(range, child->Top() + child->Height());
+    if (!child->Visible()) continue;
+    extent.x = std::max(extent.x, child->Left() + child->Width());
+    extent.y = std::max(extent.y, child->Top() + child->Height());
   }
-  return range;
+  return extent;
 }
 
 void ScrollBox::Layout() const {
-  const int horz_range = HorzRange();
-  const int vert_range = VertRange();
+  if (laid_out_) return;
+  laid_out_ = true;
+  const Point extent = Extent();
+  const int horz_range = extent.x;
+  const int vert_range = extent.y;
   int view_width = std::max(Width() - 2 * kBorder, 0);
   int view_height = std::max(Height() - 2 * kBorder, 0);
   // One bar takes room from the other direction, which may then need its bar too.
@@ -57,6 +58,10 @@ void ScrollBox::Layout() const {
 
 Rect ScrollBox::ViewRect() const {
   Layout();
+  return LaidOutView();
+}
+
+Rect ScrollBox::LaidOutView() const {
   const int right = vert_.Bounds().Empty() ? Width() - kBorder : vert_.Bounds().left;
   const int bottom = horz_.Bounds().Empty() ? Height() - kBorder : horz_.Bounds().top;
   return Rect{kBorder, kBorder, std::max(right, kBorder), std::max(bottom, kBorder)};
@@ -84,7 +89,14 @@ void ScrollBox::SetVertPosition(int position) {
 
 Point ScrollBox::ChildOrigin() const {
   Layout();
-  return Point{kBorder - horz_.Position(), kBorder - vert_.Position()};
+  return LaidOutOrigin();
+}
+
+Point ScrollBox::LaidOutOrigin() const { return Point{kBorder - horz_.Position(), kBorder - vert_.Position()}; }
+
+Control::ChildView ScrollBox::ChildPlacement() const {
+  Layout();
+  return ChildView{LaidOutOrigin(), LaidOutView()};
 }
 
 void ScrollBox::MouseDown(MouseButton button, ShiftState shift, int x, int y) {

@@ -1,5 +1,6 @@
 // The user panel's message box: every kind with names of 4, 6 and 9 bytes painted over their
-// blanks, the error line, a message replacing the one before, and the status lines in the log.
+// blanks, the error line, a message replacing the one before, a plain interior left as it is, and
+// the status lines in the log.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -135,6 +136,25 @@ TEST_F(MessageBoxTest, EachMessageReplacesTheOneBeforeOverlaysIncluded) {
   EXPECT_EQ(Utf8(main_->lblUMsg.Caption()), U8(u8" 中止しました。"));
   // The 2-pixel border around the white inside is left as it was.
   EXPECT_EQ(Picture().Pixel(1, 1), main_->imgUMsg.Picture().Pixel(1, 1));
+}
+
+// A message naming nobody over an interior that the one before left plain draws nothing: the
+// picture is already as the fill would leave it. Anything drawn on the picture since is cleared.
+TEST_F(MessageBoxTest, AnInteriorLeftPlainIsFilledAgainOnlyWhenDrawnOn) {
+  platform::Image& image = main_->imgUMsg;
+  UWMsg(0, 0, Sjis(u8" 進軍"));
+  const unsigned long long plain = image.PictureStamp();
+  UWMsg(0, 0, Sjis(u8" 交戦中!!"));
+  EXPECT_EQ(image.PictureStamp(), plain);
+  EXPECT_EQ(Utf8(main_->lblUMsg.Caption()), U8(u8" 交戦中!!"));
+
+  platform::Canvas& canvas = image.PictureCanvas();
+  canvas.brush.color = platform::clBlack;
+  canvas.FillRect(platform::RectAt(40, 30, 8, 8));
+  canvas.brush.color = platform::clWhite;
+  ASSERT_GT(CountInk(Picture(), kInside, platform::clWhite), 0);
+  UWMsg(0, 0, Sjis(u8" 戦後処理"));
+  EXPECT_EQ(CountInk(Picture(), kInside, platform::clWhite), 0);
 }
 
 TEST_F(MessageBoxTest, TheLabelWrapsAtTwentySixColumnsAndShowsSevenLines) {
