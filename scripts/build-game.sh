@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# Builds the game alone (the `vantrel` target and what it needs) in build/release, showing one
-# progress line instead of the build log; the log is printed only when the build fails. The play
-# command uses it, and CI runs it too, so that this configuration cannot break unseen.
+# Builds the game alone (the `vantrel` target and what it needs) in build/normal, the folder the
+# tests build in too, showing one progress line instead of the build log; the log is printed only
+# when the build fails. The play command uses it, and CI runs it too.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-dir="$repo/build/release"
+dir="$repo/build/normal"
+source "$repo/scripts/build-config.sh"
 log="$dir/build.log"
 
 if [ ! -f "$dir/build.ninja" ]; then
-  launcher=()
-  command -v ccache > /dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  vantrel_build_flags normal
   mkdir -p "$dir"
-  if ! cmake -S "$repo" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVANTREL_BENCHMARKS=OFF \
-      "${launcher[@]}" > "$dir/configure.log" 2>&1; then
+  if ! cmake -S "$repo" -B "$dir" "${build_flags[@]}" > "$dir/configure.log" 2>&1; then
     cat "$dir/configure.log" >&2
     echo "vantrel: configuring the build failed (log above)" >&2
     exit 1

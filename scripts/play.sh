@@ -10,4 +10,4 @@ data=${XDG_DATA_HOME:-$HOME/.local/share}/vantrel
 mkdir -p "$data"
 cp "$repo/help/KORVA.HLP" "$data/KORVA.HLP"
 cd "$data"
-exec "$repo/build/release/vantrel"
+exec "$repo/build/normal/vantrel"

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kCivilOfficial = 2;
 
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 bool IsActor(int w) { return w >= GunFirst && w <= GunKan; }
 bool IsCivil(int p) { return Syou[p].SyouClass == kCivilOfficial; }
 

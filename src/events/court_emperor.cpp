@@ -25,7 +25,6 @@ constexpr int kKinsman = 3;      // the warlord of the Han's blood
 constexpr int kNewCapital = 18;  // the city the emperor flees to
 constexpr int kAudienceAuthority = 120;
 
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 std::string NameOf(int p) { return Syou[p].Name.Str(); }
 
 void RedrawStatusPanels() {

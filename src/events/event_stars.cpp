@@ -26,7 +26,6 @@ namespace {
 constexpr int kPlacementDraws = 1000;
 constexpr int kFavPolicyCollection = 3;
 
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 bool IsFree(int c) { return Tosi[c].EventStar <= 0; }
 
 // The first city 1..33 that holds a star of `kind`, 0 when none does.

@@ -22,7 +22,6 @@ constexpr int kLastYear = 40;
 constexpr int kSlots = 3;
 constexpr int kDrawsPerSlot = 10;
 
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 
 // The name by which each judge asks to be called after the first meeting.
 const char* AliasOf(int j) { return j == SyouJudgeN ? "月旦翁" : "水鏡"; }

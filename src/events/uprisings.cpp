@@ -29,7 +29,6 @@ constexpr int kTribeWithNeighbour = SyouLocalPower1 + 3;  // rises as itself or 
 constexpr int kInvasionTries = 3;
 constexpr int kLocalPowerTroops = 2200;
 
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 bool IsWarlord(int w) { return w >= GunFirst && w <= GunActorLast; }
 bool IsAttacker(int a) { return a >= SyouLocalPower1 && a <= SyouBandits; }
 

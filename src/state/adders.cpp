@@ -25,7 +25,6 @@ void ClipAndApply(T& target, int& d, int max) {
 }
 
 bool IsActor(int w) { return w >= GunFirst && w <= GunKan; }
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 bool IsAvailableRegular(int p) {
   return p >= SyouFirst && p <= SyouRegularLast && Syou[p].Status >= 0;
 }

@@ -15,6 +15,7 @@ inline constexpr int SeatAide = 1;
 // ---- City table Tosi[0..33] ----
 inline constexpr int TosiFirst = 1;
 inline constexpr int TosiLast = 33;
+inline constexpr bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 inline constexpr int LinkCount = 6;    // neighbours 1..6 of a city; 0 ends the list
 inline constexpr int RegionCount = 6;
 

@@ -14,7 +14,6 @@ constexpr int kAdminMax = 49;
 constexpr int kIncomeMax = 999;
 
 bool IsRegular(int p) { return p >= SyouFirst && p <= SyouRegularLast; }
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 bool IsSeat(int k) { return k >= 0 && k < SeatCount; }
 
 // Empties the seat or garrison slot that a person's place and slot name; places without a city

@@ -2,7 +2,6 @@
 
 namespace {
 
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 
 // The player's warlord must be in play (one out of play never gets a turn, and the clock would run
 // for ever) and must have a vassal in play (one without is destroyed at the first stop check).

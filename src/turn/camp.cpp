@@ -14,7 +14,6 @@
 
 namespace {
 
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 bool IsActor(int w) { return w >= GunFirst && w <= GunActorLast; }
 
 // ---- The army markers over the main map ----

@@ -31,7 +31,6 @@ constexpr const char* kDeserterLines[] = {
 };
 
 bool IsActor(int w) { return w >= GunFirst && w <= GunActorLast; }
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 
 // A vassal of a warlord 1..6, in play, with a loyalty that can waver.
 bool CanWaver(int p) {

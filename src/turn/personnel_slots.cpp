@@ -5,7 +5,6 @@
 namespace {
 
 bool IsSeat(int k) { return k >= 0 && k < SeatCount; }
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 
 }  // namespace
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 bool IsWarlord(int w) { return w >= GunFirst && w <= GunKan; }
 
 TMapSel& CurrentPick() { return MapSel[MapSelIdx]; }

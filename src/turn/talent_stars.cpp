@@ -12,7 +12,6 @@ namespace {
 constexpr int kMaxTalents = 6;
 constexpr int kWanderTries = 4;
 
-bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 
 platform::Image* StarImage(int k) {
   TForm1* form = MainWindow();

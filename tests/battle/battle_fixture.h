@@ -71,14 +71,14 @@ class BattleTest : public dialogue_test::DialogueTest {
     const char8_t* names[] = {u8"曹操", u8"劉備", u8"孫権"};
     for (int w = 1; w <= 3; ++w) {
       Gun[w].Rank = RankKing;  // the court has no say over kings
-      Gun[w].Name = dialogue_test::Sjis(names[w - 1]);
+      Gun[w].Name = Sjis(names[w - 1]);
     }
-    MakeCity(kTarget, dialogue_test::Sjis(u8"洛陽"));
-    MakeCity(kSource, dialogue_test::Sjis(u8"許昌"));
+    MakeCity(kTarget, Sjis(u8"洛陽"));
+    MakeCity(kSource, Sjis(u8"許昌"));
     Tosi[kTarget].Owner = kEnemy;
     Tosi[kSource].Owner = kPlayer;
-    MakeCommander(11, kPlayer, dialogue_test::Sjis(u8"夏侯惇"));
-    MakeCommander(21, kEnemy, dialogue_test::Sjis(u8"張飛"));
+    MakeCommander(11, kPlayer, Sjis(u8"夏侯惇"));
+    MakeCommander(21, kEnemy, Sjis(u8"張飛"));
     SetUpBattle(kPlayer, kEnemy, 0);
   }
   void TearDown() override {
@@ -139,8 +139,7 @@ class BattleTest : public dialogue_test::DialogueTest {
     }
     return n;
   }
-  static std::string Sjis(const char8_t* utf8) { return dialogue_test::Sjis(utf8); }
-
+  
   BoundRandom settlement_draws_;
 };
 

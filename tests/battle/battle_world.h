@@ -15,8 +15,6 @@
 
 namespace battle_test {
 
-using turn_test::Sjis;
-using turn_test::U;
 
 // The captions of the person window's three buttons and whether 決/用 could be pressed.
 struct Buttons {

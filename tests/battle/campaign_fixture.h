@@ -23,7 +23,6 @@
 
 namespace campaign_test {
 
-using dialogue_test::Sjis;
 using dialogue_test::U8;
 using dialogue_test::Utf8;
 

@@ -10,6 +10,7 @@
 
 #include "log_entries.h"
 #include "runner.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ using e2e_test::ReadEntries;
 using e2e_test::ReadFile;
 using e2e_test::RunScript;
 
-std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
 // The first entry that is `first`, at `from` or later; entries.size() when there is none.
 std::size_t Find(const std::vector<std::string>& entries, std::size_t from, const std::string& first) {

@@ -7,6 +7,7 @@
 
 #include "../platform/scratch_folder.h"
 #include "runner.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ using e2e_test::Outcome;
 using e2e_test::ReadFile;
 using e2e_test::RunScript;
 
-std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
 // Each piece appears in the log, in this order.
 void ExpectInOrder(const std::string& log, const std::vector<const char8_t*>& pieces) {

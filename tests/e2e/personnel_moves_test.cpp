@@ -11,6 +11,7 @@
 
 #include "log_entries.h"
 #include "runner.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ using e2e_test::From;
 using e2e_test::ReadEntries;
 using e2e_test::RunScript;
 
-std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
 TEST(PersonnelMovesTest, DispersalMovesWithRefusalsRallyAndAMoveBack) {
   platform_test::ScratchFolder folder;

@@ -8,6 +8,7 @@
 
 #include "log_entries.h"
 #include "runner.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ using e2e_test::Outcome;
 using e2e_test::ReadEntries;
 using e2e_test::RunScript;
 
-std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
 TEST(SortieTest, TargetWarningOnceAmountAppointmentsAndMarchOut) {
   platform_test::ScratchFolder folder;

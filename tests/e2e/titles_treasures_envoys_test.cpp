@@ -13,6 +13,7 @@
 #include "state/save_layout.h"
 #include "state/tables.h"
 #include "turn/titles.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ using e2e_test::Outcome;
 using e2e_test::ReadFile;
 using e2e_test::RunScript;
 
-std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
 // Warlord 1 with eight cities and fame 999, its policy none; the others take a hundred draws to act.
 void WriteRipeKingdom(const platform_test::ScratchFolder& folder) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-using events_test::Sjis;
-using events_test::U;
 
 constexpr int kCapital = 19;
 constexpr int kPlayerRuler = 1;

@@ -11,7 +11,6 @@
 
 namespace {
 
-using events_test::U;
 
 constexpr int kCity = 5;
 

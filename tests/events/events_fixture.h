@@ -11,8 +11,6 @@
 
 namespace events_test {
 
-using turn_test::Sjis;
-using turn_test::U;
 
 class EventsTest : public turn_test::WorldTest {
  protected:

@@ -13,8 +13,6 @@
 
 namespace {
 
-using events_test::Sjis;
-using events_test::U;
 
 constexpr int kCity = 5;
 constexpr int kOther = 3;  // the computer warlord who owns the city

@@ -12,8 +12,6 @@
 
 namespace {
 
-using events_test::Sjis;
-using events_test::U;
 
 class JudgeTest : public events_test::VisitorsTest {
  protected:

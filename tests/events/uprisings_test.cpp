@@ -13,8 +13,6 @@
 
 namespace {
 
-using events_test::Sjis;
-using events_test::U;
 
 constexpr int kAide = 12;
 constexpr int kCity = 5;

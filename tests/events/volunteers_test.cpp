@@ -11,7 +11,6 @@
 
 namespace {
 
-using events_test::U;
 
 class VolunteersTest : public events_test::VisitorsTest {};
 

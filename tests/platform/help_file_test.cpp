@@ -33,7 +33,7 @@ std::string ReadText(const std::filesystem::path& path) {
 std::string Readable(const std::string& cp932) { return cp932::ToUtf8(cp932); }
 
 // Literals here are Shift-JIS like all game text; a help file is UTF-8.
-std::string U(std::string_view cp932) { return cp932::ToUtf8(cp932); }
+std::string Utf8(std::string_view cp932) { return cp932::ToUtf8(cp932); }
 
 TEST(HelpFileTest, TheShippedFileHasATopicForEveryScreen) {
   const HelpFile help = LoadHelpFile(kShippedHelp);
@@ -67,7 +67,7 @@ TEST(HelpFileTest, TheShippedFileUsesOnlyCharactersShiftJisHas) {
 }
 
 TEST(HelpFileTest, TheLayoutIsReadAsDocumented) {
-  const std::string text = "\xEF\xBB\xBF" + U(
+  const std::string text = "\xEF\xBB\xBF" + Utf8(
       "# a comment before the signature\r\n"
       "\r\n"
       "KORVA-HELP 1\r\n"
@@ -100,8 +100,8 @@ TEST(HelpFileTest, TheLayoutIsReadAsDocumented) {
 }
 
 TEST(HelpFileTest, BadTextsGiveAClearMessage) {
-  const std::string head = U("KORVA-HELP 1\n@topic 1010\n@title 目次\n");
-  const std::string body = head + U("本文。\n");
+  const std::string head = Utf8("KORVA-HELP 1\n@topic 1010\n@title 目次\n");
+  const std::string body = head + Utf8("本文。\n");
   struct Case {
     std::string text;
     std::string message;
@@ -116,8 +116,8 @@ TEST(HelpFileTest, BadTextsGiveAClearMessage) {
       {"KORVA-HELP 1\n", name + " は途中で切れています。"},
       {head, name + " は途中で切れています。"},
       {body, name + " は途中で切れています。"},
-      {body + U("本文の続きが途中で") + "\xE5\x88", name + " は途中で切れています。"},
-      {U("KORVA-HELP 1\n本文。\n@end\n"), name + " の 2 行目が正しくありません。"},
+      {body + Utf8("本文の続きが途中で") + "\xE5\x88", name + " は途中で切れています。"},
+      {Utf8("KORVA-HELP 1\n本文。\n@end\n"), name + " の 2 行目が正しくありません。"},
       {"KORVA-HELP 1\n@topic\n", name + " の 2 行目が正しくありません。"},
       {"KORVA-HELP 1\n@topic abc\n", name + " の 2 行目が正しくありません。"},
       {"KORVA-HELP 1\n@topic 0\n", name + " の 2 行目が正しくありません。"},
@@ -127,17 +127,17 @@ TEST(HelpFileTest, BadTextsGiveAClearMessage) {
       {"KORVA-HELP 1\n@topic 99999999999999999999\n", name + " の 2 行目が正しくありません。"},
       {"KORVA-HELP 1\n@topic 12 13\n", name + " の 2 行目が正しくありません。"},
       {"KORVA-HELP 1\n@topics 12\n", name + " の 2 行目が正しくありません。"},
-      {U("KORVA-HELP 1\n@topic 5\n本文。\n"), name + " の 3 行目が正しくありません。"},  // no title
+      {Utf8("KORVA-HELP 1\n@topic 5\n本文。\n"), name + " の 3 行目が正しくありません。"},  // no title
       {"KORVA-HELP 1\n@topic 5\n@title\n", name + " の 3 行目が正しくありません。"},
-      {"KORVA-HELP 1\n@topic 5\n@title " + std::string(41, 'a') + U("ああああああああああああああああああああ\n"),
+      {"KORVA-HELP 1\n@topic 5\n@title " + std::string(41, 'a') + Utf8("ああああああああああああああああああああ\n"),
        name + " の 3 行目が正しくありません。"},  // 81 bytes in Shift-JIS
       {head + "@topic 1100\n", name + " の 4 行目が正しくありません。"},  // 1010 has no text
       {head + "@end\n", name + " の 4 行目が正しくありません。"},
       {body + "@topic 1010\n", name + " の 5 行目が正しくありません。"},  // twice the same number
-      {body + U("@title 二つ目\n"), name + " の 5 行目が正しくありません。"},
+      {body + Utf8("@title 二つ目\n"), name + " の 5 行目が正しくありません。"},
       {body + "@image map.png\n", name + " の 5 行目が正しくありません。"},
       {body + "@end more\n", name + " の 5 行目が正しくありません。"},
-      {body + U("@end\n後書き\n"), name + " の 6 行目が正しくありません。"},
+      {body + Utf8("@end\n後書き\n"), name + " の 6 行目が正しくありません。"},
       {body + "@end\n@end\n", name + " の 6 行目が正しくありません。"},
       {body + "\xFF\xFE\n@end\n", name + " の 5 行目が正しくありません。"},
       {body + "\xC0\xAF\n@end\n", name + " の 5 行目が正しくありません。"},      // overlong '/'
@@ -176,7 +176,7 @@ TEST(HelpFileTest, FilesThatCannotBeReadGiveAClearMessage) {
       {big, "ヘルプファイル KORVA.HLP が大きすぎます。"},
       {scratch.path() / "folder" / "KORVA.HLP", "ヘルプファイル KORVA.HLP を読み込めません。"},
       {scratch.path() / "pipe" / "KORVA.HLP", "ヘルプファイル KORVA.HLP を読み込めません。"},
-      {scratch.Write(U("ヘルプ.HLP"), ""), "ヘルプファイル ヘルプ.HLP は空です。"},
+      {scratch.Write(Utf8("ヘルプ.HLP"), ""), "ヘルプファイル ヘルプ.HLP は空です。"},
   };
   for (const Case& c : cases) {
     const HelpFile help = LoadHelpFile(c.path);
@@ -185,7 +185,7 @@ TEST(HelpFileTest, FilesThatCannotBeReadGiveAClearMessage) {
 }
 
 TEST(HelpFileTest, AContextTheFileLacksIsNamedInTheMessage) {
-  const HelpFile help = ParseHelpFile(U("KORVA-HELP 1\n@topic 1010\n@title 目次\n本文。\n@end\n"), "KORVA.HLP");
+  const HelpFile help = ParseHelpFile(Utf8("KORVA-HELP 1\n@topic 1010\n@title 目次\n本文。\n@end\n"), "KORVA.HLP");
   ASSERT_TRUE(help.ok());
   for (const int context : {0, -1, 1011, 1820, 2147483647}) {
     const HelpLookup lookup = FindTopic(help, context);

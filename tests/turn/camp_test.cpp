@@ -16,7 +16,6 @@
 
 namespace {
 
-using turn_test::U;
 
 // Six linked cities: 1-2, 1-3, 2-4, 3-5, 4-6. Cities 1..3 and 7 lie in region 1, 4..6 in
 // region 2, the rest in region 3 without links.
@@ -241,7 +240,7 @@ TEST_F(CampTest, APlayerWanderingArmyDrivenOutByARallyHearsWhereItWent) {
   Gun[1].Aide = 12;
   MakeVassal(12, 1);
   Camp(1, 2);
-  PlayerCallName = turn_test::Sjis(u8"我が君");
+  PlayerCallName = Sjis(u8"我が君");
   Own(2, {1, 2});
   Camp(2, 1);
   Draw(6, 1);  // city 2's second link, city 4

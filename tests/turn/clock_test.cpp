@@ -14,13 +14,13 @@
 #include "platform/scripted_random.h"
 #include "ui/options.h"
 #include "ui/ui_modes.h"
+#include "support/test_text.h"
 
 namespace {
 
 using turn_test::Trace;
 using turn_test::TracingRandom;
 
-std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
 class ClockTest : public ::testing::Test {
  protected:

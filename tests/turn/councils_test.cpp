@@ -23,8 +23,6 @@
 
 namespace {
 
-using turn_test::Sjis;
-using turn_test::U;
 
 constexpr int kPlayer = 1;
 constexpr int kHunter = 2;

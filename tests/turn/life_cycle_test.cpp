@@ -13,8 +13,6 @@
 
 namespace {
 
-using turn_test::Sjis;
-using turn_test::U;
 
 constexpr int kAide = 12;
 

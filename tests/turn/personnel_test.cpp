@@ -26,9 +26,7 @@
 
 namespace {
 
-using turn_test::Sjis;
 using turn_test::RosterSound;
-using turn_test::U;
 
 // Everything a move may change, for comparing a world before and after a step.
 struct Roster {

@@ -19,8 +19,6 @@
 namespace {
 
 using turn_test::ExpectWorldInRange;
-using turn_test::Sjis;
-using turn_test::U;
 
 class PhasesTest : public turn_test::WorldTest {
  protected:

@@ -12,8 +12,6 @@
 
 namespace {
 
-using turn_test::Sjis;
-using turn_test::U;
 using Lines = std::vector<std::string>;
 
 constexpr int kPlayer = 1;

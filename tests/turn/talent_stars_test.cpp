@@ -24,8 +24,6 @@
 namespace {
 
 using turn_test::RosterSound;
-using turn_test::Sjis;
-using turn_test::U;
 
 constexpr int kPlayer = 1;
 constexpr int kAi = 2;

@@ -20,13 +20,13 @@
 #include "ui/main_window.h"
 #include "ui/map_sel.h"
 #include "ui/ui_modes.h"
+#include "support/test_text.h"
 
 namespace {
 
 using turn_test::Trace;
 using turn_test::TracingRandom;
 
-std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
 Trace Join(std::initializer_list<Trace> parts) {
   Trace out;

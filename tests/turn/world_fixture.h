@@ -19,12 +19,11 @@
 #include "state/tables.h"
 #include "turn/clock.h"
 #include "ui/person_window.h"
+#include "support/test_text.h"
 
 namespace turn_test {
 
-inline std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 // A game text (UTF-8 in the source) as the game holds it, in CP932.
-inline std::string Sjis(const char8_t* utf8) { return platform::cp932::FromUtf8(U(utf8)); }
 
 // Everything shown so far, one entry a line: "status: text" for the message box, "speaker: text"
 // for the person window, in UTF-8 without line breaks.

@@ -13,6 +13,7 @@
 #include "ui/battle_display.h"
 #include "ui/draw_strips.h"
 #include "ui_fixture.h"
+#include "support/test_text.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ using platform::Bitmap;
 using platform::Color;
 using platform::Rect;
 
-std::string Sjis(const char8_t* utf8) { return platform::cp932::FromUtf8(reinterpret_cast<const char*>(utf8)); }
 
 using ui_test::Cut;
 

@@ -21,7 +21,6 @@
 
 namespace command_test {
 
-using dialogue_test::Sjis;
 using dialogue_test::Utf8;
 
 inline constexpr int kChancellor = 10;

@@ -23,10 +23,10 @@
 #include "state/tables.h"
 #include "ui/main_window.h"
 #include "ui/person_window.h"
+#include "support/test_text.h"
 
 namespace dialogue_test {
 
-inline std::string Sjis(const char8_t* utf8) { return platform::cp932::FromUtf8(reinterpret_cast<const char*>(utf8)); }
 inline std::string Utf8(std::string_view sjis) { return platform::cp932::ToUtf8(sjis); }
 inline std::string U8(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 

@@ -11,12 +11,12 @@
 #include "ui/info_window.h"
 #include "ui/other_windows.h"
 #include "ui/warlord_window.h"
+#include "support/test_text.h"
 
 namespace command_test {
 namespace {
 
 // A UTF-8 literal as the text the tests compare.
-std::string U(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
 // Every hint under `control`, by the name of the control that carries it (UTF-8).
 void CollectHints(const platform::Control& control, std::map<std::string, std::string>& hints) {

@@ -223,7 +223,7 @@ class TosiInfoTest : public dialogue_test::DialogueTest {
       Tosi[c].MapX = 800;
       Tosi[c].MapY = 800;
     }
-    MakeCity(1, dialogue_test::Sjis(u8"洛陽"));
+    MakeCity(1, Sjis(u8"洛陽"));
     Tosi[1].MapX = 100;
     Tosi[1].MapY = 200;
     platform::GetTranscript().Clear();

@@ -21,7 +21,6 @@
 
 namespace {
 
-using dialogue_test::Sjis;
 using dialogue_test::U8;
 using dialogue_test::Utf8;
 

@@ -8,10 +8,10 @@
 
 #include "platform/cp932.h"
 #include "ui/name_overlay.h"
+#include "support/test_text.h"
 
 namespace {
 
-std::string Sjis(const char8_t* utf8) { return platform::cp932::FromUtf8(reinterpret_cast<const char*>(utf8)); }
 std::string Utf8(const std::string& sjis) { return platform::cp932::ToUtf8(sjis); }
 
 TEST(WrapWithOffsets, GivesTheLabelsLinesWithTheirPlaces) {

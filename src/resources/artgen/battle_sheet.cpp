@@ -35,11 +35,11 @@ void PaintBattleSheet(platform::Bitmap& image) {
     throw ArtError("the battle picture sheet is drawn at 644 x 1190 only");
   platform::Canvas sheet(image);
   for (int n = 0; n < kBattleSheetTiles; ++n) {
-    platform::Bitmap picture(kTileWidth, kTileHeight, platform::clSilver);
+    platform::Bitmap picture(tiles::kTileWidth, tiles::kTileHeight, platform::clSilver);
     Tile tile(picture);
     kTiles[n](tile);
     KeepToPalette(picture);
-    sheet.Draw(n % kBattleSheetColumns * kTileWidth, n / kBattleSheetColumns * kTileHeight, picture);
+    sheet.Draw(n % kBattleSheetColumns * tiles::kTileWidth, n / kBattleSheetColumns * tiles::kTileHeight, picture);
   }
 }
 

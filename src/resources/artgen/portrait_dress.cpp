@@ -14,7 +14,7 @@ using platform::Bitmap;
 using platform::Color;
 using platform::Rgb;
 
-constexpr Color kUnderRobe = Rgb(236, 230, 212), kGold = Rgb(232, 188, 60);
+constexpr Color kUnderRobe = Rgb(236, 230, 212);
 
 std::vector<Vec> Shoulders(const Head& h, double spread) {
   const Vec points[] = {{-2, 122},

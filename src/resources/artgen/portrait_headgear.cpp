@@ -14,7 +14,7 @@ using platform::Bitmap;
 using platform::Color;
 using platform::Rgb;
 
-constexpr Color kTassel = Rgb(208, 36, 32), kGold = Rgb(232, 188, 60), kJewel = Rgb(200, 24, 40);
+constexpr Color kTassel = Rgb(208, 36, 32), kJewel = Rgb(200, 24, 40);
 constexpr Color kJade = Rgb(72, 176, 120), kIvory = Rgb(240, 232, 204);
 
 // Fills with a darker right third and a light stroke on the left, as the light falls.

@@ -31,6 +31,8 @@ std::vector<Vec> FaceOutline(const Head& head);
 
 // The ink of the outlines.
 inline constexpr platform::Color kInk = platform::Rgb(40, 28, 20);
+// The gold of clasps, bells and trims, on dress and headgear alike.
+inline constexpr platform::Color kGold = platform::Rgb(232, 188, 60);
 
 // True when the point lies inside the polygon.
 bool Inside(std::span<const Vec> polygon, Vec p);
