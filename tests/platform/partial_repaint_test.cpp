@@ -96,6 +96,16 @@ class PartialRepaintTest : public HeadlessTest {
   }
   ~PartialRepaintTest() override { window.Hide(); }
 
+  // Draws a blue square on the map's picture, past the frames shown so far, and marks it stale.
+  void DrawOnTheMapMarkedStale() {
+    platform::Canvas& canvas = window.map.PictureCanvas();
+    platform::App().ProcessMessages();
+    screen->changes.clear();
+    canvas.brush = {platform::clBlue, platform::BrushStyle::Solid};
+    canvas.FillRect(platform::RectAt(60, 20, 10, 10));
+    window.map.MarkAreaStale(platform::RectAt(60, 20, 10, 10));
+  }
+
   ScreenBackend* screen = nullptr;
   Window window;
 };
@@ -156,12 +166,7 @@ TEST_F(PartialRepaintTest, AChangeOverTheMapLeavesTheBoxAroundItUnpainted) {
 
 // Drawing marked stale asks for no frame of its own, and whichever frame comes next shows it.
 TEST_F(PartialRepaintTest, AStaleAreaShowsWithTheNextFrame) {
-  platform::Canvas& canvas = window.map.PictureCanvas();
-  platform::App().ProcessMessages();
-  screen->changes.clear();
-  canvas.brush = {platform::clBlue, platform::BrushStyle::Solid};
-  canvas.FillRect(platform::RectAt(60, 20, 10, 10));
-  window.map.MarkAreaStale(platform::RectAt(60, 20, 10, 10));
+  DrawOnTheMapMarkedStale();
   EXPECT_FALSE(window.NeedsRender());
   platform::App().ProcessMessages();
   EXPECT_TRUE(screen->changes.empty()) << "a stale area alone is no frame";
@@ -184,12 +189,7 @@ TEST_F(PartialRepaintTest, ShowingTheStalePartsGivesAFrameOfThemOnly) {
   window.ShowStale();
   platform::App().ProcessMessages();
   EXPECT_TRUE(screen->changes.empty()) << "nothing was stale";
-  platform::Canvas& canvas = window.map.PictureCanvas();
-  platform::App().ProcessMessages();
-  screen->changes.clear();
-  canvas.brush = {platform::clBlue, platform::BrushStyle::Solid};
-  canvas.FillRect(platform::RectAt(60, 20, 10, 10));
-  window.map.MarkAreaStale(platform::RectAt(60, 20, 10, 10));
+  DrawOnTheMapMarkedStale();
   window.ShowStale();
   platform::App().ProcessMessages();
   ASSERT_EQ(screen->changes.size(), 1u);
