@@ -190,6 +190,11 @@ std::unique_ptr<TypeFace> MakeFace(Family family, int pixel_height, bool bold) {
   return nullptr;
 }
 
+unsigned& FontFilesChangeCount() {
+  static unsigned count = 0;
+  return count;
+}
+
 }  // namespace
 
 void FindInkRuns(Glyph& glyph) {
@@ -230,11 +235,14 @@ FontFiles DefaultFontFiles() {
 }
 
 void SetFontFiles(const FontFiles& files) {
+  ++FontFilesChangeCount();
   Last() = {};
   Faces().clear();
   font_render::CloseAll();
   Files() = files;
 }
+
+unsigned FontFilesChanges() { return FontFilesChangeCount(); }
 
 TypeFace* FindTypeFace(std::string_view face_name, int pixel_height, bool bold) {
   if (pixel_height <= 0) return nullptr;

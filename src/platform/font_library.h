@@ -26,6 +26,9 @@ struct FontFiles {
 FontFiles DefaultFontFiles();  // the files of the Debian font packages
 // Uses other files from now on; every cached face and glyph is dropped.
 void SetFontFiles(const FontFiles& files);
+// Counts the calls of SetFontFiles: a picture of text kept by a caller was drawn from the files
+// still in use while this number is as it was then.
+unsigned FontFilesChanges();
 
 // A stretch of inked pixels along one row of a glyph's image: all of full ink, or all partly inked.
 struct InkRun {

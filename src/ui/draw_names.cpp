@@ -1,8 +1,12 @@
 #include "ui/draw_names.h"
 
+#include <array>
+#include <string>
+
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/cp932.h"
+#include "platform/font_library.h"
 #include "state/tables.h"
 #include "ui/draw_strips.h"
 #include "ui/main_window.h"
@@ -35,6 +39,52 @@ void DrawSyouName(platform::Canvas& canvas, int x, int person, int y) {
   }
 }
 
+namespace {
+
+// A warlord's emblem as last painted: the first character of the name in the warlord's colour,
+// over its shadow. The status panels repaint it at every redraw, mostly unchanged.
+struct Emblem {
+  std::string first;
+  std::string face;
+  unsigned font_files = 0;  // FontFilesChanges() when it was painted
+  platform::Bitmap cell;
+};
+
+// The emblem of `first` in `colour`, painted with `font` (16 points, bold) into a cell of its own.
+// The emblem is painted within its own cell, the shadow's silver box at (x + 1, y + 1): the
+// coloured face one pixel above and left of it is smoothed into what lies beneath, so ink that
+// strayed out of the cell would blend anew at each repaint, and clearing beyond the cell would
+// wipe what others drew there (the frame of a battle panel). The face is cut to the cell.
+platform::Bitmap PaintEmblem(const platform::Canvas& canvas, std::string_view first, platform::Color colour) {
+  platform::Bitmap cell(canvas.TextWidth(first), canvas.TextHeight(first), platform::clSilver);
+  platform::Canvas emblem(cell);
+  emblem.font = canvas.font;
+  emblem.font.color = platform::clBlack;
+  emblem.brush = {platform::clSilver, platform::BrushStyle::Solid};
+  emblem.TextOut(0, 0, first);
+  emblem.brush.style = platform::BrushStyle::Clear;
+  emblem.font.color = colour;
+  emblem.TextOut(-1, -1, first);
+  return cell;
+}
+
+// Warlord w's emblem as `canvas` (its font set to the emblem's) paints it now: the one kept,
+// painted anew when the name, the face or the font files changed since (the colours are fixed).
+const platform::Bitmap& EmblemOf(const platform::Canvas& canvas, int w, std::string_view first) {
+  static std::array<Emblem, GunKan + 1> kept;
+  Emblem& e = kept[static_cast<std::size_t>(w)];
+  const unsigned font_files = platform::FontFilesChanges();
+  if (e.cell.Width() == 0 || e.first != first || e.face != canvas.font.face || e.font_files != font_files) {
+    e.first = first;
+    e.face = canvas.font.face;
+    e.font_files = font_files;
+    e.cell = PaintEmblem(canvas, first, static_cast<platform::Color>(GunColor[w]));
+  }
+  return e.cell;
+}
+
+}  // namespace
+
 void DrawGunName(platform::Canvas& canvas, int w, int x, int y) {
   if (w < GunFirst || w > GunKan) {
     canvas.font.bold = true;
@@ -44,20 +94,7 @@ void DrawGunName(platform::Canvas& canvas, int w, int x, int y) {
     const std::string_view first = name.substr(0, platform::cp932::CharLength(name, 0));
     canvas.font.bold = true;
     canvas.font.size = 16;
-    // The emblem is painted within its own cell, the shadow's silver box at (x + 1, y + 1): the
-    // coloured face one pixel above and left of it is smoothed into what lies beneath, so ink that
-    // strayed out of the cell would blend anew at each repaint, and clearing beyond the cell would
-    // wipe what others drew there (the frame of a battle panel). The face is cut to the cell.
-    platform::Bitmap cell(canvas.TextWidth(first), canvas.TextHeight(first), platform::clSilver);
-    platform::Canvas emblem(cell);
-    emblem.font = canvas.font;
-    emblem.font.color = platform::clBlack;
-    emblem.brush = {platform::clSilver, platform::BrushStyle::Solid};
-    emblem.TextOut(0, 0, first);
-    emblem.brush.style = platform::BrushStyle::Clear;
-    emblem.font.color = static_cast<platform::Color>(GunColor[w]);
-    emblem.TextOut(-1, -1, first);
-    canvas.Draw(x + 1, y + 1, cell);
+    canvas.Draw(x + 1, y + 1, EmblemOf(canvas, w, first));
   }
   canvas.font.color = platform::clBlack;
   canvas.font.bold = false;
