@@ -98,4 +98,15 @@ bool PlayOneYear() {
   return Year != year;
 }
 
+void ChangeCity(int c, bool there) {
+  constexpr int kOneMark = 5000;
+  const int step = Tosi[c].Garrison >= 50000 ? -kOneMark : kOneMark;
+  Tosi[c].Garrison += there ? step : -step;
+}
+
+void CountFrames(benchmark::State& state, std::int64_t frames_before) {
+  state.counters["frames_per_iteration"] = benchmark::Counter(
+      static_cast<double>(platform::App().FramesShown() - frames_before), benchmark::Counter::kAvgIterations);
+}
+
 }  // namespace bench

@@ -3,6 +3,9 @@
 // player's first prompt, and played on by ending turns, every question answered as a patient
 // player would. Optionally on screen: the windows shown and every frame presented through the
 // SDL backend, as the game runs for a player.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -36,5 +39,10 @@ bool StartGame(int scenario, bool on_screen);
 // Ends turns until the year changes, playing the battles brought to the player; returns whether
 // the game is still going.
 bool PlayOneYear();
+
+// Changes what city c's area on the map shows: its garrison by one troop mark, there and back.
+void ChangeCity(int c, bool there);
+// The frames each iteration put on screen, since the count `frames_before`, as a counter.
+void CountFrames(benchmark::State& state, std::int64_t frames_before);
 
 }  // namespace bench

@@ -16,30 +16,17 @@
 
 namespace {
 
-// Changes what city c's area shows: its garrison by one troop mark, back and forth.
-void ChangeCity(int c, bool there) {
-  constexpr int kOneMark = 5000;
-  const int step = Tosi[c].Garrison >= 50000 ? -kOneMark : kOneMark;
-  Tosi[c].Garrison += there ? step : -step;
-}
-
-// The frames each iteration put on screen.
-void CountFrames(benchmark::State& state, std::int64_t frames_before) {
-  state.counters["frames_per_iteration"] = benchmark::Counter(
-      static_cast<double>(platform::App().FramesShown() - frames_before), benchmark::Counter::kAvgIterations);
-}
-
 void BM_MainWindowRefreshAllPresent(benchmark::State& state) {
   bench::StartGame(static_cast<int>(state.range(0)), false);
   if (!bench::UseSdlScreen(state)) return;
   const std::int64_t frames = platform::App().FramesShown();
   bool there = true;
   for (auto _ : state) {
-    for (int c = TosiFirst; c <= TosiLast; ++c) ChangeCity(c, there);
+    for (int c = TosiFirst; c <= TosiLast; ++c) bench::ChangeCity(c, there);
     there = !there;
     RefreshAll(SketchAlways);
   }
-  CountFrames(state, frames);
+  bench::CountFrames(state, frames);
   bench::LeaveSdlScreen();
 }
 BENCHMARK(BM_MainWindowRefreshAllPresent)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -53,11 +40,11 @@ void BM_MainWindowOneCityPresent(benchmark::State& state) {
   const std::int64_t frames = platform::App().FramesShown();
   bool there = true;
   for (auto _ : state) {
-    ChangeCity(city, there);
+    bench::ChangeCity(city, there);
     there = !there;
     DrawMMapTosi(MMapSingle, city);
   }
-  CountFrames(state, frames);
+  bench::CountFrames(state, frames);
   bench::LeaveSdlScreen();
 }
 BENCHMARK(BM_MainWindowOneCityPresent)->Arg(1)->Arg(17)->Unit(benchmark::kMicrosecond);

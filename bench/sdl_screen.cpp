@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/application.h"
@@ -10,6 +12,32 @@
 #include "platform/sdl/sdl_backend.h"
 
 namespace bench {
+namespace {
+
+// SDL_FRAMEBUFFER_ACCELERATION as it was before a benchmark on X11 chose the frames' path (SDL
+// reads it at the first frame), put back when the benchmark leaves the screen.
+bool framebuffer_chosen = false;
+std::optional<std::string> framebuffer_before;
+
+void Use(std::unique_ptr<platform::Backend> backend) {
+  platform::App().SetBackend(std::move(backend));
+  platform::App().ProcessMessages();
+}
+
+void Restore(const char* name, const std::optional<std::string>& value) {
+  if (value) {
+    ::setenv(name, value->c_str(), 1);
+  } else {
+    ::unsetenv(name);
+  }
+}
+
+std::optional<std::string> Get(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+}  // namespace
 
 bool UseSdlScreen(benchmark::State& state) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -19,11 +47,40 @@ bool UseSdlScreen(benchmark::State& state) {
     state.SkipWithError(("SDL has no video here: " + error).c_str());
     return false;
   }
-  platform::App().SetBackend(std::move(backend));
-  platform::App().ProcessMessages();
+  Use(std::move(backend));
   return true;
 }
 
-void LeaveSdlScreen() { platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>()); }
+bool UseX11Screen(benchmark::State& state, int scale, bool texture_framebuffer) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') {
+    state.SkipWithError("no X display here (DISPLAY is not set)");
+    return false;
+  }
+  const std::optional<std::string> driver_before = Get("SDL_VIDEODRIVER");
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  std::string error;
+  auto backend = platform::OpenSdlBackend(&error, scale);
+  Restore("SDL_VIDEODRIVER", driver_before);
+  if (!backend) {
+    state.SkipWithError(("no X display here: " + error).c_str());
+    return false;
+  }
+  framebuffer_chosen = true;
+  framebuffer_before = Get("SDL_FRAMEBUFFER_ACCELERATION");
+  if (texture_framebuffer) {
+    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
+  } else {
+    ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+  }
+  Use(std::move(backend));
+  return true;
+}
+
+void LeaveSdlScreen() {
+  platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
+  if (framebuffer_chosen) Restore("SDL_FRAMEBUFFER_ACCELERATION", framebuffer_before);
+  framebuffer_chosen = false;
+}
 
 }  // namespace bench

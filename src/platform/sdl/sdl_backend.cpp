@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_frame_hints.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_size_limits.h"
+#include "platform/sdl/sdl_window_viewable.h"
 #include "platform/sdl/window_fit.h"
 
 namespace platform {
@@ -205,6 +206,7 @@ class SdlBackend final : public Backend {
   void SetOwner(Form& form, Window& w);
   void KeepOnArea(Window& w);
   Form* FormOfWindow(Uint32 id);
+  void Focus(SDL_Window* window);
   void Handle(const SDL_Event& event);
   Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
 
@@ -218,6 +220,9 @@ class SdlBackend final : public Backend {
   bool driver_waits_ = DriverWaits();
   bool driver_has_no_input_ = DriverHasNoInput();
   std::map<Form*, Window> windows_;
+  // The window last raised, while the window system has not put it on screen yet: it gets the
+  // input focus once it is there.
+  SDL_Window* awaiting_focus_ = nullptr;
   std::vector<SDL_Rect> sent_;  // the parts of a window a frame sends, kept to allocate once
   SDL_Cursor* cursor_ = nullptr;
   SDL_Surface* icon_ = nullptr;
@@ -346,6 +351,7 @@ void SdlBackend::FormChanged(Form& form) {
     }
     form.MarkDirty();
   } else if (w.shown) {
+    if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
     SDL_HideWindow(w.window);
     w.shown = false;
   }
@@ -365,12 +371,24 @@ void SdlBackend::RaiseForm(Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end() || it->second.window == nullptr || !it->second.shown) return;
   SDL_RaiseWindow(it->second.window);
-  SDL_SetWindowInputFocus(it->second.window);
+  Focus(it->second.window);
+}
+
+void SdlBackend::Focus(SDL_Window* window) {
+  // A window manager frames a new window and maps the frame a moment after the window itself;
+  // until then the X server refuses it the focus.
+  if (!SdlWindowIsViewable(window)) {
+    awaiting_focus_ = window;
+    return;
+  }
+  awaiting_focus_ = nullptr;
+  SDL_SetWindowInputFocus(window);
 }
 
 void SdlBackend::FormDestroyed(Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
+  if (awaiting_focus_ == it->second.window) awaiting_focus_ = nullptr;
   if (it->second.window != nullptr) SDL_DestroyWindow(it->second.window);
   windows_.erase(it);
 }
@@ -515,7 +533,11 @@ void SdlBackend::Handle(const SDL_Event& event) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: app.DeliverCloseRequest(*form); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: app.DeliverActivate(*form); break;
-        case SDL_WINDOWEVENT_EXPOSED: form->MarkDirty(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          form->MarkDirty();
+          // A window is exposed once it is on screen.
+          if (awaiting_focus_ != nullptr && awaiting_focus_ == windows_[form].window) Focus(awaiting_focus_);
+          break;
         case SDL_WINDOWEVENT_LEAVE: app.DeliverMouseLeave(*form); break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MOVED:
@@ -637,6 +659,10 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
   if (!driver_chosen && std::getenv("WAYLAND_DISPLAY") == nullptr) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");  // spares the Wayland client's complaint
   }
+  // In force before SDL connects to an X display, so that a display lost while it opens ends the
+  // game as one lost later does.
+  EndWhenTheX11DisplayIsLost();
+  ReportX11ErrorsAndGoOn();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (error != nullptr) *error = std::string("no graphical display was found (") + SDL_GetError() + ")";
     return nullptr;
@@ -647,7 +673,14 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
     if (error != nullptr) *error = "no graphical display was found (is DISPLAY set?)";
     return nullptr;
   }
-  if (driver == "x11") EndWhenTheX11DisplayIsLost();
+  if (driver == "x11") {
+    ReportX11ErrorsAndGoOn();  // over the handler SDL's video start set
+    // SDL would present through a texture of its 2D renderer, on OpenGL: without a GPU (a
+    // virtual machine, a remote desktop) that is software GL, twenty times slower per frame than
+    // the X server's shared-memory image and four times the memory, and with a GPU no faster for
+    // the few small parts a frame changes. The player's own SDL_FRAMEBUFFER_ACCELERATION wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (scale <= 0) scale = ScaleFromText(std::getenv("VANTREL_SCALE"));
   if (scale <= 0) scale = ScaleToFit(kGameClient, placed, kFrameEstimate, UsableArea());
   return std::make_unique<SdlBackend>(scale);

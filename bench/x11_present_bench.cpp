@@ -1,0 +1,68 @@
+// The real main window in a game on a real X server (the display DISPLAY names, for instance a
+// virtual one without a GPU), its frames going out through the SDL backend's present: the whole
+// window, and one changed city. Each at the factors 1 and 2, on the path the game chooses and on
+// SDL's texture framebuffer on OpenGL. Read beside BM_FrameMemcpy of the same run; without an X
+// display they are skipped.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "game_session.h"
+#include "platform/application.h"
+#include "sdl_screen.h"
+#include "state/tables.h"
+#include "ui/draw_mmap.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
+#include "ui/refresh.h"
+
+namespace {
+
+constexpr int kCity = 17;
+
+// The game at the player's first prompt, its windows on the X display; false when skipped.
+bool StartOnX11(benchmark::State& state) {
+  bench::StartGame(1, false);
+  if (!bench::UseX11Screen(state, static_cast<int>(state.range(0)), state.range(1) != 0)) return false;
+  state.SetLabel(state.range(1) != 0 ? "texture framebuffer" : "the game's path");
+  return true;
+}
+
+void BM_X11MainWindowWholePresent(benchmark::State& state) {
+  if (!StartOnX11(state)) return;
+  const std::int64_t frames = platform::App().FramesShown();
+  for (auto _ : state) {
+    Form1->MarkDirty();
+    platform::App().ProcessMessages();
+  }
+  bench::CountFrames(state, frames);
+  bench::LeaveSdlScreen();
+}
+BENCHMARK(BM_X11MainWindowWholePresent)
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->ArgNames({"scale", "texture"})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+void BM_X11MainWindowOneCityPresent(benchmark::State& state) {
+  if (!StartOnX11(state)) return;
+  // The map view shows the city, as when the player watches it change.
+  ScrollMMapTo(Tosi[kCity].MapX + kTosiAreaWidth / 2, Tosi[kCity].MapY + kTosiAreaHeight / 2, 100);
+  platform::App().ProcessMessages();
+  const std::int64_t frames = platform::App().FramesShown();
+  bool there = true;
+  for (auto _ : state) {
+    bench::ChangeCity(kCity, there);
+    there = !there;
+    DrawMMapTosi(MMapSingle, kCity);
+  }
+  bench::CountFrames(state, frames);
+  bench::LeaveSdlScreen();
+}
+BENCHMARK(BM_X11MainWindowOneCityPresent)
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->ArgNames({"scale", "texture"})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+}  // namespace

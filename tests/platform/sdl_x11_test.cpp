@@ -1,0 +1,194 @@
+// The SDL backend on a real X server of the test's own (skipped where Xvfb is not installed): a
+// request the server refuses is told and the program goes on, a window raised before the window
+// manager has put it on screen gets the focus once it is there, and the frames go out through the
+// X server's shared-memory image unless the player asks for SDL's texture framebuffer.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "headless_fixture.h"
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/sdl/sdl_backend.h"
+#include "scratch_folder.h"
+// Xlib's names (None, Window, Success...) are macros and types: after the game's headers.
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include "x_server.h"
+
+namespace platform_test {
+namespace {
+
+class SdlX11Test : public HeadlessTest {
+ protected:
+  ~SdlX11Test() override {
+    // The backend closes its display before the server goes.
+    platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
+  }
+
+  // The server, with `window_manager` on it unless empty, and the SDL backend on it at factor 1;
+  // false when something is missing (the test is then skipped or has failed).
+  bool Open(const std::string& window_manager = "") { return StartServer(window_manager) && OpenBackend(); }
+
+  bool StartServer(const std::string& window_manager = "") {
+    if (!Installed(kXServerProgram)) {
+      skipped_ = "no virtual X server (Xvfb) is installed";
+      return false;
+    }
+    if (!window_manager.empty() && !Installed(window_manager)) {
+      skipped_ = window_manager + " is not installed";
+      return false;
+    }
+    EXPECT_TRUE(x_.Start()) << "the X server did not start";
+    if (x_.Pid() < 0) return false;
+    if (!window_manager.empty()) {
+      EXPECT_TRUE(x_.StartWindowManager(window_manager)) << window_manager << " did not start";
+    }
+    display_.emplace("DISPLAY", x_.Display());
+    driver_.emplace("SDL_VIDEODRIVER", "x11");
+    return !testing::Test::HasFailure();
+  }
+
+  bool OpenBackend() {
+    std::string error;
+    std::unique_ptr<platform::Backend> backend = platform::OpenSdlBackend(&error, 1);
+    EXPECT_NE(backend, nullptr) << error;
+    if (backend == nullptr) return false;
+    sdl_ = backend.get();
+    platform::App().SetBackend(std::move(backend));
+    return !testing::Test::HasFailure();
+  }
+
+  SDL_Window* WindowOf(const platform::Form& form) { return platform::SdlWindowOf(*sdl_, form); }
+
+  // The X display SDL talks to and the X window of `form`.
+  static bool X11Of(SDL_Window* window, ::Display*& display, Window& xwindow) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return false;
+    display = info.info.x11.display;
+    xwindow = info.info.x11.window;
+    return true;
+  }
+
+  std::string skipped_;
+  XServer x_;
+  std::optional<ScopedEnv> display_;
+  std::optional<ScopedEnv> driver_;
+  platform::Backend* sdl_ = nullptr;
+};
+
+#define OPEN_OR_SKIP(...)                                 \
+  if (!Open(__VA_ARGS__)) {                                \
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;       \
+    return;                                                \
+  }
+
+TEST_F(SdlX11Test, ARefusedRequestIsToldOnceForEachKindAndTheProgramGoesOn) {
+  OPEN_OR_SKIP();
+  platform::Form form("frmShown");
+  form.SetClientSize(120, 80);
+  form.Show();
+  platform::App().ProcessMessages();
+  ::Display* display = nullptr;
+  Window xwindow = 0;
+  ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+  // Requests about a window that does not exist, made on SDL's own connection: Xlib's own
+  // handler would end the program at the first.
+  constexpr Window kNoWindow = 0x1fffff0;
+  struct Refusal {
+    void (*make)(::Display*);
+    const char* told;  // empty: nothing more is told
+  };
+  const Refusal refusals[] = {
+      {[](::Display* d) { XMapWindow(d, kNoWindow); }, "(BadWindow (invalid Window parameter); request 8.0, resource 0x1fffff0)"},
+      {[](::Display* d) { XMapWindow(d, kNoWindow); }, ""},
+      {[](::Display* d) {
+         Window root = 0;
+         int x = 0, y = 0;
+         unsigned width = 0, height = 0, border = 0, depth = 0;
+         XGetGeometry(d, kNoWindow, &root, &x, &y, &width, &height, &border, &depth);
+       },
+       "request 14.0, resource 0x1fffff0"},
+  };
+  for (const Refusal& refusal : refusals) {
+    testing::internal::CaptureStderr();
+    refusal.make(display);
+    XSync(display, False);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (*refusal.told == '\0') {
+      EXPECT_EQ(said, "");
+    } else {
+      EXPECT_NE(said.find(refusal.told), std::string::npos) << said;
+      EXPECT_NE(said.find("the game goes on"), std::string::npos) << said;
+    }
+  }
+  // The window still takes frames.
+  form.SetBackgroundColor(platform::Rgb(0, 200, 0));
+  const std::int64_t frames = platform::App().FramesShown();
+  platform::App().ProcessMessages();
+  EXPECT_GT(platform::App().FramesShown(), frames);
+}
+
+// Under a reparenting window manager the window itself is mapped first and its frame a moment
+// later: a focus asked for in between is refused, so it is asked again once the window is on
+// screen.
+TEST_F(SdlX11Test, AWindowRaisedBeforeItsFrameIsOnScreenGetsTheFocusOnceItIs) {
+  OPEN_OR_SKIP("/usr/bin/fluxbox");
+  platform::Form main("frmMain");
+  main.SetClientSize(200, 150);
+  platform::App().SetMainForm(main);
+  main.Show();
+  platform::App().ProcessMessages();
+  platform::Form dialog("frmDialog");
+  dialog.SetClientSize(120, 80);
+  testing::internal::CaptureStderr();
+  dialog.Show();
+  sdl_->RaiseForm(dialog);  // as a modal window is raised the moment it shows
+  ::Display* display = nullptr;
+  Window xwindow = 0;
+  ASSERT_TRUE(X11Of(WindowOf(dialog), display, xwindow));
+  Window focus = 0;
+  for (int tries = 0; tries < 500 && focus != xwindow; ++tries) {
+    platform::App().ProcessMessages();
+    ::usleep(10 * 1000);
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+  }
+  XSync(display, False);
+  platform::App().ProcessMessages();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no request was refused";
+  EXPECT_EQ(focus, xwindow) << "the dialogue has the focus";
+  dialog.Hide();
+}
+
+TEST_F(SdlX11Test, FramesGoThroughTheSharedImageUnlessThePlayerAsksForSdlsTexture) {
+  const struct {
+    std::optional<std::string> asked;  // SDL_FRAMEBUFFER_ACCELERATION
+    bool renderer;                     // SDL's 2D renderer presents the frames
+  } cases[] = {{std::nullopt, false}, {"0", false}, {"1", true}};
+  if (!StartServer()) {
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    return;
+  }
+  for (const auto& c : cases) {
+    ScopedEnv asked("SDL_FRAMEBUFFER_ACCELERATION", c.asked);
+    ASSERT_TRUE(OpenBackend());  // SDL reads the choice anew each time its video starts
+    platform::Form form("frmShown");
+    form.SetClientSize(120, 80);
+    form.Show();
+    platform::App().ProcessMessages();
+    ASSERT_NE(WindowOf(form), nullptr);
+    EXPECT_EQ(SDL_GetRenderer(WindowOf(form)) != nullptr, c.renderer) << c.asked.value_or("unset");
+    form.Hide();
+    platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
+  }
+}
+
+}  // namespace
+}  // namespace platform_test

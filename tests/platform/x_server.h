@@ -1,0 +1,138 @@
+#pragma once
+// A virtual X server (Xvfb) of a test's own, on a display number far from those people use, and a
+// window manager on it; killed as a crash would end it.
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace platform_test {
+
+inline constexpr const char* kXServerProgram = "/usr/bin/Xvfb";
+
+// Waits up to `ms` milliseconds for process `pid` to end; its wait status, or -1 when it still runs.
+inline int WaitForProcess(pid_t pid, int ms) {
+  for (int waited = 0; waited <= ms; waited += 10) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+    ::usleep(10 * 1000);
+  }
+  return -1;
+}
+
+// Whether `program` is installed where Debian puts it.
+inline bool Installed(const std::string& program) { return ::access(program.c_str(), X_OK) == 0; }
+
+class XServer {
+ public:
+  XServer() = default;
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+  ~XServer() { Kill(); }
+
+  // Starts the server with one screen of `screen` (width x height x depth) and waits until it
+  // answers clients; with a `log`, the server writes each client's connection into it. A display
+  // number taken already makes it try another.
+  bool Start(const std::string& screen = "800x600x24", const std::filesystem::path& log = {}) {
+    // Each server a test process starts gets a number of its own: one just killed may linger.
+    static int started = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      const int number = 300 + (static_cast<int>(::getpid()) * 7 + (started++) * 37) % 600;
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+      if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock") || std::filesystem::exists(socket)) {
+        continue;
+      }
+      display_ = ":" + std::to_string(number);
+      pid_ = ::fork();
+      if (pid_ == 0) {
+        const int out = ::open(log.empty() ? "/dev/null" : log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out, STDERR_FILENO);
+        ::execl(kXServerProgram, "Xvfb", display_.c_str(), "-nolisten", "tcp", "-audit", log.empty() ? "0" : "4",
+                "-screen", "0", screen.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+      }
+      if (pid_ < 0) return false;
+      // A busy machine may take seconds to make the server's keyboard map before it answers.
+      for (int waited = 0; waited < 20000 && WaitForProcess(pid_, 0) == -1; waited += 50) {
+        if (Serves()) return true;
+        ::usleep(50 * 1000);
+      }
+      Kill();
+    }
+    return false;
+  }
+
+  // Starts window manager `program` and waits until it has taken the screen; false when it did not.
+  bool StartWindowManager(const std::string& program) {
+    window_manager_ = ::fork();
+    if (window_manager_ == 0) {
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, STDOUT_FILENO);
+      ::dup2(quiet, STDERR_FILENO);
+      ::setenv("DISPLAY", display_.c_str(), 1);
+      ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    if (window_manager_ < 0) return false;
+    for (int waited = 0; waited < 20000 && WaitForProcess(window_manager_, 0) == -1; waited += 50) {
+      if (WindowManagerRuns()) return true;
+      ::usleep(50 * 1000);
+    }
+    return false;
+  }
+
+  // Killed as a crash would end it: no goodbye to its clients. Its lock and socket files stay
+  // behind, and go with it.
+  void Kill() {
+    if (window_manager_ > 0) {
+      ::kill(window_manager_, SIGKILL);
+      ::waitpid(window_manager_, nullptr, 0);
+      window_manager_ = -1;
+    }
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    const std::string number = display_.substr(1);
+    std::error_code ignored;
+    std::filesystem::remove("/tmp/.X" + number + "-lock", ignored);
+    std::filesystem::remove("/tmp/.X11-unix/X" + number, ignored);
+  }
+
+  pid_t Pid() const { return pid_; }
+  const std::string& Display() const { return display_; }
+
+ private:
+  bool Serves() const {
+    ::Display* display = XOpenDisplay(display_.c_str());
+    if (display == nullptr) return false;
+    XCloseDisplay(display);
+    return true;
+  }
+  // A window manager that follows the desktop conventions names its own window on the root.
+  bool WindowManagerRuns() const {
+    ::Display* display = XOpenDisplay(display_.c_str());
+    if (display == nullptr) return false;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    const bool named = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType, &type,
+                                          &format, &items, &after, &value) == Success && items == 1;
+    if (value != nullptr) XFree(value);
+    XCloseDisplay(display);
+    return named;
+  }
+
+  pid_t pid_ = -1;
+  pid_t window_manager_ = -1;
+  std::string display_;
+};
+
+}  // namespace platform_test
