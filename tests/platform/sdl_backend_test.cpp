@@ -210,6 +210,23 @@ TEST_F(SdlBackendTest, WindowsBelongToTheMainWindowAndTellTheirSizeLimits) {
   platform::App().ProcessMessages();
   EXPECT_EQ(sizeable.ClientWidth(), 70);
   EXPECT_EQ(sizeable.ClientHeight(), 90);
+
+  // A size between two steps of the factor, as a window manager that ignores the steps may give,
+  // is put back on the form's size, also when the form keeps its size.
+  SDL_Window* resized = platform::SdlWindowOf(sdl, sizeable);
+  struct Step {
+    platform::Point given, client, shown;
+  };
+  const Step steps[] = {{{140, 120}, {70, 60}, {140, 120}}, {{141, 121}, {70, 60}, {140, 120}},
+                        {{140, 163}, {70, 81}, {140, 162}}};
+  for (const Step& step : steps) {
+    SDL_SetWindowSize(resized, step.given.x, step.given.y);  // as the window manager sizes it
+    platform::App().ProcessMessages();
+    platform::Point shown;
+    SDL_GetWindowSize(resized, &shown.x, &shown.y);
+    EXPECT_EQ((platform::Point{sizeable.ClientWidth(), sizeable.ClientHeight()}), step.client) << step.given.y;
+    EXPECT_EQ(shown, step.shown) << step.given.y;
+  }
   for (platform::Form* form : {&sizeable, &fixed, &main}) form->Hide();
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace platform {
 namespace {
 
@@ -33,24 +35,30 @@ TEST(WindowFitTest, TheScaleIsTheLargestAtWhichTheFramedGameWindowFits) {
 }
 
 TEST(WindowFitTest, TheScaleLetsTheWindowsAtTheirOwnSpotFitToo) {
-  // A window of 248x132 at (335, 344) over the game window, as the person window is.
+  // A window of 248x132 at (335, 344) over the game window, as the person window is; and a wide
+  // one at the screen's corner that only fits at 1x.
   const Rect person[] = {RectAt(335, 344, 248, 132)};
+  const Rect wide[] = {RectAt(1, 1, 700, 300)};
   struct Case {
     const char* screen;
+    std::span<const Rect> placed;
     Rect usable;
     int scale;
   };
   const Case cases[] = {
-      {"2560x1440: its bottom at 1428 and the frame's at 1432", RectAt(0, 0, 2560, 1440), 3},
-      {"2560x1440 with a 40 pixel panel at the top", RectAt(0, 40, 2560, 1400), 3},
-      {"2560x1440 with a 40 pixel panel at the bottom: 3x would end on it", RectAt(0, 0, 2560, 1400), 2},
-      {"1920x1080", RectAt(0, 0, 1920, 1080), 2},
-      {"1024x768", RectAt(0, 0, 1024, 768), 1},
+      {"2560x1440: its bottom at 1428 and the frame's at 1432", person, RectAt(0, 0, 2560, 1440), 3},
+      {"2560x1440 with a 40 pixel panel at the top", person, RectAt(0, 40, 2560, 1400), 3},
+      {"2560x1440 with a 20 pixel panel at the bottom: moved up above it", person, RectAt(0, 0, 2560, 1420), 3},
+      {"1920x1080", person, RectAt(0, 0, 1920, 1080), 2},
+      {"1024x768", person, RectAt(0, 0, 1024, 768), 1},
+      {"1920x1080: 1400 wide at 2x fits", wide, RectAt(0, 0, 1920, 1080), 2},
+      {"1280x1024: 1400 wide at 2x does not fit", wide, RectAt(0, 0, 1280, 1024), 1},
+      {"2560x1440: 2100 wide at 3x fits", wide, RectAt(0, 0, 2560, 1440), 3},
+      {"2048x1536: 2100 wide at 3x does not", wide, RectAt(0, 0, 2048, 1536), 2},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ScaleToFit(kGame, person, kFrame, c.usable), c.scale) << c.screen;
+    EXPECT_EQ(ScaleToFit(kGame, c.placed, kFrame, c.usable), c.scale) << c.screen;
   }
-  EXPECT_EQ(ScaleToFit(kGame, {}, kFrame, RectAt(0, 0, 2560, 1400)), 3) << "the game window alone fits at 3x";
 }
 
 TEST(WindowFitTest, AWindowIsKeptOnTheUsableArea) {

@@ -20,10 +20,10 @@
 #include "platform/form.h"
 #include "platform/sdl/display_lost.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_frame_hints.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_size_limits.h"
 #include "platform/sdl/sdl_window_viewable.h"
+#include "platform/sdl/sdl_wm_hints.h"
 #include "platform/sdl/window_fit.h"
 
 namespace platform {
@@ -78,10 +78,10 @@ struct Window {
   bool shown = false;
   bool placed = false;
   Point placed_at{};
-  SDL_Window* owner = nullptr;  // the window it was made transient for
   // Placed before the window system knew its frame: clipped again once the frame is known.
   bool frame_unknown = false;
-  int frame_hints = -1;  // the frame's buttons last told to the window system
+  WmHints told;  // what the window manager was last told of the window
+  unsigned long told_to = 0;  // and the X window it was told on
 };
 
 // Bitmap pixels are 0x00BBGGRR: in memory R, G, B, unused, which SDL calls XBGR8888.
@@ -197,13 +197,13 @@ class SdlBackend final : public Backend {
   }
   SDL_Window* SdlOwner(const Form& form) const {
     auto it = windows_.find(const_cast<Form*>(&form));
-    return it == windows_.end() ? nullptr : it->second.owner;
+    return it == windows_.end() ? nullptr : it->second.told.owner;
   }
 
  private:
   Window& WindowOf(Form& form);
   void Place(Form& form, Window& w);
-  void SetOwner(Form& form, Window& w);
+  void TellWindowManager(Form& form, Window& w, bool sdl_rewrote);
   void KeepOnArea(Window& w);
   Form* FormOfWindow(Uint32 id);
   void Focus(SDL_Window* window);
@@ -253,6 +253,10 @@ Window& SdlBackend::WindowOf(Form& form) {
                               flags);
   if (w.window == nullptr) return w;
   if (icon_ != nullptr) SDL_SetWindowIcon(w.window, icon_);
+  // SDL makes the window's framebuffer now, while the window is hidden: where it puts frames on
+  // screen through GL it makes the X window anew for that, and what the window manager was told
+  // before would be lost after the window's first mapping.
+  SDL_GetWindowSurface(w.window);
   return w;
 }
 
@@ -334,15 +338,12 @@ void SdlBackend::FormChanged(Form& form) {
   const Point min = form.MinClientSize();
   const Point max = form.MaxClientSize();
   SetSdlSizeLimits(w.window, Point{min.x * scale_, min.y * scale_}, Point{max.x * scale_, max.y * scale_});
+  const Uint32 borderless = SDL_GetWindowFlags(w.window) & SDL_WINDOW_BORDERLESS;
   SDL_SetWindowBordered(w.window, form.Border() == BorderStyle::None ? SDL_FALSE : SDL_TRUE);
-  const int frame_hints = form.Border() == BorderStyle::None ? -1 : (form.UserSizeable() ? 1 : 0) | (form.HasCloseBox() ? 2 : 0);
-  if (frame_hints >= 0 && frame_hints != w.frame_hints) {
-    SetSdlFrameHints(w.window, form.UserSizeable(), form.HasCloseBox());
-  }
-  w.frame_hints = frame_hints;
+  // Switching the border, SDL writes its own frame hints.
+  TellWindowManager(form, w, (SDL_GetWindowFlags(w.window) & SDL_WINDOW_BORDERLESS) != borderless);
   SDL_SetWindowAlwaysOnTop(w.window, form.StayOnTop() ? SDL_TRUE : SDL_FALSE);
   if (form.Visible()) {
-    SetOwner(form, w);
     Place(form, w);
     if (!w.shown) {
       SDL_ShowWindow(w.window);
@@ -357,14 +358,19 @@ void SdlBackend::FormChanged(Form& form) {
   }
 }
 
-void SdlBackend::SetOwner(Form& form, Window& w) {
+void SdlBackend::TellWindowManager(Form& form, Window& w, bool sdl_rewrote) {
   Form* owner = App().OwnerOf(form);
   auto it = owner != nullptr ? windows_.find(owner) : windows_.end();
-  SDL_Window* parent = it != windows_.end() ? it->second.window : nullptr;
-  if (parent == nullptr || parent == w.owner) return;
-  // On X11 this is the transient-for hint: the window manager keeps the window above its owner.
-  SDL_SetWindowModalFor(w.window, parent);
-  w.owner = parent;
+  const WmHints hints{.owner = it != windows_.end() ? it->second.window : nullptr,
+                      .sizeable = form.UserSizeable(),
+                      .close_box = form.HasCloseBox(),
+                      .framed = form.Border() != BorderStyle::None,
+                      .size_step = scale_};
+  const unsigned long x_window = X11WindowOf(w.window);
+  if (!sdl_rewrote && hints == w.told && x_window == w.told_to) return;
+  SetSdlWmHints(w.window, hints);
+  w.told = hints;
+  w.told_to = x_window;
 }
 
 void SdlBackend::RaiseForm(Form& form) {
@@ -545,6 +551,9 @@ void SdlBackend::Handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           app.DeliverResize(*form, ToClient(event.window.data1, event.window.data2));
+          // A size between two steps of the scale (a window manager may ignore the steps) is put
+          // back on the form's.
+          if (event.window.data1 % scale_ != 0 || event.window.data2 % scale_ != 0) FormChanged(*form);
           break;
         default: break;
       }

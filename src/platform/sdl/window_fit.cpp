@@ -14,9 +14,13 @@ int ScaleToFit(Point client, const WindowFrame& frame, const Rect& usable) {
 
 int ScaleToFit(Point client, std::span<const Rect> placed, const WindowFrame& frame, const Rect& usable) {
   int scale = ScaleToFit(client, frame, usable);
+  // Such a window is moved onto the area where its spot would let it hang over an edge, as every
+  // window is when it shows: it fits when, so moved, it lies wholly on the area.
   auto fits = [&frame, &usable](const Rect& r, int s) {
-    return r.left * s - frame.left >= usable.left && r.top * s - frame.top >= usable.top &&
-           r.right * s + frame.right <= usable.right && r.bottom * s + frame.bottom <= usable.bottom;
+    const Point size{r.Width() * s, r.Height() * s};
+    const Point at = ClipToArea(Point{r.left * s, r.top * s}, size, frame, usable);
+    return at.x - frame.left >= usable.left && at.y - frame.top >= usable.top &&
+           at.x + size.x + frame.right <= usable.right && at.y + size.y + frame.bottom <= usable.bottom;
   };
   for (const Rect& r : placed) {
     while (scale > 1 && !fits(r, scale)) --scale;

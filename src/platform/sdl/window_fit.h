@@ -23,8 +23,9 @@ inline constexpr int kMaxScale = 8;
 int ScaleToFit(Point client, const WindowFrame& frame, const Rect& usable);
 
 // As above for a main window of `client` centred on the area, and at most as large as lets every
-// window of `placed` fit too: client rectangles at factor 1 that the window system shows at their
-// own spot (scaled, from the screen's corner), each with `frame` around it.
+// window of `placed` fit too: client rectangles at factor 1 that show at their own spot (scaled,
+// from the screen's corner), each with `frame` around it, moved onto the area where the spot would
+// let it hang over an edge.
 int ScaleToFit(Point client, std::span<const Rect> placed, const WindowFrame& frame, const Rect& usable);
 
 // The client position nearest to `wanted` at which a client of `size` pixels with its frame lies

@@ -1,0 +1,84 @@
+#include "platform/sdl/sdl_wm_hints.h"
+
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// The Motif window-manager hints: which of the fields below count, the functions the window
+// manager offers and the parts of the frame it draws.
+constexpr long kHintFunctions = 1L << 0;
+constexpr long kHintDecorations = 1L << 1;
+constexpr long kFunctionResize = 1L << 1;
+constexpr long kFunctionMove = 1L << 2;
+constexpr long kFunctionMinimize = 1L << 3;
+constexpr long kFunctionMaximize = 1L << 4;
+constexpr long kFunctionClose = 1L << 5;
+constexpr long kDecorationBorder = 1L << 1;
+constexpr long kDecorationResizeHandle = 1L << 2;
+constexpr long kDecorationTitle = 1L << 3;
+constexpr long kDecorationMenu = 1L << 4;
+constexpr long kDecorationMinimize = 1L << 5;
+constexpr long kDecorationMaximize = 1L << 6;
+
+bool X11Info(SDL_Window* window, SDL_SysWMinfo& info) {
+  SDL_VERSION(&info.version);
+  return window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
+}
+
+void SetMotifHints(Display* display, Window window, const WmHints& hints) {
+  long functions = kFunctionMove | kFunctionMinimize;
+  long decorations = kDecorationBorder | kDecorationTitle | kDecorationMenu | kDecorationMinimize;
+  if (hints.sizeable) {
+    functions |= kFunctionResize | kFunctionMaximize;
+    decorations |= kDecorationResizeHandle | kDecorationMaximize;
+  }
+  if (hints.close_box) functions |= kFunctionClose;
+  if (!hints.framed) decorations = 0;
+  // flags, functions, decorations, input mode, status: 32-bit items, passed as longs.
+  const long motif[5] = {kHintFunctions | kHintDecorations, functions, decorations, 0, 0};
+  const Atom atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(display, window, atom, atom, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(motif), 5);
+}
+
+// The resize steps join the limits SDL keeps in the same property: counted from nothing, so that
+// every size the window manager offers is a whole multiple of the step.
+void SetSizeSteps(Display* display, Window window, int step) {
+  XSizeHints* size = XAllocSizeHints();
+  if (size == nullptr) return;
+  long supplied = 0;
+  if (XGetWMNormalHints(display, window, size, &supplied) == 0) size->flags = 0;
+  size->flags |= PResizeInc | PBaseSize;
+  size->width_inc = step;
+  size->height_inc = step;
+  size->base_width = 0;
+  size->base_height = 0;
+  XSetWMNormalHints(display, window, size);
+  XFree(size);
+}
+
+}  // namespace
+
+unsigned long X11WindowOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  return X11Info(window, info) ? info.info.x11.window : 0;
+}
+
+void SetSdlWmHints(SDL_Window* window, const WmHints& hints) {
+  SDL_SysWMinfo info;
+  if (!X11Info(window, info)) return;
+  Display* display = info.info.x11.display;
+  const Window own = info.info.x11.window;
+  const unsigned long owner = X11WindowOf(hints.owner);
+  if (owner != 0) XSetTransientForHint(display, own, owner);
+  SetMotifHints(display, own, hints);
+  SetSizeSteps(display, own, std::max(hints.size_step, 1));
+  XFlush(display);
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// What the game tells an X11 window manager about a window beyond what SDL tells it: the window it
+// belongs to (the transient-for hint, so that the window manager keeps it above its owner), the
+// buttons and functions of its frame (the Motif hints: a window of fixed size offers neither
+// resizing nor maximising, a window without a close box no close button), and the steps in which
+// the user may resize it. Other video drivers keep their own frames.
+//
+// SDL writes Motif hints of its own when it makes an X window and when a window's border is
+// switched on or off, and some of its framebuffers make the X window anew: these hints are written
+// again after each of those, and before the window is first mapped, where the window manager reads
+// them.
+#include <SDL2/SDL.h>
+
+namespace platform {
+
+struct WmHints {
+  SDL_Window* owner = nullptr;  // the window this one belongs to; nullptr for none
+  bool sizeable = false;        // the user may resize it
+  bool close_box = true;        // its frame has a close button
+  bool framed = true;           // it has a frame at all
+  int size_step = 1;            // the user's sizes are whole multiples of this many pixels
+  bool operator==(const WmHints&) const = default;
+};
+
+// The X window behind `window`, 0 on another video driver: a window SDL made anew has another.
+unsigned long X11WindowOf(SDL_Window* window);
+
+// Writes `hints` to the X window behind `window`; nothing on another video driver.
+void SetSdlWmHints(SDL_Window* window, const WmHints& hints);
+
+}  // namespace platform
