@@ -21,15 +21,21 @@ fi
 jobs=${VANTREL_JOBS:-$(nproc)}
 
 # Ninja writes "[done/total] ..." before each step; on a terminal only the counts are shown, on one
-# line that is rewritten as the build goes.
+# line that is rewritten as the build goes. Its first steps only check that the build file is up to
+# date ("Re-checking globbed directories...", "Re-running CMake..."), counted apart from the build:
+# they are not the game's count and are not shown.
+build_step='^\[([0-9]+)/([0-9]+)\] '
+manifest_step='^\[[0-9]+/[0-9]+\] Re-(checking globbed directories|running CMake)'
 progress() {
-  local line
+  local line shown=0
   while IFS= read -r line; do
-    if [ -t 1 ] && [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+    # The build step's test comes last: its match is the one BASH_REMATCH keeps.
+    if [ -t 1 ] && ! [[ $line =~ $manifest_step ]] && [[ $line =~ $build_step ]]; then
       printf '\rBuilding the game: %s/%s' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+      shown=1
     fi
   done
-  if [ -t 1 ] && grep -q '^\[[0-9]*/[0-9]*\] ' "$log"; then printf '\n'; fi
+  if [ "$shown" = 1 ]; then printf '\n'; fi
 }
 
 if ! ninja -C "$dir" -j "$jobs" vantrel 2>&1 | tee "$log" | progress; then

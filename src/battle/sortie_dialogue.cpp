@@ -103,7 +103,7 @@ void SelectSortieTroops() {
   // A player whose army camps in the attacked city must fight: he has no 中止.
   if (attacking || BtlState.DefenceType != DefCampArmy) {
     canvas.TextOut(116, 60, "中止");
-    OfferChoice(CancelChoice, -1, 0);
+    OfferCancelChoice(CancelChoice, -1, 0);
   }
   if (!attacking && BtlState.AtkSide == 1) DrawAttackerBox(canvas);
   form.imgMdl.Invalidate();

@@ -9,6 +9,7 @@
 #include "platform/form.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/hint_window.h"
+#include "platform/popup_layer.h"
 #include "platform/timer.h"
 
 namespace platform {
@@ -294,6 +295,8 @@ void Application::DeliverKeyDown(Form& form, int key, ShiftState shift) {
     Control* c = form.ActiveControl();
     return c != nullptr && c->Reachable() ? c : nullptr;
   };
+  if (PopupLayer* layer = FrontPopupLayer(form)) layer->KeyDown(key, shift);
+  if (key == 0) return;
   if (form.KeyPreview || focus() == nullptr) form.KeyDown(key, shift);
   if (key != 0) {
     if (Control* c = focus()) c->KeyDown(key, shift);

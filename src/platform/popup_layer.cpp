@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/form.h"
 
@@ -31,6 +32,15 @@ void PopupLayer::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
     CloseUp();
   }
   Control::MouseDown(button, shift, x, y);
+}
+
+PopupLayer* FrontPopupLayer(const Form& form) {
+  const std::vector<Control*>& children = form.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* layer = dynamic_cast<PopupLayer*>(*it);
+    if (layer != nullptr && layer->IsOpen()) return layer;
+  }
+  return nullptr;
 }
 
 }  // namespace platform

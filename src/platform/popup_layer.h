@@ -1,7 +1,8 @@
 #pragma once
 // What pops up in front of everything else on a form (a combo box's list, a popup menu): a layer
 // over the form's whole client area that shows its content in one rectangle. While it is open it
-// takes every press on the form; a press outside the content closes it and does nothing else.
+// takes every press on the form; a press outside the content closes it and does nothing else. The
+// form's keys go to it first, and on to the focused control when it leaves them.
 #include <string>
 
 #include "platform/control.h"
@@ -35,5 +36,8 @@ class PopupLayer : public Control {
  private:
   Rect content_;
 };
+
+// The open layer in front on `form`, nullptr when none is open.
+PopupLayer* FrontPopupLayer(const Form& form);
 
 }  // namespace platform

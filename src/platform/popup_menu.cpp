@@ -88,9 +88,46 @@ void PopupMenu::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
   if (!IsOpen() || !Content().Contains(Point{x, y})) return;
   const int index = ItemAt(ToContent(x, y));
   if (index < 0 || !items_[index].enabled) return;
+  Choose(index);
+}
+
+bool PopupMenu::Choosable(int index) const {
+  const MenuItem& item = items_[static_cast<std::size_t>(index)];
+  return item.visible && item.enabled && !item.IsSeparator();
+}
+
+int PopupMenu::NextChoosable(bool forward) const {
+  const int count = static_cast<int>(items_.size());
+  // From no highlight, Down starts at the top and Up at the bottom.
+  int at = hot_ >= 0 ? hot_ : (forward ? -1 : count);
+  for (int step = 0; step < count; ++step) {
+    at = ((forward ? at + 1 : at - 1) % count + count) % count;
+    if (Choosable(at)) return at;
+  }
+  return -1;
+}
+
+void PopupMenu::Choose(int index) {
   CloseUp();
-  MenuItem& item = items_[index];
+  MenuItem& item = items_[static_cast<std::size_t>(index)];
   if (item.OnClick) item.OnClick(item);
+}
+
+void PopupMenu::KeyDown(int& key, ShiftState shift) {
+  PopupLayer::KeyDown(key, shift);
+  if (!IsOpen()) return;
+  if (key == keys::Up || key == keys::Down) {
+    const int next = NextChoosable(key == keys::Down);
+    if (next >= 0 && next != hot_) {
+      hot_ = next;
+      Invalidate();
+    }
+  } else if (key == keys::Return) {
+    if (hot_ >= 0 && Choosable(hot_)) Choose(hot_);
+  } else if (key == keys::Escape) {
+    CloseUp();
+  }
+  key = 0;  // an open menu keeps the keyboard to itself
 }
 
 void PopupMenu::Paint(Canvas& canvas) {

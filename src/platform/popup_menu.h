@@ -1,7 +1,9 @@
 #pragma once
 // A popup menu: a column of items shown at a point of its form, in front of everything. Releasing
 // the mouse over an enabled item closes the menu and runs the item's click handler; a press outside
-// the menu closes it. An item captioned "-" is a separator.
+// the menu closes it. An item captioned "-" is a separator. While it is open the menu takes the
+// keyboard: Up and Down move the highlight over the enabled items (going round), Return runs the
+// highlighted one as a click would, Escape closes the menu; other keys do nothing.
 #include <deque>
 #include <functional>
 #include <string>
@@ -44,6 +46,7 @@ class PopupMenu : public PopupLayer {
   int HotItem() const { return hot_; }
   Rect ItemRect(int index) const;
 
+  void KeyDown(int& key, ShiftState shift) override;
   void MouseMove(ShiftState shift, int x, int y) override;
   void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
   void Paint(Canvas& canvas) override;
@@ -55,6 +58,10 @@ class PopupMenu : public PopupLayer {
   int ItemHeight(const MenuItem& item) const;
   int ItemAt(Point content_point) const;
   Rect ItemRectInContent(int index) const;
+  bool Choosable(int index) const;
+  // The next choosable item after (or before) the highlighted one, going round; -1 when none is.
+  int NextChoosable(bool forward) const;
+  void Choose(int index);  // closes the menu and runs item `index`'s click handler
 
   std::deque<MenuItem> items_;
   int hot_ = -1;

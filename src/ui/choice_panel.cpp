@@ -16,6 +16,8 @@ std::int8_t SelIdx = 0;
 
 namespace {
 
+int cancel_choice = -1;  // the 中止 entry the opener offered, -1 for none
+
 platform::RadioButton& ChoiceButton(int i) { return *MainWindow()->MdlSelBtn[i + 1]; }
 
 bool IsChoice(int i) { return i >= 0 && i < ChoiceCount; }
@@ -45,6 +47,7 @@ void ClearChoicePanel(int initial) {
   if (IsChoice(initial)) ChoiceButton(initial).SetChecked(true);
   SelValue.Fill(0);
   SelSyou.Fill(0);
+  cancel_choice = -1;
   for (int i = 0; i < ChoiceCount; ++i) ChoiceButton(i).Hide();
   platform::Canvas& canvas = form.imgMdl.PictureCanvas();
   canvas.brush.color = platform::clSilver;
@@ -59,6 +62,14 @@ void OfferChoice(int i, std::int32_t value, std::int16_t syou) {
   SelSyou[i] = syou;
   ChoiceButton(i).Show();
 }
+
+void OfferCancelChoice(int i, std::int32_t value, std::int16_t syou) {
+  if (!IsChoice(i)) return;
+  OfferChoice(i, value, syou);
+  cancel_choice = i;
+}
+
+int CancelChoiceOffered() { return IsChoiceOffered(cancel_choice) ? cancel_choice : -1; }
 
 void ShowChoicePanel(std::string_view prompt) {
   TForm1& form = *MainWindow();

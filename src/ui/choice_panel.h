@@ -19,6 +19,8 @@ extern std::int8_t SelIdx;  // the chosen choice, set by the OK
 void ClearChoicePanel(int initial);
 // Offers choice i with its value and person: its radio button shows beside its label.
 void OfferChoice(int i, std::int32_t value, std::int16_t syou);
+// Offers choice i as the panel's 中止 entry, the one Escape chooses.
+void OfferCancelChoice(int i, std::int32_t value, std::int16_t syou);
 // The opener's last duties on the panel: the prompt, the panel shown, OK enabled and focused.
 void ShowChoicePanel(std::string_view prompt);
 void HideChoicePanel();
@@ -28,6 +30,14 @@ void HideChoicePanel();
 bool IsChoiceOffered(int i);
 // The first selected radio button 0..7, -1 when none is.
 int FirstSelectedChoice();
+// The 中止 entry the opener offered, -1 when it offered none.
+int CancelChoiceOffered();
+
+// The panel's keys while it shows, as on a desktop dialogue: Up and Down select the offered choice
+// before or after the selected one (as a click on its button would), Return presses 決定, and
+// Escape chooses the 中止 entry and presses 決定 where the opener offered one. A key the panel took
+// is set to 0.
+void ChoicePanelKeyDown(int& key);
 
 // The handlers of the radio buttons (the confirmation question) and of the OK button bbnMdlOk.
 void rbnMdlSelClick();

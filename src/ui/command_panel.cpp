@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/events.h"
 #include "state/tables.h"
 #include "ui/battle_timer.h"
 #include "ui/command_buttons.h"
@@ -37,6 +38,14 @@ void SetUserButtons(int code) {
   form->sbnInfoOpen.SetEnabled(!locked);
   form->sbnGunyuuOpen.SetEnabled(!locked);
   form->sbnSketchOpen.SetEnabled(!locked);
+}
+
+void CommandPanelKeyDown(int& key) {
+  TForm1* form = MainWindow();
+  if (key != platform::keys::Escape || form == nullptr) return;
+  if (!form->sbnUOk.Reachable() || form->sbnUOk.Caption() != "中止") return;
+  key = 0;
+  form->sbnUOk.Click();
 }
 
 void AttachCommandPanel(TForm1& form) {

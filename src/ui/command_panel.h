@@ -6,6 +6,10 @@
 // toggles for any code but 0; CmdLocked is set exactly for code 0. Captions are the callers'.
 void SetUserButtons(int code);
 
+// Escape presses the third command button while it offers 中止 (the sub-menus of 政治 and 軍事, a
+// pick, a talent star's offer), as a click on it would. A key the panel took is set to 0.
+void CommandPanelKeyDown(int& key);
+
 class TForm1;
 // Attaches the command buttons' handlers, the window toggles' and the battle timer's to the form.
 // A click on a button that is switched off does nothing, so a handler that shows a dialogue cannot

@@ -103,6 +103,14 @@ void AttachHandlers(TForm1& form) {
   form.imgHaikei.OnMouseDown = [](platform::Control&, platform::MouseButton button, platform::ShiftState, int x,
                                   int y) { imgHaikeiMouseDown(button, x, y); };
   AttachCommandPanel(form);
+  // The window sees the keys before its focused control: the choice panel and the command panel
+  // answer them wherever the focus is.
+  form.KeyPreview = true;
+  form.OnKeyDown = [](platform::Control&, int& key, platform::ShiftState shift) {
+    if ((shift & (platform::ssAlt | platform::ssCtrl)) != 0) return;
+    ChoicePanelKeyDown(key);
+    if (key != 0) CommandPanelKeyDown(key);
+  };
   AttachMapClicks(form);
   AttachStarClicks(form);
   AttachDeveloperPanel(form);

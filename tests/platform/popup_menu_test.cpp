@@ -77,6 +77,60 @@ TEST_F(PopupMenuTest, TheItemUnderTheMouseIsHighlighted) {
   EXPECT_EQ(menu_.HotItem(), -1);
 }
 
+TEST_F(PopupMenuTest, TheKeysMoveTheHighlightChooseAndClose) {
+  using namespace platform::keys;
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    int hot;  // the highlighted item afterwards
+    bool open;
+    std::vector<std::string> clicked;
+  };
+  // Items: 0 ヘルプ, 1 ﾊﾞｰｼﾞｮﾝ情報 (disabled), 2 the separator, 3 ロード.
+  const Case cases[] = {
+      {"Down starts at the top", {Down}, 0, true, {}},
+      {"Up starts at the bottom", {Up}, 3, true, {}},
+      {"Down passes the disabled item and the separator", {Down, Down}, 3, true, {}},
+      {"Down goes round from the bottom", {Down, Down, Down}, 0, true, {}},
+      {"Up goes round from the top", {Down, Up}, 3, true, {}},
+      {"Return runs the highlighted item", {Up, Return}, -1, false, {"meiGameLoad"}},
+      {"Return without a highlight does nothing", {Return}, -1, true, {}},
+      {"Escape closes without a click", {Down, Escape}, 0, false, {}},
+      {"other keys do nothing", {Down, Left, 'A', Tab}, 0, true, {}},
+  };
+  menu_.FindItem("meiVerInfo")->enabled = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicked_.clear();
+    menu_.Popup(10, 10);
+    for (int key : c.keys) Key(key);
+    EXPECT_EQ(menu_.IsOpen(), c.open);
+    if (c.open) {
+      EXPECT_EQ(menu_.HotItem(), c.hot);
+    }
+    EXPECT_EQ(clicked_, c.clicked);
+    menu_.CloseMenu();
+  }
+}
+
+TEST_F(PopupMenuTest, TheHighlightOfTheKeysShows) {
+  menu_.Popup(10, 10);
+  Key(keys::Down);
+  const Rect r = menu_.ItemRect(0);
+  EXPECT_EQ(PixelOf(form_, r.left + 1, r.top + 1), clNavy);
+}
+
+TEST_F(PopupMenuTest, AnOpenMenuKeepsTheKeysFromTheForm) {
+  std::vector<int> form_keys;
+  form_.KeyPreview = true;
+  form_.OnKeyDown = [&form_keys](Control&, int& key, ShiftState) { form_keys.push_back(key); };
+  menu_.Popup(10, 10);
+  Key(keys::Escape);
+  EXPECT_TRUE(form_keys.empty());
+  Key(keys::Escape);  // the menu is closed: the form has it
+  EXPECT_EQ(form_keys, (std::vector<int>{keys::Escape}));
+}
+
 TEST(PopupMenuOffForm, OpensNowhere) {
   PopupMenu loose(nullptr, "pumLoose");
   loose.AddItem("mei", "ヘルプ");
