@@ -2,6 +2,7 @@
 #include "battle/aftermath.h"
 
 #include "battle/aftermath_news.h"
+#include "battle/battle_codes.h"
 #include "battle/battle_state.h"
 #include "battle/captives.h"
 #include "battle/relocation.h"
@@ -15,8 +16,6 @@
 #include "ui/message_box.h"
 
 namespace {
-
-constexpr std::int8_t kKilled = -4;
 
 void GiveMerit(int s, int merit) {
   for (const int p : {BtlSide[s].Vanguard, BtlSide[s].Staff}) {
@@ -58,7 +57,7 @@ void BuryFallenCommanders() {
     for (int k = 0; k <= 1; ++k) {
       std::uint8_t& slot = k == 0 ? BtlSide[s].Vanguard : BtlSide[s].Staff;
       const int p = slot;
-      if (BtlSide[s].CmdStatus[k] != kKilled || p < SyouFirst || p > SyouRegularLast) continue;
+      if (BtlSide[s].CmdStatus[k] != CmdKilled || p < SyouFirst || p > SyouRegularLast) continue;
       if (Syou[p].Status < 0) continue;
       AideAnnounces(p, "は戦死しました。");
       SetSyouDead(slot);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/balloon_catalogue.h"
+#include "battle/battle_sides.h"
 #include "battle/battle_state.h"
 #include "platform/application.h"
 #include "platform/rnd.h"
@@ -33,10 +34,7 @@ constexpr BalloonSlot kSlots[4] = {
 };
 constexpr platform::Rect kStrip{120, 15, 304, 390};
 
-int Commander(int side, int k) { return k == 0 ? BtlSide[side].Vanguard : BtlSide[side].Staff; }
-
-// A commander can speak while his post is held and he was not captured, killed or won over.
-bool CanSpeak(int side, int k) { return Commander(side, k) != 0 && BtlSide[side].CmdStatus[k] >= 0; }
+using btl::Commander;
 
 // The cries a captured, killed or defected commander may still utter (and the cleared strip).
 bool SpokenByTheFallen(int number) { return number == 0 || number == 10 || number == 11 || number == 154; }
@@ -87,7 +85,7 @@ void DrawBtlSideMsg(bool staff_first, int side, int number, int person) {
   if (BtlState.BtlDisplay == 0 || side < 0 || side > 1) return;
   const int first = staff_first ? 1 : 0;
   for (const int k : {first, 1 - first}) {
-    if (CanSpeak(side, k)) {
+    if (btl::CommanderPresent(side, k)) {
       DrawBtlMsg(side * 2 + k, number, person);
       return;
     }

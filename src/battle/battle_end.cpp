@@ -5,10 +5,10 @@
 #include "battle/battle_state.h"
 #include "battle/scene_steps.h"
 #include "ui/battle_display.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
-constexpr int kPictureArmies = 31;
 constexpr int kLastStep = 8;
 
 // Side s speaks, the staff officer tried first.
@@ -71,7 +71,7 @@ bool StepBtlEnd() {
     return EndBtlScene(SettleBtl);
   }
   switch (BtlState.SceneStep) {
-    case 0: NextBtlStep(kPictureArmies); return true;
+    case 0: NextBtlStep(TileAfterBattle); return true;
     case 1: FirstWords(); break;
     case 4: Answer(); break;
     default: break;

@@ -24,7 +24,7 @@ namespace {
 
 using btl::G;
 using btl::M;
-using btl::T;
+using btl::Troops;
 
 constexpr int kIndependentGun = GunNeutral;
 
@@ -81,7 +81,7 @@ bool MoraleGivesUp(int s) {
 bool FoodGivesUp(int s) {
   const int o = 1 - s;
   const int k = (IsIndependent(s) ? -3 : 0) + (IsAttacker(s) ? 5 : 0);
-  const int ratio = DivAtLeastOne(BtlSide[s].SideFood * 100, T(s) + 1);
+  const int ratio = DivAtLeastOne(BtlSide[s].SideFood * 100, Troops(s) + 1);
   if (ratio > 10) {
     const int r = rnd(8);
     if (r + 5 > M(o)) return false;
@@ -97,12 +97,12 @@ bool TroopsGiveUp(int s) {
   const int o = 1 - s;
   const int k = (IsIndependent(s) ? 50 : 0) - (IsAttacker(s) ? 50 : 0);
   const int strong = rnd(100);
-  if (T(s) > strong + 100) {
+  if (Troops(s) > strong + 100) {
     const int r = rnd(8);
     if (r + 5 > M(o)) return false;
   }
   const int r = rnd(100);
-  return r + G(s) + 220 - k > T(s) && T(o) > T(s);
+  return r + G(s) + 220 - k > Troops(s) && Troops(o) > Troops(s);
 }
 
 // The computer's retreat tests, by morale, food and troops, each trying side 1 before side 0; the

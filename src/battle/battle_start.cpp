@@ -21,13 +21,14 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/options.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
 constexpr int kMarchHealthCost = 7;
 constexpr int kBattleHelpContext = 1820;
 
-using btl::Cmd;
+using btl::Commander;
 
 std::uint8_t& Post(TBtlSide& side, int k) { return k == 0 ? side.Vanguard : side.Staff; }
 
@@ -80,7 +81,7 @@ void SetChangeSidesStatus(int s) {
   int j = side.SideKind == SideIntercepting ? -2 : 0;
   const int enemy = BtlSide[1 - s].SideGun;
   for (int k = 0; k <= 1; ++k) {
-    const int p = Cmd(s, k);
+    const int p = Commander(s, k);
     if (p == 0 || Syou[p].Status < 0) continue;
     const int n = CountFreePosts(p, enemy);
     if (n - j > 0) {
@@ -101,7 +102,7 @@ void BuildBattleView(TForm1& form) {
   canvas.FillRect({0, 0, form.imgHaikei.Width(), form.imgHaikei.Height()});
   for (int s = 0; s <= 1; ++s) {
     for (int k = 0; k <= 1; ++k) {
-      const int p = Cmd(s, k);
+      const int p = Commander(s, k);
       if (p == 0) continue;
       DrawKaoFrame(p, 309 - 294 * s, 15 + 255 * k, canvas);
       DrawBtlCommanders(s, k);
@@ -109,7 +110,7 @@ void BuildBattleView(TForm1& form) {
     DrawBtlSideStatus(0, s);
   }
   form.imgBattleImg.Show();
-  ShowBtlImg(8);
+  ShowBtlImg(TileAdvance);
   ShowBtlDamage(0);
   DrawTosiName(canvas, 170, BtlState.TgtTosi, 1);
   canvas.brush.style = platform::BrushStyle::Clear;

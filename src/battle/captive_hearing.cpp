@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kSoundExecution = 10;
 constexpr int kHearingsBeforeVerdict = 3;
 
 enum class Verdict { Release, Employ, Execute };
@@ -84,7 +83,7 @@ bool ForcedExecution(const Hearing& h) {
     AideSays(ExecutionAdvice(a));
     const int answer = rnd(4);
     SpeakerSays(h.captive, LastWords(a, answer));
-    PlayBtlSound(kSoundExecution);
+    PlayBtlSound(SoundSlain);
     AideAnnounces(h.captive, "を斬首し、\r\n篤く弔いました。");
   } else {
     AideAnnounces(h.captive, "が斬首されました。");
@@ -141,7 +140,7 @@ bool Employ(const Hearing& h) {
 }
 
 void Execute(const Hearing& h) {
-  PlayBtlSound(kSoundExecution);
+  PlayBtlSound(SoundSlain);
   AideAnnounces(h.captive, h.player_decides ? "を斬首しました。" : "が斬首されました。");
   Behead(h);
 }

@@ -1,5 +1,6 @@
 // What becomes of the beaten side's commanders and of the officers of a fallen city.
 #include "battle/aftermath_news.h"
+#include "battle/battle_codes.h"
 #include "battle/battle_state.h"
 #include "battle/captives.h"
 #include "battle/relocation.h"
@@ -9,9 +10,6 @@
 #include "turn/life_cycle.h"
 
 namespace {
-
-constexpr std::int8_t kCapturedInDuel = -3;
-constexpr std::int8_t kKilled = -4;
 
 bool InPlay(int p) { return p >= SyouFirst && p <= SyouRegularLast && Syou[p].Status >= 0; }
 
@@ -38,9 +36,9 @@ void DecideCommanderFate(int mode, int s) {
       continue;
     }
     if (Syou[p].SyouGun == winner_gun) continue;  // he went over in the battle
-    if (side.CmdStatus[k] == kCapturedInDuel) {
+    if (side.CmdStatus[k] == CmdCaptured) {
       RunHearings(2, p, s);
-    } else if (side.CmdStatus[k] == kKilled) {
+    } else if (side.CmdStatus[k] == CmdKilled) {
       if (InPlay(p)) {
         AideAnnounces(p, "は戦死しました。");
         SetSyouDead(slot);

@@ -6,6 +6,9 @@ inline constexpr int kClashEnd = -1;      // the scene is over, the damage label
 inline constexpr int kClashEndHide = -2;  // the scene is over, the damage labels are hidden
 inline constexpr int kClashStay = -3;     // the kind changed: the next call starts it at this step
 
+// The result of a decided duel (kind 4) is entered at this step, from the duel or a stratagem.
+inline constexpr int kDuelResultEntry = 40;
+
 int PlayDuelStep(int step);     // kinds 1..4: duel, flight and chase, rescue, duel result
 int PlayAssaultStep(int step);  // kind 5
 int PlayStormStep(int step);    // kind 6

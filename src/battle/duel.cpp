@@ -92,7 +92,7 @@ int DuelStep(int step) {
   const int t = Tgt();
   switch (step) {
     case 0:
-      PlayBtlSound(1);
+      PlayBtlSound(SoundDuel);
       BtlState.DuelResult = -1;
       SlotSays(a, 0, 1, V(a));
       return 1;
@@ -203,7 +203,7 @@ void StaffOfEither(int first, int second, int number) {
   }
 }
 
-// Kind 4, the result of a decided duel, entered at step 40.
+// Kind 4, the result of a decided duel, entered at step kDuelResultEntry.
 int ResultStep(int step) {
   const int w = BtlState.DuelFlee;
   const int l = BtlState.DuelChase;
@@ -211,7 +211,7 @@ int ResultStep(int step) {
   const int k = BtlState.Scene;
   switch (step) {
     case 41:
-      PlayBtlSound(10);
+      PlayBtlSound(SoundSlain);
       if (result == 3) SlotSays(l, 0, 10);
       if (result == 4) SlotSays(l, 0, 11);
       if (result == 5) StaffOfEither(0, 1, 12);
@@ -231,8 +231,8 @@ int ResultStep(int step) {
       if (result == 3) SlotSays(w, 0, 13, BtlState.DuelSyou);
       if (result == 4) SlotSays(w, 0, 14, BtlState.DuelSyou);
       if (result == 5) StaffOfEither(1, 0, 15);
-      if (result == 100) btl::StaffSays(Tgt(), 106, btl::Cmd(Act(), k));
-      if (result == 102) btl::StaffSays(Act(), 155, btl::Cmd(Tgt(), k));
+      if (result == 100) btl::StaffSays(Tgt(), 106, btl::Commander(Act(), k));
+      if (result == 102) btl::StaffSays(Act(), 155, btl::Commander(Tgt(), k));
       return 0;
     case 48: return 12;
     case 49: return kClashEndHide;
@@ -250,7 +250,7 @@ void Ikkiuti_1() {
   } else {
     BtlState.DuelState = static_cast<std::int8_t>(BtlState.DuelState / 10 == 1 ? 0 : 10);
   }
-  PlayBtlSound(7);
+  PlayBtlSound(SoundDuel2);
   const int fighter = V(BtlState.DuelState / 10);
   BtlState.DuelState = static_cast<std::int8_t>(BtlState.DuelState + ChooseTechnique(fighter));
   WriteFighterName(fighter);
@@ -314,7 +314,7 @@ void Ikkiuti_2(int bonus0, int bonus1) {
   }
   if (Health(V(0)) == 0 && Health(V(1)) == 0) BtlState.DuelResult = 5;
   if (BtlState.DuelResult >= 0) {
-    BtlState.SceneStep = 40;
+    BtlState.SceneStep = kDuelResultEntry;
     BtlState.EngageKind = EngDuelEnd;
   }
   ShowDeveloperLine(FormatText("Ikkiuti_2:(%d)(%d) %d, %d  (%d, %d)", BtlState.EngageKind, BtlState.DuelResult,

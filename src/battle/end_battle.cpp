@@ -142,7 +142,9 @@ void EndBtl() {
   RelocateStrangers(c);
   RebuildSides();
   TTosi& city = Tosi[c];
-  if (city.EventStar >= 1 && city.EventStar <= 5) city.EventState = BtlSide[0].SideGun == PlayerGun ? 2 : 1;
+  if (city.EventStar >= StarLuck && city.EventStar <= StarRoamingLast) {
+    city.EventState = BtlSide[0].SideGun == PlayerGun ? EvShown : EvStruck;
+  }
   if (TForm1* form = MainWindow()) form->pnlHaikei.Hide();
   if (c == Gun[GunKan].CampTosi) SettleEmperorCity(c, outcome);
   RefreshAll(1);

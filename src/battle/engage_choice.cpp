@@ -17,12 +17,12 @@
 namespace {
 
 using btl::Atk;
-using btl::Cmd;
+using btl::Commander;
 using btl::Def;
 using btl::G;
 using btl::M;
 using btl::St;
-using btl::T;
+using btl::Troops;
 using btl::V;
 using btl::Val;
 
@@ -33,23 +33,23 @@ constexpr int kMaxEngageDraws = 64;
 void SetKind(std::int8_t kind) { BtlState.EngageKind = kind; }
 bool Chosen() { return BtlState.EngageKind != EngNone; }
 
-int Ratio(int x, int y) { return DivAtLeastOne(T(x), T(y) + 1); }
+int Ratio(int x, int y) { return DivAtLeastOne(Troops(x), Troops(y) + 1); }
 int Loyalty(int p) { return Syou[p].Loyalty; }
 
 // Commander k of side s could be won over: a vassal whom the enemy has a post for.
 bool Eligible(int s, int k) {
-  const int p = Cmd(s, k);
+  const int p = Commander(s, k);
   return p != 0 && Loyalty(p) >= 0 && BtlSide[s].CmdStatus[k] == CmdCanTurn;
 }
 bool BothPosts(int s) { return V(s) != 0 && St(s) != 0; }
 bool NoCommander(int s) { return V(s) == 0 && St(s) == 0; }
 
 // Eligible, and his loyalty at most `bound` (a fresh draw at each call).
-bool EligibleWithin(int s, int k, int bound) { return Eligible(s, k) && bound >= Loyalty(Cmd(s, k)); }
+bool EligibleWithin(int s, int k, int bound) { return Eligible(s, k) && bound >= Loyalty(Commander(s, k)); }
 bool EligibleDrawn(int s, int k, int base) {
   if (!Eligible(s, k)) return false;
   const int r = rnd(2);
-  return r + base >= Loyalty(Cmd(s, k));
+  return r + base >= Loyalty(Commander(s, k));
 }
 
 // The false surrender of an outnumbered interceptor w whose loyal commander pretends to go over.
@@ -61,7 +61,7 @@ bool TryFalseSurrender(int w, int l, int morale_base, int morale_range, int odds
   if (!(r2 + morale_base < M(l))) return false;
   if (Ratio(l, w) < 3) return false;
   for (int k = 1; k >= 0; --k) {
-    const int p = Cmd(w, k);
+    const int p = Commander(w, k);
     if (p == 0 || Loyalty(p) < 6) continue;
     if (rnd(odds) == 1) {
       SetKind(EngFalseSurrender);
@@ -76,7 +76,7 @@ bool TryFalseSurrender(int w, int l, int morale_base, int morale_range, int odds
 bool TryWinOverOne(int l, bool (*won)(int l, int k)) {
   for (int k = 0; k <= 1; ++k) {
     if (!won(l, k)) continue;
-    if (Cmd(l, 1 - k) == 0) {
+    if (Commander(l, 1 - k) == 0) {
       SetKind(EngDemand);
     } else {
       SetKind(EngBetrayal);
@@ -132,7 +132,7 @@ void ChooseFieldKind(int w, int l) {
   }
   {
     const int r = rnd(2);
-    if ((r + 3) * T(l) < 2 * T(w)) {
+    if ((r + 3) * Troops(l) < 2 * Troops(w)) {
       const int r2 = rnd(15);
       if (Might(w) - r2 - 15 > Might(l)) return SetKind(EngAssault);
     }
@@ -147,7 +147,7 @@ void ChooseFieldKind(int w, int l) {
   }
   {
     const int r = rnd(2);
-    if ((r + 4) * T(l) < 3 * T(w)) {
+    if ((r + 4) * Troops(l) < 3 * Troops(w)) {
       const int r2 = rnd(15);
       if (Might(w) - r2 > Might(l)) return SetKind(EngAssault);
     }
@@ -162,7 +162,7 @@ void ChooseFieldKind(int w, int l) {
     const int r2 = rnd(10);
     if (Val(V(w)) + r1 > Val(V(l)) + r2 && Health(V(w)) > 10) return SetKind(EngDuel);
   }
-  if (T(w) > T(l)) {
+  if (Troops(w) > Troops(l)) {
     const int r1 = rnd(15);
     const int r2 = rnd(10);
     if (Might(w) + r1 > Might(l) + r2) return SetKind(EngAssault);
@@ -214,7 +214,9 @@ void ChooseInitiative() {
   }
   if (BtlState.EngageKind == EngAssault) {
     const int r = rnd(6);
-    if (r <= 5 - T(acting) / 1000 && T(0) <= 3000 && T(1) <= 3000 && V(0) != 0 && V(1) != 0) SetKind(EngDuel);
+    if (r <= 5 - Troops(acting) / 1000 && Troops(0) <= 3000 && Troops(1) <= 3000 && V(0) != 0 && V(1) != 0) {
+      SetKind(EngDuel);
+    }
   }
 }
 
@@ -225,7 +227,7 @@ bool ChooseSiege() {
   bool castle = false;
   if (BtlState.EngageKind == EngAssault) {
     const int r = rnd(6);
-    if (r * 500 + 1500 > T(def) || DivAtLeastOne(T(atk), T(def) + 1) > 3) {
+    if (r * 500 + 1500 > Troops(def) || DivAtLeastOne(Troops(atk), Troops(def) + 1) > 3) {
       castle = true;
     } else {
       const int r2 = rnd(20);
@@ -243,7 +245,7 @@ bool ChooseSiege() {
 
 // Whether commander k of side s is tempted to go over, for a temptation d.
 bool Tempted(int s, int k, int d) {
-  const int p = Cmd(s, k);
+  const int p = Commander(s, k);
   const int r1 = rnd(3);
   if (!(d - r1 >= Loyalty(p))) return false;
   const int r2 = rnd(3);
@@ -256,7 +258,7 @@ void ChooseTalks(int s) {
   const int o = 1 - s;
   const int r = rnd(20);
   if (!(M(s) - r <= M(o))) return;
-  int d = DivAtLeastOne(T(o), T(s) + 1) - 2;
+  int d = DivAtLeastOne(Troops(o), Troops(s) + 1) - 2;
   if (d <= 0) return;
   d = std::min(d, 3);
   switch (rnd(4)) {

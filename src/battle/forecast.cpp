@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int EventStarFlood = 5;  // 破水星: a flooded army cannot march to help
-
 // An empty post (or a number outside the table) reads as the none entry, whose abilities are 0.
 int Bu(int p) { return Syou.Contains(p) ? Syou[p].Bu : 0; }
 int Chi(int p) { return Syou.Contains(p) ? Syou[p].Chi : 0; }
@@ -24,7 +22,8 @@ DefenceType FindDefenceType(int c) {
   const int camp = Gun[owner].CampTosi;
   if (camp <= 0) return DefGarrison;
   if (camp == c) return DefCampArmy;
-  if (Tosi[camp].EventStar != EventStarFlood && GetRouteKind(1, camp, c) > 0) return DefNearArmy;
+  // A flooded army cannot march to help.
+  if (Tosi[camp].EventStar != StarFlood && GetRouteKind(1, camp, c) > 0) return DefNearArmy;
   return DefGarrison;
 }
 

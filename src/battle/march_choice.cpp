@@ -20,11 +20,8 @@ namespace {
 using btl::Atk;
 using btl::Def;
 using btl::G;
-using btl::T;
+using btl::Troops;
 
-constexpr int kLuckStar = 1;
-constexpr int kFamineStar = 4;
-constexpr int kLastBattleStar = 5;
 
 // The star's picture over the battle view.
 void ShowStarOverBattle(int star) {
@@ -51,9 +48,9 @@ void PlayDefenderStratagem(std::int8_t scene) {
 std::int8_t ChooseDefenderStratagem() {
   if (rnd(6) > 3) return BtlMarchStrat73;
   const int r = rnd(6);
-  if (r * 100 + 2800 > T(Def())) {
+  if (r * 100 + 2800 > Troops(Def())) {
     const int r2 = rnd(3);
-    if (r2 + 3 <= DivAtLeastOne(T(Atk()), T(Def()) + 1)) return BtlMarchStrat74;
+    if (r2 + 3 <= DivAtLeastOne(Troops(Atk()), Troops(Def()) + 1)) return BtlMarchStrat74;
   }
   return rnd(6) <= 1 ? BtlMarchStrat72 : BtlMarchStrat71;
 }
@@ -71,14 +68,14 @@ void AdvanceBtl() {
 
 void ChooseMarchScene() {
   const int star = Tosi[BtlState.TgtTosi].EventStar;
-  if (BtlState.DefenceType != 0 && BtlState.Scene < BtlMarchStratFirst && (star == kLuckStar || star == kFamineStar)) {
+  if (BtlState.DefenceType != 0 && BtlState.Scene < BtlMarchStratFirst && (star == StarLuck || star == StarFamine)) {
     BtlState.Scene = BtlNoStar;
   }
   if (MarchDecidedBattle()) {
     StartBtlRound();
     return;
   }
-  if (BtlState.Scene < BtlStarFirst && star >= kLuckStar && star <= kLastBattleStar) {
+  if (BtlState.Scene < BtlStarFirst && star >= StarLuck && star <= StarRoamingLast) {
     ShowStarOverBattle(star);
     BtlState.ActSide = 0;
     BtlState.TgtSide = 1;

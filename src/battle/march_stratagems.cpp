@@ -19,7 +19,7 @@
 namespace {
 
 using btl::Act;
-using btl::Cmd;
+using btl::Commander;
 using btl::G;
 using btl::Says;
 using btl::SlotSays;
@@ -60,7 +60,7 @@ int SurpriseAttack(int step) {
     case 0: return 12;
     case 1: StaffSays(Act(), 711); TestSeeingThrough(); return 0;
     case 3: return 18;
-    case 4: PlayBtlSound(4); return 0;
+    case 4: PlayBtlSound(SoundNightRaid); return 0;
     case 5: TargetAnswers(712, 713); return 0;
     case 7: ApplyStratagemLoss(5); return 0;
     case 9:
@@ -77,7 +77,7 @@ int FalseRumour(int step) {
   switch (step) {
     case 0: return 12;
     case 1: StaffSays(Act(), 721); TestSeeingThrough(); return 0;
-    case 3: PlayBtlSound(2); return 22;
+    case 3: PlayBtlSound(SoundAmbush); return 22;
     case 5: TargetAnswers(712, 713); return 0;
     case 7: ApplyStratagemLoss(6); return 0;
     case 9:
@@ -122,7 +122,7 @@ int EmptyCastle(int step) {
 // life is lost.
 void Wound(int k, int damage, std::int8_t stratagem) {
   const int t = Tgt();
-  TSyou& c = Syou[Cmd(t, k)];
+  TSyou& c = Syou[Commander(t, k)];
   damage = std::max(damage, -static_cast<int>(c.Health));
   BtlSide[Act()].LastDamage = 0;
   if (stratagem == BtlMarchStrat74) BtlSide[t].LastDamage = damage;
@@ -136,7 +136,7 @@ void Wound(int k, int damage, std::int8_t stratagem) {
     return;
   }
   int d = -1;
-  AddSyouLife(Cmd(t, k), d);
+  AddSyouLife(Commander(t, k), d);
 }
 
 // The wounded commander's cry: still fit, or badly hurt.
@@ -188,8 +188,8 @@ int Pitfall(int step) {
 // when the first post is empty; -2 when neither draw finds anybody.
 void ChooseAmbushed() {
   int k = rnd(2);
-  if (Cmd(Tgt(), k) == 0) k = rnd(2);
-  BtlState.StratResult = static_cast<std::int8_t>(Cmd(Tgt(), k) == 0 ? -2 : k);
+  if (Commander(Tgt(), k) == 0) k = rnd(2);
+  BtlState.StratResult = static_cast<std::int8_t>(Commander(Tgt(), k) == 0 ? -2 : k);
 }
 
 int IllOmen(int step) {
@@ -225,7 +225,7 @@ int IllOmen(int step) {
       return 0;
     case 16: return heeded ? 8 : 22;
     case 18:
-      if (!heeded) PlayBtlSound(4);
+      if (!heeded) PlayBtlSound(SoundNightRaid);
       Says(Act(), heeded ? 757 : 759);
       return 0;
     case 22:
@@ -237,14 +237,14 @@ int IllOmen(int step) {
       if (heeded) return kSceneEnd;
       const int r = rnd(4);
       int damage = -99;
-      if (!(Syou[Cmd(t, k)].Life < r + 2)) {
+      if (!(Syou[Commander(t, k)].Life < r + 2)) {
         const int r2 = rnd(40);
         damage = -(r2 + 18);
       }
       Wound(k, damage, BtlMarchStrat75);
       return 0;
     }
-    case 24: SlotSays(t, k, Cry(Cmd(t, k))); return 0;
+    case 24: SlotSays(t, k, Cry(Commander(t, k))); return 0;
     case 25: DrawBtlCommanders(t, k); return 0;
     case 29:
       if (k >= 0) SlotSays(t, k, 760);
@@ -273,7 +273,7 @@ int PlaySlainStep(int step) {
   const int k = pitfall ? 0 : BtlState.StratResult;
   switch (step) {
     case 1:
-      PlayBtlSound(10);
+      PlayBtlSound(SoundSlain);
       SlotSays(t, k, pitfall ? 11 : 10);
       return 0;
     case 2:
@@ -282,7 +282,7 @@ int PlaySlainStep(int step) {
       }
       return 0;
     case 3: btl::DrawPanels(); return 0;
-    case 5: StaffSays(Act(), 748, Cmd(t, k)); return 0;
+    case 5: StaffSays(Act(), 748, Commander(t, k)); return 0;
     case 8: return 12;
     case 9: ShowBtlDamage(0); return kSceneEnd;
     default: return 0;

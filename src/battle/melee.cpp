@@ -87,7 +87,7 @@ void TestRouts() {
 int RoutShout() {
   const int w = BtlState.StratResult;
   if (w == -1) return kClashEnd;
-  PlayBtlSound(8);
+  PlayBtlSound(SoundCharge);
   if (BtlState.Scene == kRoutByTactics) {
     StaffSays(w, 22);
     return 16;
@@ -113,7 +113,7 @@ void TestWall() {
   BtlState.StratResult = 2;
   const int bar = G(a) / 2 + BtlState.SiegeRounds * 15;
   for (int k = 0; k <= 1; ++k) {
-    const int p = btl::Cmd(t, k);
+    const int p = btl::Commander(t, k);
     if (p == 0) continue;
     const int r = rnd(30);
     if (r + Syou[p].Heihou > bar) BtlState.StratResult = static_cast<std::int8_t>(k);
@@ -271,7 +271,7 @@ int PlayStormStep(int step) {
       return 0;
     }
     case 4:
-      PlayBtlSound(3);
+      PlayBtlSound(SoundLure);
       StaffSays(a, method);
       return 19;
     case 8:

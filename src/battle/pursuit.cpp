@@ -21,7 +21,6 @@ constexpr int kPursuitKind = 16;
 constexpr int kPursuing = 2;
 constexpr int kEnemyReady = -1;
 constexpr int kLastStep = 29;
-constexpr int kSoundAmbush = 2;
 
 bool Pursuing() { return BtlState.EngageKind == kPursuitKind; }
 bool Failed() { return BtlState.StratResult == kEnemyReady; }
@@ -186,7 +185,7 @@ bool StepBtlPursuit() {
       break;
     case 12:
       if (Failed()) {
-        PlayBtlSound(kSoundAmbush);
+        PlayBtlSound(SoundAmbush);
         tile = 22;
       }
       break;

@@ -7,6 +7,7 @@
 #include "battle/battle_sound.h"
 #include "battle/battle_state.h"
 #include "platform/rnd.h"
+#include "state/adders.h"
 #include "state/format_text.h"
 #include "state/roster.h"
 #include "state/tables.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int kStockMax = 999999;
-constexpr int kSoundVictory = 11;
-constexpr int kSoundDefeat = 12;
 
 // What the beaten side loses by a rate per thousand and a share of the odd remainder.
 int Share(int rate, int stock, bool destroyed) { return rate * (stock / 1000) + stock % 1000 / (destroyed ? 2 : 3); }
@@ -38,16 +36,16 @@ void TakeBtlSpoils(bool destroyed, int winner) {
   if (winner == BtlState.AtkSide && BtlState.DefenceType != 0 && c >= TosiFirst && c <= TosiLast) {
     prisoners += 20 * Tosi[c].Develop;
   }
-  prisoners = std::min({prisoners, kStockMax - w.SideTroops, l.SideTroops});
+  prisoners = std::min({prisoners, StockMax - w.SideTroops, l.SideTroops});
   if (prisoners > 0) {
     w.SideTroops += prisoners;
     l.SideTroops -= prisoners;
     if (shown && player_won) {
-      PlayBtlSound(kSoundVictory);
+      PlayBtlSound(SoundVictory);
       SpeakerSays(Gun[PlayerGun].Aide,
                   FormatText(" [+%d]兵数を捕虜にしました。%s中央軍に編入しておきます。", prisoners, kNl));
     } else if (shown && player_lost) {
-      PlayBtlSound(kSoundDefeat);
+      PlayBtlSound(SoundDefeat);
       SpeakerSays(GetBtlLeader(winner),
                   FormatText(" ふふ、[%s]陣営から[+%d]兵数を捕虜にしたぞ。", camp.c_str(), prisoners));
     }
@@ -55,7 +53,7 @@ void TakeBtlSpoils(bool destroyed, int winner) {
 
   const int luck = rnd(100);
   int food = Share(luck + w.Gunbai + w.StratSum + w.Morale + 170 * bonus, l.SideFood, destroyed);
-  food = std::min(food, kStockMax - w.SideFood);
+  food = std::min(food, StockMax - w.SideFood);
   if (food > 0) {
     w.SideFood += food;
     l.SideFood -= food;

@@ -9,6 +9,7 @@
 #include "battle/march_scene_steps.h"
 #include "battle/scene_speech.h"
 #include "platform/rnd.h"
+#include "state/adders.h"
 #include "state/tables.h"
 #include "ui/battle_display.h"
 
@@ -20,7 +21,6 @@ using btl::Atk;
 using btl::Def;
 using btl::StaffSays;
 
-constexpr int kMaxFood = 999999;
 
 void AddMorale(int s, int d) { BtlSide[s].Morale = static_cast<std::int16_t>(BtlSide[s].Morale + d); }
 
@@ -46,7 +46,7 @@ int LuckStep(int step) {
       const int r1 = rnd(10);
       const int gain = (r1 + 55) * def.SideFood / 100;
       const int r2 = rnd(200);
-      def.SideFood = std::min(kMaxFood, def.SideFood + gain + r2);
+      def.SideFood = std::min(StockMax, def.SideFood + gain + r2);
       return 0;
     }
     case 4: btl::DrawPanels(); return 0;

@@ -30,8 +30,8 @@ int PlayStratagemClashStep(int step) {
 }
 
 bool RefusesPersuasion(int p) {
-  const TBtlSide& a = BtlSide[A()];
-  const TBtlSide& t = BtlSide[T()];
+  const TBtlSide& a = BtlSide[Act()];
+  const TBtlSide& t = BtlSide[Tgt()];
   const int r = DivAtLeastOne(a.SideTroops + 1, t.SideTroops + 1);
   const int outnumbered = r >= 3 ? 1 : 0;
   const TGun& ga = Gun[a.SideGun];

@@ -1,6 +1,9 @@
 #pragma once
 // What the stratagem and talks scenes share: the sides, the speakers and the result of a step.
+#include "battle/battle_codes.h"
+#include "battle/battle_sides.h"
 #include "battle/battle_sound.h"
+#include "battle/clash_scene_steps.h"
 #include "battle/scene_speech.h"
 #include "battle/battle_state.h"
 #include "state/adders.h"
@@ -17,34 +20,31 @@ struct StepDone {
 
 constexpr int kSucceeded = 2;
 constexpr int kFailed = -1;
-constexpr std::int8_t kCmdKilled = -4;
-constexpr std::int8_t kCmdDefected = -5;
 
-inline int A() { return BtlState.ActSide; }
-inline int T() { return BtlState.TgtSide; }
-// The commander k (0, 1) the scene is about, kept in TBtlState.Scene.
-inline int K() { return BtlState.Scene == 1 ? 1 : 0; }
+using btl::Act;
+using btl::Commander;
+using btl::CommanderPresent;
+using btl::Tgt;
+// The slot k (0 vanguard, 1 staff officer) of the target commander the scene is about, kept in
+// TBtlState.Scene.
+inline int SceneSlot() { return BtlState.Scene == 1 ? 1 : 0; }
 inline bool Succeeded() { return BtlState.StratResult == kSucceeded; }
-// Commander k (0 vanguard, 1 staff officer) of side s, 0 for none.
-inline int Cmd(int s, int k) { return k == 0 ? BtlSide[s].Vanguard : BtlSide[s].Staff; }
-// A commander who holds his post and was not captured, killed or won over.
-inline bool Has(int s, int k) { return Cmd(s, k) != 0 && BtlSide[s].CmdStatus[k] >= 0; }
 using btl::Says;
 using btl::SlotSays;
 using btl::StaffSays;
 // The staff officer of side s, or its vanguard when it has none.
-inline int Adviser(int s) { return Cmd(s, 1) != 0 ? Cmd(s, 1) : Cmd(s, 0); }
+inline int Adviser(int s) { return Commander(s, 1) != 0 ? Commander(s, 1) : Commander(s, 0); }
 inline void GainMerit(int p, int merit) {
   if (p == 0) return;
   int d = merit;
   AddSyouMerit(p, d);
 }
 inline void Panels() { btl::DrawPanels(); }
-// The scene becomes the duel result, continued at its step 40.
+// The scene becomes the duel result, continued at its entry step.
 inline StepDone HandOverToDuelResult(int result) {
   BtlState.DuelResult = static_cast<std::int8_t>(result);
-  BtlState.EngageKind = 4;
-  BtlState.SceneStep = 40;
+  BtlState.EngageKind = EngDuelEnd;
+  BtlState.SceneStep = kDuelResultEntry;
   return {0, Flow::Handover};
 }
 

@@ -1,201 +1,256 @@
 // The talks: the demand of surrender, inducing betrayal, the surrender offer and the defection
 // envoy.
 #include "battle/relocation.h"
+#include "battle/stratagem_balloons.h"
 #include "battle/stratagem_loss.h"
 #include "battle/stratagem_scenes.h"
 #include "battle/stratagem_steps.h"
 #include "platform/rnd.h"
 #include "state/div_at_least_one.h"
 #include "state/tables.h"
+#include "ui/picture_tiles.h"
 
 namespace stratagem {
 namespace {
 
-constexpr int kSoundAmbush = 2;
-constexpr int kSoundTalks = 6;
+// The steps at which the scenes act; the steps between them only let the balloons stand.
+enum SurrenderDemandSteps : int {
+  kDemandOpens = 0,
+  kDemandEnvoySent = 4,
+  kDemandEnvoyArrives = 5,
+  kDemandWeighed = 6,
+  kDemandAnswered = 8,
+  kDemandFinalWord = 12,
+  kDemandVerdict = 16,
+  kDemandBackdrop = 19,
+  kDemandEnds = 20,
+};
+enum BetrayalSteps : int {
+  kBetrayalOpens = 0,
+  kBetrayalEnvoySent = 4,
+  kBetrayalEnvoyArrives = 5,
+  kBetrayalWeighed = 6,
+  kBetrayalAnswered = 8,
+  kBetrayalMerit = 10,
+  kBetrayalStrikes = 12,
+  kBetrayalComradeCries = 16,
+  kBetrayalOnlookers = 20,
+  kBetrayalGoesOver = 22,
+  kBetrayalBackdrop = 24,
+  kBetrayalEnds = 25,
+};
+enum SurrenderOfferSteps : int {
+  kOfferOpens = 0,
+  kOfferEnvoySent = 4,
+  kOfferEnvoyArrives = 5,
+  kOfferHeard = 8,
+  kOfferVerdict = 12,
+  kOfferAftermath = 17,
+  kOfferBackdrop = 20,
+  kOfferEnds = 22,
+};
+enum DefectionSteps : int {
+  kDefectionOpens = 0,
+  kDefectionEnvoySent = 4,
+  kDefectionEnvoyArrives = 5,
+  kDefectionHeard = 8,
+  kDefectionVerdict = 12,
+  kDefectionStrikes = 16,
+  kDefectionComradeCries = 20,
+  kDefectionOnlookers = 25,
+  kDefectionGoesOver = 26,
+  kDefectionBackdrop = 29,
+  kDefectionEnds = 30,
+};
 
 // The stronger side cannot settle an offer when chance outweighs its tactics.
 void TestSettlement() {
   BtlState.StratResult = kSucceeded;
   const int plus = rnd(30);
   const int minus = rnd(30);
-  if (plus - minus >= BtlSide[A()].Gunbai) BtlState.StratResult = kFailed;
+  if (plus - minus >= BtlSide[Act()].Gunbai) BtlState.StratResult = kFailed;
 }
 
-// T's commander k goes over to A's warlord, and his side loses heart.
+// The target side's commander k goes over to the acting side's warlord, and his side loses heart.
 void GoesOver(int code, int k) {
-  const int t = T();
+  const int t = Tgt();
   ApplyStratagemLoss(code);
   BtlSide[t].Morale = 0;
-  BtlSide[t].CmdStatus[k] = kCmdDefected;
-  ChangeSyouGun(0, BtlSide[A()].SideGun, Cmd(t, k));
+  BtlSide[t].CmdStatus[k] = CmdDefected;
+  ChangeSyouGun(0, BtlSide[Act()].SideGun, Commander(t, k));
 }
 
 }  // namespace
 
 StepDone SurrenderDemandStep(int step) {
-  const int a = A();
-  const int t = T();
+  const int a = Act();
+  const int t = Tgt();
   const int refuser = BtlState.StratResult;
   switch (step) {
-    case 0:
-      PlayBtlSound(kSoundTalks);
-      StaffSays(a, 61);
-      return {12};
-    case 4: StaffSays(a, 62); return {};
-    case 5: return {28};
-    case 6: {
+    case kDemandOpens:
+      PlayBtlSound(SoundTalks);
+      StaffSays(a, kBlnEnemyWeakened);
+      return {TileBackdrop};
+    case kDemandEnvoySent: StaffSays(a, kBlnSendEnvoy); return {};
+    case kDemandEnvoyArrives: return {TileEnvoy};
+    case kDemandWeighed: {
       BtlState.StratResult = kSucceeded;
-      if (Cmd(t, 0) != 0 && RefusesPersuasion(Cmd(t, 0))) BtlState.StratResult = 0;
-      if (Cmd(t, 1) != 0 && RefusesPersuasion(Cmd(t, 1))) BtlState.StratResult = 1;
-      if (Cmd(t, 0) == 0 && Cmd(t, 1) == 0) {
+      if (Commander(t, 0) != 0 && RefusesPersuasion(Commander(t, 0))) BtlState.StratResult = 0;
+      if (Commander(t, 1) != 0 && RefusesPersuasion(Commander(t, 1))) BtlState.StratResult = 1;
+      if (Commander(t, 0) == 0 && Commander(t, 1) == 0) {
         const int r = DivAtLeastOne(BtlSide[a].SideTroops + 1, BtlSide[t].SideTroops + 1);
         const int draw = rnd(3);
         if (draw + 3 > r) BtlState.StratResult = kFailed;
       }
       return {};
     }
-    case 8:
+    case kDemandAnswered:
       if (Succeeded()) {
-        StaffSays(t, 63, Adviser(a));
+        StaffSays(t, kBlnSwayed, Adviser(a));
       } else if (refuser == 0 || refuser == 1) {
-        SlotSays(t, refuser, 64, Adviser(a));
+        SlotSays(t, refuser, kBlnWillNotYield, Adviser(a));
       }
       return {};
-    case 12:
+    case kDemandFinalWord:
       if (refuser == kFailed) {
-        StaffSays(a, 67);
+        StaffSays(a, kBlnStubbornWithoutLeaders);
       } else if (Succeeded()) {
-        StaffSays(t, 65);
+        StaffSays(t, kBlnYields);
       } else {
-        SlotSays(t, refuser, 66);
+        SlotSays(t, refuser, kBlnYouYield);
       }
       return {};
-    case 16: StaffSays(a, Succeeded() ? 68 : 69); return {};
-    case 19: return {12};
-    case 20: return {0, Flow::End};
+    case kDemandVerdict: StaffSays(a, Succeeded() ? kBlnTalksSucceeded : kBlnTalksFailed); return {};
+    case kDemandBackdrop: return {TileBackdrop};
+    case kDemandEnds: return {0, Flow::End};
     default: return {};
   }
 }
 
 StepDone BetrayalStep(int step) {
-  const int a = A();
-  const int t = T();
-  const int k = K();
-  const int other = Cmd(t, 1 - k);
+  const int a = Act();
+  const int t = Tgt();
+  const int k = SceneSlot();
+  const int other = Commander(t, 1 - k);
   switch (step) {
-    case 0:
-      PlayBtlSound(kSoundTalks);
-      StaffSays(a, 71, Cmd(t, k));
-      return {12};
-    case 4: StaffSays(a, 62); return {};
-    case 5: return {28};
-    case 6:
+    case kBetrayalOpens:
+      PlayBtlSound(SoundTalks);
+      StaffSays(a, kBlnTryBetrayal, Commander(t, k));
+      return {TileBackdrop};
+    case kBetrayalEnvoySent: StaffSays(a, kBlnSendEnvoy); return {};
+    case kBetrayalEnvoyArrives: return {TileEnvoy};
+    case kBetrayalWeighed:
       BtlState.StratResult = kSucceeded;
-      if (Cmd(t, k) != 0 && RefusesPersuasion(Cmd(t, k))) BtlState.StratResult = static_cast<std::int8_t>(k);
+      if (Commander(t, k) != 0 && RefusesPersuasion(Commander(t, k))) {
+        BtlState.StratResult = static_cast<std::int8_t>(k);
+      }
       return {};
-    case 8: SlotSays(t, k, Succeeded() ? 63 : 64, Adviser(a)); return {};
-    case 10:
+    case kBetrayalAnswered: SlotSays(t, k, Succeeded() ? kBlnSwayed : kBlnWillNotYield, Adviser(a)); return {};
+    case kBetrayalMerit:
       if (Succeeded()) GainMerit(Adviser(a), 30);
       return {};
-    case 12:
+    case kBetrayalStrikes:
       if (Succeeded()) {
-        SlotSays(t, k, 72, other);
-        return {24};
+        SlotSays(t, k, kBlnTurnOnComrade, other);
+        return {TileDisorder};
       }
-      SlotSays(t, k, 66);
+      SlotSays(t, k, kBlnYouYield);
       return {};
-    case 16: SlotSays(t, 1 - k, Succeeded() ? 73 : 74, Cmd(t, k)); return {};
-    case 20:
+    case kBetrayalComradeCries:
+      SlotSays(t, 1 - k, Succeeded() ? kBlnBetrayed : kBlnLoyalComrade, Commander(t, k));
+      return {};
+    case kBetrayalOnlookers:
       if (Succeeded()) {
-        PlayBtlSound(kSoundAmbush);
-        StaffSays(a, 75);
-        return {22};
+        PlayBtlSound(SoundAmbush);
+        StaffSays(a, kBlnInFighting);
+        return {TileAmbush};
       }
-      StaffSays(a, 69);
+      StaffSays(a, kBlnTalksFailed);
       return {};
-    case 22:
+    case kBetrayalGoesOver:
       if (Succeeded()) GoesOver(170, k);
       return {};
-    case 24: return {12};
-    case 25: return {0, Flow::End};
+    case kBetrayalBackdrop: return {TileBackdrop};
+    case kBetrayalEnds: return {0, Flow::End};
     default: return {};
   }
 }
 
 StepDone SurrenderOfferStep(int step) {
-  const int a = A();
-  const int t = T();
+  const int a = Act();
+  const int t = Tgt();
   switch (step) {
-    case 0:
-      PlayBtlSound(kSoundTalks);
-      StaffSays(t, 81);
-      return {12};
-    case 4: StaffSays(t, 62); return {};
-    case 5: return {28};
-    case 8:
+    case kOfferOpens:
+      PlayBtlSound(SoundTalks);
+      StaffSays(t, kBlnNoHopeLeft);
+      return {TileBackdrop};
+    case kOfferEnvoySent: StaffSays(t, kBlnSendEnvoy); return {};
+    case kOfferEnvoyArrives: return {TileEnvoy};
+    case kOfferHeard:
       TestSettlement();
-      StaffSays(a, 82);
+      StaffSays(a, kBlnSurrenderEnvoy);
       return {};
-    case 12:
+    case kOfferVerdict:
       if (Succeeded()) {
-        StaffSays(a, 84);
+        StaffSays(a, kBlnWelcomeSurrender);
       } else {
-        Says(a, 83);
+        Says(a, kBlnFalseSurrender);
       }
       return {};
-    case 17:
+    case kOfferAftermath:
       if (Succeeded()) {
-        StaffSays(a, 86);
+        StaffSays(a, kBlnAcceptSurrender);
       } else {
-        Says(t, 85);
+        Says(t, kBlnSurrenderDenied);
       }
       return {};
-    case 20: return {12};
-    case 22: return {0, Flow::End};
+    case kOfferBackdrop: return {TileBackdrop};
+    case kOfferEnds: return {0, Flow::End};
     default: return {};
   }
 }
 
 StepDone DefectionStep(int step) {
-  const int a = A();
-  const int t = T();
-  const int k = K();
-  const int other = Cmd(t, 1 - k);
+  const int a = Act();
+  const int t = Tgt();
+  const int k = SceneSlot();
+  const int other = Commander(t, 1 - k);
   switch (step) {
-    case 0:
-      PlayBtlSound(kSoundTalks);
-      SlotSays(t, k, 91);
-      return {12};
-    case 4: SlotSays(t, k, 62); return {};
-    case 5: return {28};
-    case 8:
+    case kDefectionOpens:
+      PlayBtlSound(SoundTalks);
+      SlotSays(t, k, kBlnThinkOfDefecting);
+      return {TileBackdrop};
+    case kDefectionEnvoySent: SlotSays(t, k, kBlnSendEnvoy); return {};
+    case kDefectionEnvoyArrives: return {TileEnvoy};
+    case kDefectionHeard:
       TestSettlement();
-      StaffSays(a, 92, Cmd(t, k));
+      StaffSays(a, kBlnDefectionEnvoy, Commander(t, k));
       return {};
-    case 12:
+    case kDefectionVerdict:
       if (Succeeded()) {
-        StaffSays(a, 84);
+        StaffSays(a, kBlnWelcomeSurrender);
       } else {
-        Says(a, 83);
+        Says(a, kBlnFalseSurrender);
       }
       return {};
-    case 16:
+    case kDefectionStrikes:
       if (Succeeded()) {
-        SlotSays(t, k, 72, other);
-        return {24};
+        SlotSays(t, k, kBlnTurnOnComrade, other);
+        return {TileDisorder};
       }
-      SlotSays(t, k, 85);
+      SlotSays(t, k, kBlnSurrenderDenied);
       return {};
-    case 20: SlotSays(t, 1 - k, Succeeded() ? 73 : 93, Cmd(t, k)); return {};
-    case 25: StaffSays(a, Succeeded() ? 75 : 94); return {};
-    case 26:
+    case kDefectionComradeCries:
+      SlotSays(t, 1 - k, Succeeded() ? kBlnBetrayed : kBlnNothingHappens, Commander(t, k));
+      return {};
+    case kDefectionOnlookers: StaffSays(a, Succeeded() ? kBlnInFighting : kBlnWasItAPloy); return {};
+    case kDefectionGoesOver:
       if (!Succeeded()) return {};
-      PlayBtlSound(kSoundAmbush);
+      PlayBtlSound(SoundAmbush);
       GoesOver(180, k);
-      return {22};
-    case 29: return {12};
-    case 30: return {0, Flow::End};
+      return {TileAmbush};
+    case kDefectionBackdrop: return {TileBackdrop};
+    case kDefectionEnds: return {0, Flow::End};
     default: return {};
   }
 }

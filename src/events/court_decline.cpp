@@ -13,11 +13,10 @@
 #include "turn/rank.h"
 #include "turn/selection.h"
 #include "ui/draw_ugaku.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
-constexpr int kCourtPicture = 30;
-constexpr int kCeremonyPicture = 35;
 constexpr int kTaskEnthroned = 2;
 
 std::string NameOf(int p) { return Syou[p].Name.Str(); }
@@ -32,7 +31,7 @@ void RaisePhase(int phase) {
 }
 
 void EmperorDies() {
-  ShowCourtPicture(kCourtPicture, 80, 600);
+  ShowCourtPicture(TileCourt, 80, 600);
   const CourtCast cast;
   PlayCourtScene(kEmperorFalls, cast);
   CourtPause(80, 600);
@@ -102,7 +101,7 @@ void HoldCeremony(CourtCast& cast, int t) {
   HideCourtPicture();
   platform::App().ProcessMessages();
   CourtPause(80, 600);
-  ShowCourtPicture(kCeremonyPicture, 100, 700);
+  ShowCourtPicture(TileCeremony, 100, 700);
   CourtSays(cast.envoy, WithLineBreaks("これより、%s漢王朝からの禅譲の儀式を執り行います。"));
   DissolveKan();
   Gun[t].Rank = RankEmperor;
@@ -121,7 +120,7 @@ void HoldCeremony(CourtCast& cast, int t) {
 bool StepAbdication(int t) {
   const int from = GamePhase;
   if (from < PhaseZenjou3) GamePhase = static_cast<std::int8_t>(from + 1);
-  ShowCourtPicture(kCourtPicture, 80, 600);
+  ShowCourtPicture(TileCourt, 80, 600);
   CourtCast cast;
   cast.ruler = Gun[t].Ruler;
   cast.chancellor = Gun[t].Chancellor;

@@ -16,11 +16,11 @@
 #include "ui/draw_units.h"
 #include "ui/options.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 #include "ui/refresh.h"
 
 namespace {
 
-constexpr int kCourtPicture = 30;
 constexpr int kKinsman = 3;      // the warlord of the Han's blood
 constexpr int kNewCapital = 18;  // the city the emperor flees to
 constexpr int kAudienceAuthority = 120;
@@ -116,7 +116,7 @@ void HoldPlayersAudience(int t, int c) {
     const int mood = rnd(4);
     if (mood == 1) PlayCourtScene(kAudienceMusing, cast);
   }
-  ShowCourtPicture(kCourtPicture, 80, 600);
+  ShowCourtPicture(TileCourt, 80, 600);
   PlayCourtScene(kAudienceArrival, cast);
   const int matter = rnd(4);
   CourtSays(SyouTensi, WithLineBreaks(kAudienceMatters[static_cast<std::size_t>(matter)]));
@@ -164,7 +164,7 @@ void ShowTensiLament() {
   const int r = rnd(4);
   if (r == 0) return;
   if (r >= 2 && OpMsgCut()) return;
-  ShowCourtPicture(kCourtPicture, 80, 200);
+  ShowCourtPicture(TileCourt, 80, 200);
   const int lament = rnd(static_cast<int>(kTensiLaments.size()));
   const int answer = rnd(static_cast<int>(kCourtierAnswers.size()));
   CourtSays(SyouTensi, WithLineBreaks(kTensiLaments[static_cast<std::size_t>(lament)]));

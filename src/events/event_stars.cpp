@@ -52,8 +52,8 @@ int CornerJump(int s) {
 
 void PlaceStar(int kind) {
   if (const int old = FirstCityWith(kind); old != 0) {
-    Tosi[old].EventStar = 0;
-    Tosi[old].EventState = 0;
+    Tosi[old].EventStar = StarNone;
+    Tosi[old].EventState = EvDormant;
   }
   int fallback = 0;
   for (int c = TosiFirst; c <= TosiLast && fallback == 0; ++c) {
@@ -84,8 +84,8 @@ void DriftStar(int kind) {
     if (!IsCity(n) || !StarAllowedAt(kind, n) || !IsFree(n)) continue;
     Tosi[n].EventStar = Tosi[s].EventStar;
     Tosi[n].EventState = Tosi[s].EventState;
-    Tosi[s].EventStar = 0;
-    Tosi[s].EventState = 0;
+    Tosi[s].EventStar = StarNone;
+    Tosi[s].EventState = EvDormant;
     DrawMMapTosi(MMapQuiet, s);
     DrawMMapTosi(MMapQuiet, n);
     return;
@@ -162,7 +162,7 @@ void StrikeRoaming(int kind, int a) {
 void StrikeTreasure(int a) {
   const int vanish = rnd(3);
   if (vanish == 1) {
-    Tosi[a].EventStar = 0;
+    Tosi[a].EventStar = StarNone;
     return;
   }
   Tosi[a].EventState = EvShown;
@@ -229,8 +229,8 @@ bool DecidesToRelieve(int w, int cost) {
 void GiveRelief(int c, int w, int cost) {
   const bool player = w == PlayerGun;
   HideEventStarImg(StarFamine);
-  Tosi[c].EventState = 0;
-  Tosi[c].EventStar = 0;
+  Tosi[c].EventState = EvDormant;
+  Tosi[c].EventStar = StarNone;
   int food = -cost;
   AddFood(0, w, food);
   int fame = cost / 2500 + 5;
@@ -252,8 +252,15 @@ bool StarAllowedAt(int kind, int c) {
   return true;
 }
 
+bool HarmfulStarStruck(int c) {
+  if (!IsCity(c)) return false;
+  const int star = Tosi[c].EventStar;
+  const bool harmful = star == StarMisfortune || star == StarPlague || star == StarFlood;
+  return harmful && EventStarStruck(Tosi[c].EventState);
+}
+
 void MoveEventStar(int mode, int kind) {
-  if (kind < 1 || kind > StarKindLast) return;
+  if (kind < StarLuck || kind > StarKindLast) return;
   if (mode == 0) {
     PlaceStar(kind);
   } else {
@@ -263,7 +270,7 @@ void MoveEventStar(int mode, int kind) {
 
 void FireEventStar(int kind) {
   const int a = FirstCityWith(kind);
-  if (a == 0 || kind < 1 || kind > StarKindLast) return;
+  if (a == 0 || kind < StarLuck || kind > StarKindLast) return;
   Tosi[a].EventState = EvDormant;
   HideEventStarImg(kind);
   if (kind == StarTreasure) {

@@ -3,29 +3,14 @@
 // they stand, how they drift, what they do when they strike, and the relief of a famine.
 #include <cstdint>
 
-// Code set of TTosi.EventStar: the kind of star on a city, also the index of its image.
-enum EventStarKind : int {
-  StarNone = 0,
-  StarLuck = 1,         // 幸運星, any city
-  StarMisfortune = 2,   // 不幸星, cities 1..10 and 18..24
-  StarPlague = 3,       // 疫病星, cities 11..17 and 25..33
-  StarFamine = 4,       // 飢饉星, any city, removed by a relief
-  StarFlood = 5,        // 破水星, any city
-  StarTreasure = 6,     // 宝星, planted by a treasure map, never roams
-};
-inline constexpr int StarRoamingLast = StarFlood;
-inline constexpr int StarKindLast = StarTreasure;
-
-// Code set of TTosi.EventState: what the star did this season and whether the player sees it.
-enum EventStateCode : int {
-  EvDormant = 0,  // did not strike
-  EvStruck = 1,   // struck, the player does not know
-  EvShown = 2,    // struck (or a treasure star is present) and shown on the map
-};
+#include "state/code_sets.h"
 
 // The per-person effect of the doctor's healing, beside the star kinds 1..3.
 inline constexpr int EventDoctorHealing = 132;
 
+// Whether misfortune, plague or flood struck city c this season: no army camps there or marches on
+// it.
+bool HarmfulStarStruck(int c);
 // Whether a star of `kind` may stand on city c: misfortune and plague keep to their halves of the
 // land, the others go anywhere; no city outside 1..33.
 bool StarAllowedAt(int kind, int c);

@@ -11,6 +11,7 @@
 #include "platform/color.h"
 #include "platform/cursor.h"
 #include "platform/geometry.h"
+#include "resources/art_layout.h"
 #include "resources/image.h"
 
 namespace resources {
@@ -29,8 +30,7 @@ std::span<const std::uint8_t> Find(std::string_view name);
 bool LoadBitmap(std::string_view name, platform::Bitmap& out, std::string* error = nullptr);
 
 // Cursors are 32 x 32 images in which fuchsia (0xFF00FF) pixels are transparent and every other
-// pixel is opaque; the hotspot is the pixel under the mouse position.
-inline constexpr int kCursorSize = 32;
+// pixel is opaque (kCursorSize, art_layout.h); the hotspot is the pixel under the mouse position.
 inline constexpr platform::Color kCursorTransparent = platform::clFuchsia;
 
 struct CursorArt {

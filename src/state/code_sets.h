@@ -51,7 +51,36 @@ inline constexpr int RekiZuLast = 51;
 // ---- Treasure store ----
 inline constexpr int TreasureStoreSize = 4;
 inline constexpr std::uint8_t TreasureSlotEmpty = 255;
-inline constexpr int TreasureKindCount = 13;  // kinds 0..12
+
+// ---- Treasure kinds (TSyou.Weapon, the store's slots) 0..12 ----
+inline constexpr int TreasureLastWeapon = 7;  // 0..7 weapons, one of them a person's favourite
+inline constexpr int TreasureFirstBook = 8;   // 8..10 books
+inline constexpr int TreasureLastBook = 10;
+inline constexpr int TreasureImmortalArts = 11;
+inline constexpr int TreasureHorse = 12;
+inline constexpr int TreasureKindCount = 13;
+
+// ---- EventStar (TTosi.EventStar): the kind of star on a city, also the index of its image ----
+enum EventStarKind : int {
+  StarNone = 0,
+  StarLuck = 1,         // 幸運星, any city
+  StarMisfortune = 2,   // 不幸星, cities 1..10 and 18..24
+  StarPlague = 3,       // 疫病星, cities 11..17 and 25..33
+  StarFamine = 4,       // 飢饉星, any city, removed by a relief
+  StarFlood = 5,        // 破水星, any city
+  StarTreasure = 6,     // 宝星, planted by a treasure map, never roams
+};
+inline constexpr int StarRoamingLast = StarFlood;
+inline constexpr int StarKindLast = StarTreasure;
+
+// ---- EventState (TTosi.EventState): what the star did this season, whether the player sees it ----
+enum EventStateCode : int {
+  EvDormant = 0,  // did not strike
+  EvStruck = 1,   // struck, the player does not know
+  EvShown = 2,    // struck (or a treasure star is present) and shown on the map
+};
+// Whether the star on a city with this state struck this season, seen by the player or not.
+inline constexpr bool EventStarStruck(int state) { return state == EvStruck || state == EvShown; }
 
 // ---- GunRank (TGun.Rank) ----
 inline constexpr std::int8_t RankNeutral = -2;     // record 8 only

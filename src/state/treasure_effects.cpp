@@ -7,11 +7,6 @@ namespace {
 
 constexpr int kWeaponBonus = 8;
 constexpr int kBookBonus = 4;
-constexpr int kLastWeapon = 7;
-constexpr int kFirstBook = 8;
-constexpr int kLastBook = 10;
-constexpr int kImmortalArts = 11;
-constexpr int kHorse = 12;
 constexpr int kLongestLife = 9;
 
 // The skill (0 強打 .. 5 外交) each weapon and book raises; the last two raise none.
@@ -31,11 +26,11 @@ bool IsKind(int kind) { return kind >= 0 && kind < TreasureKindCount; }
 void ApplyTreasure(bool gift, int p, int kind) {
   if (!IsPerson(p) || !IsKind(kind)) return;
   TSyou& s = Syou[p];
-  if (kind <= kLastWeapon) {
+  if (kind <= TreasureLastWeapon) {
     ChangeSkill(s, kRaisedSkill[kind], kWeaponBonus);
-  } else if (kind <= kLastBook) {
+  } else if (kind <= TreasureLastBook) {
     ChangeSkill(s, kRaisedSkill[kind], kBookBonus);
-  } else if (kind == kImmortalArts) {
+  } else if (kind == TreasureImmortalArts) {
     if (s.Life < kLongestLife) ++s.Life;
     AddSyouSkill(s.HealthMax, 4);
   } else {
@@ -46,16 +41,16 @@ void ApplyTreasure(bool gift, int p, int kind) {
     }
   }
   if (gift && s.Loyalty >= 0) {
-    const bool book = kind >= kFirstBook && kind <= kLastBook;
+    const bool book = kind >= TreasureFirstBook && kind <= TreasureLastBook;
     int d = book && s.SyouClass == ClassBukan ? 1 : 2;
     AddSyouLoyalty(p, d);
   }
-  if (kind <= kLastWeapon) s.Weapon = static_cast<std::int8_t>(kind);
+  if (kind <= TreasureLastWeapon) s.Weapon = static_cast<std::int8_t>(kind);
 }
 
 void RemoveSyouWeapon(int p) {
   if (!IsPerson(p)) return;
   TSyou& s = Syou[p];
-  if (s.Weapon >= 0 && s.Weapon <= kLastWeapon) ChangeSkill(s, kRaisedSkill[s.Weapon], -kWeaponBonus);
+  if (s.Weapon >= 0 && s.Weapon <= TreasureLastWeapon) ChangeSkill(s, kRaisedSkill[s.Weapon], -kWeaponBonus);
   s.Weapon = -1;
 }

@@ -4,6 +4,7 @@
 #include "state/div_at_least_one.h"
 #include "state/roster.h"
 #include "state/tables.h"
+#include "events/event_stars.h"
 #include "turn/ai_personnel.h"
 #include "turn/camp.h"
 #include "turn/councils.h"
@@ -20,14 +21,7 @@ constexpr int kOtherCity = 4000;    // the score of a city that cannot take the 
 
 enum CampResult : int { CampUnchanged = 0, CampSet = 1, CampWithdrawn = 2 };
 
-// A misfortune, plague or flood struck this season keeps a camp away.
-bool StruckThisSeason(const TTosi& t) {
-  constexpr int kMisfortune = 2, kPlague = 3, kFlood = 5;
-  const bool blocking = t.EventStar == kMisfortune || t.EventStar == kPlague || t.EventStar == kFlood;
-  return blocking && (t.EventState == 1 || t.EventState == 2);
-}
-
-bool CanCamp(int w, int c) { return Tosi[c].Owner == w && !StruckThisSeason(Tosi[c]); }
+bool CanCamp(int w, int c) { return Tosi[c].Owner == w && !HarmfulStarStruck(c); }
 
 int SupplyRatio(const TGun& g) { return DivAtLeastOne(g.Food * 100, g.Troops + 1); }
 

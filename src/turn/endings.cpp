@@ -19,14 +19,12 @@
 #include "ui/message_box.h"
 #include "ui/options.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 #include "ui/ui_modes.h"
 
 namespace {
 
-constexpr int YearBase = 192;
 constexpr int GameOverHelp = 1010;
-constexpr int PictureVictory = 35;
-constexpr int PictureDestruction = 38;
 
 void PauseAfterAnnouncement() { platform::Pause(OpSpeed * 100 + 700); }
 
@@ -55,7 +53,7 @@ int LastGunInPlay() {
 
 // Event picture 38 with the fallen camp's emblem over it.
 void ShowDestruction(int w) {
-  ShowEventImg(PictureDestruction);
+  ShowEventImg(TileDestruction);
   if (TForm1* form = MainWindow()) {
     platform::Canvas& canvas = form->imgBattleImg.PictureCanvas();
     DrawGunName(canvas, w, 25, 50);
@@ -100,7 +98,7 @@ bool EndByEradication() {
     return true;
   }
   Say(Gun[PlayerGun].Aide, "他の群雄をすべて滅亡させました。%sこれでもはや、天下を得たも同然です....。");
-  ShowEventImg(PictureVictory);
+  ShowEventImg(TileCeremony);
   PauseAfterAnnouncement();
   AppointKousin(0);
   EndGame(EndEradication);
@@ -215,7 +213,7 @@ bool CheckUnification() {
   }
   SayByPlayerAide(FormatText("[%s]陣営によって、天下が統一されました。", CampName(a).c_str()));
   if (a == PlayerGun) {
-    ShowEventImg(PictureVictory);
+    ShowEventImg(TileCeremony);
     PauseAfterAnnouncement();
     Say(Gun[PlayerGun].Aide, "やりました!!%s%s中国全土を統一しました.....。");
     AppointKousin(0);
@@ -250,7 +248,7 @@ void EndGame(int code) {
     AnnounceDefeat(code);
   }
   TurnStep = TurnSuspended;
-  SetUserButtons(1000);
+  SetUserButtons(UserButtonsWindowsOnly);
   UiMode = UiGameOver;
   Busy = 0;
   if (CanReplay()) OfferReplay();

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kStockMax = 999999;
 
 // The warlord a guest is already bound to (1..6), 0 for none.
 int BoundTo(int g) {
@@ -189,7 +188,7 @@ void Concluded(int h, int g, int v, int seasons) {
   // The support moves whole, as far as the host holds it and the guest can take it.
   int support = kMissionFood;
   if (support > hh.Food) support = hh.Food;
-  if (support > kStockMax - gg.Food) support = kStockMax - gg.Food;
+  if (support > StockMax - gg.Food) support = StockMax - gg.Food;
   int paid = -support;
   AddFood(0, h, paid);
   int received = -paid;

@@ -17,7 +17,6 @@ int RekiYear = 0;
 
 namespace {
 
-constexpr int YearBase = 192;
 constexpr int LastReplayYear = 50;
 constexpr int SquareSize = 13;
 
@@ -72,7 +71,7 @@ void DrawRekiZuYear(platform::Canvas& canvas, const TRekiZu& record) {
 
 void StopRekiZu(TForm1* form) {
   if (form != nullptr) form->timBtlWait.SetEnabled(false);
-  SetUserButtons(1000);
+  SetUserButtons(UserButtonsWindowsOnly);
   UiMode = UiGameOver;
   Busy = 0;
   if (form != nullptr) form->sbnU1.SetEnabled(true);

@@ -15,11 +15,11 @@
 #include "ui/main_window.h"
 #include "ui/options.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 #include "ui/refresh.h"
 
 namespace {
 
-constexpr int kSkyPicture = 33;
 
 void HidePicture() {
   if (TForm1* form = MainWindow()) form->pnlHaikei.Hide();
@@ -27,7 +27,7 @@ void HidePicture() {
 
 // A line about the sky, with its picture and a pause.
 void SayUnderTheSky(int m, int kind, const std::string& text) {
-  ShowEventImg(kSkyPicture);
+  ShowEventImg(TileNightSky);
   platform::Pause(OpSpeed * 100 + 700);
   Form2->SWMsg(kind, m, 0, SWBtnOk, text);
   HidePicture();
@@ -93,11 +93,11 @@ bool TellStarSighting(int m) {
   if (bar > Syou[m].Heihou) return false;
   const int c = rnd(33) + 1;
   TTosi& t = Tosi[c];
-  if (t.EventStar <= 0 || t.EventState >= 2) return false;
+  if (t.EventStar <= StarNone || t.EventState >= EvShown) return false;
   const char* text = SightingText(t.EventStar);
   if (text == nullptr) return false;
   ScrollMMapTo(t.MapX + 48, t.MapY + 48, 100);
-  t.EventState = 2;
+  t.EventState = EvShown;
   DrawMMapTosi(MMapSingle, c);
   RefreshSketch(SketchAnyChange);
   SayUnderTheSky(m, SWMsgStarWatch + c, text);

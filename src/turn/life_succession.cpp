@@ -21,7 +21,6 @@ constexpr int kSuccessorTries = 31;
 constexpr int kSuccessorNoise = 2;
 // A warlord led by an heir takes its turns more slowly.
 constexpr int kHeirTurnInterval = 6;
-constexpr int kButtonsOff = 1000;  // command buttons off, windows usable
 constexpr int kStatusPlain = 0;    // message-box kinds: the text alone, a person's name and the text
 constexpr int kStatusNamed = 3;
 
@@ -33,7 +32,7 @@ bool IsChancellorMissing(int c) {
 
 // The player is told of the vacancy and picks the successor by clicking one of his persons.
 void AskPlayerForSuccessor(int c) {
-  SetUserButtons(kButtonsOff);
+  SetUserButtons(UserButtonsWindowsOnly);
   Busy = 0;
   UWMsg(kStatusPlain, 0, " 後任の宰相を配下の中から選んでください。");
   AideTellsOf(SWMsgNamed, c,

@@ -8,9 +8,9 @@
 #include "ui/draw_units.h"
 #include "ui/main_window.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 
 namespace {
-constexpr int kNegotiationPicture = 32;
 }  // namespace
 
 bool IsLandedOrCourt(int w) { return w >= GunFirst && w <= GunKan; }
@@ -25,7 +25,7 @@ void ShowEnvoyArrival(int w) {
   ShownGun = static_cast<std::int16_t>(w);
   DrawUGakuSeats(UGakuWarlord, w);
   DrawUGaku(UGakuWarlord, w);
-  ShowEventImg(kNegotiationPicture);
+  ShowEventImg(TileAudience);
 }
 
 void HideEnvoyPicture() {

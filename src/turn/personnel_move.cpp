@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kHorseCursor = 23;  // the first frame of the galloping horse
-constexpr int kPromptButtons = 221;
 
 void SetTimer(bool on) {
   if (TForm1* form = MainWindow()) form->timBtlWait.SetEnabled(on);
@@ -49,7 +48,7 @@ void Refuse(const char* text) {
   RepaintFirstPick();
   UWMsg(0, 0, text);
   MapSelIdx = 0;
-  SetUserButtons(kPromptButtons);
+  SetUserButtons(UserButtonsPrompt);
 }
 
 void AcceptFirstPick(int a) {
@@ -91,7 +90,7 @@ void MakeMove() {
   UWMsg(0, 0, " 移動させました。");
   MapSelIdx = 0;
   ShowMove(MapSel[0], MapSel[1]);
-  SetUserButtons(kPromptButtons);
+  SetUserButtons(UserButtonsPrompt);
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ constexpr int DeadlyHealthMax = 29;
 // The five roaming stars drift to a neighbour, one time in six they are placed anew; then all
 // six kinds may strike.
 void RunEventStars() {
-  for (int kind = 1; kind <= 5; ++kind) {
+  for (int kind = StarLuck; kind <= StarRoamingLast; ++kind) {
     const int roll = rnd(6);
     MoveEventStar(roll == 0 ? 0 : 1, kind);
   }
-  for (int kind = 1; kind <= 6; ++kind) FireEventStar(kind);
+  for (int kind = StarLuck; kind <= StarKindLast; ++kind) FireEventStar(kind);
 }
 
 int RandomCity() { return rnd(TosiLast) + 1; }

@@ -75,7 +75,6 @@ void RedrawStatusPanels() {
 // The trade routes by direction (TTosi.TradeDir 1..4).
 constexpr std::string_view TradeDirName[] = {"", "北方", "東方", "西方", "南方"};
 constexpr int TradeFood = 10000;
-constexpr int HarvestMax = 999999;
 
 int OwnerGun(const TTosi& t) { return t.Owner >= GunFirst && t.Owner <= GunKan ? t.Owner : 0; }
 
@@ -141,7 +140,7 @@ void HarvestTosi(int c) {
   // support it.
   const int yield =
       t.LocalPower > 0 ? (115 - t.Support) * t.Develop * 2 : t.Develop * (t.Support + 15) * 2;
-  t.TosiFood = std::min(yield, HarvestMax);
+  t.TosiFood = std::min(yield, StockMax);
   if (t.TradeDir >= 1 && t.TradeDir <= 4) BringInTrade(c);
   ApplyHarvestStar(c);
 }

@@ -16,11 +16,11 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
 constexpr int kCouncilHelp = 1410;
-constexpr int kCouncilPicture = 29;
 constexpr int kRedrawCap = 100;  // draws of a proposal before the minister settles for 待機
 
 constexpr const char* kProposals[] = {
@@ -115,7 +115,7 @@ void HoldPolicyCouncil() {
   TForm1& form = *MainWindow();
   form.HelpContext = kCouncilHelp;
   UWMsg(0, 0, " 全中央閣僚による政策会議");
-  ShowEventImg(kCouncilPicture);
+  ShowEventImg(TileCouncil);
   ClearChoicePanel(0);
   int j = 0;
   const TGun& g = Gun[PlayerGun];

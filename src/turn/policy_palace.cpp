@@ -15,10 +15,10 @@
 #include "ui/message_box.h"
 #include "ui/options.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
-constexpr int kCeremonyPicture = 35;  // a palace with troops drawn up in its courtyard
 
 // The announcement of the person in charge by the palace's level 1..3.
 constexpr const char* kPalaceDone[] = {
@@ -84,7 +84,7 @@ void HoldFestival(int w) {
 
 void ShowCeremony(int w, int cost) {
   const TGun& g = Gun[w];
-  ShowEventImg(kCeremonyPicture);
+  ShowEventImg(TileCeremony);
   platform::Pause(OpSpeed * 100 + 700);
   const int level = g.PalaceLevel;
   if (level >= 1 && level <= 3) Say(g.PalaceSyou, kPalaceDone[level - 1]);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kStockMax = 999999;
 
 }  // namespace
 
@@ -29,8 +28,8 @@ void ExecLevy(int w) {
   if (w == PlayerGun) {
     SayByAide(w, FormatText("募兵の結果、[+%d]兵力増加しました。", troops));
     RedrawStatusPanels();
-    if (g.Troops >= kStockMax) {
-      SayByAide(w, FormatText("中央軍兵数は[%d]が上限です。%s基本政策を変更いたしましては?", kStockMax, kNl));
+    if (g.Troops >= StockMax) {
+      SayByAide(w, FormatText("中央軍兵数は[%d]が上限です。%s基本政策を変更いたしましては?", StockMax, kNl));
     }
   }
   ThePolicyCalls.RunLevyEvent();

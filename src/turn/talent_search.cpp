@@ -13,10 +13,10 @@
 #include "ui/main_window.h"
 #include "ui/options.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
-constexpr int kTalentPicture = 33;  // the night sky with a bright general's star
 constexpr int kTalentPolicyBonus = 10;
 
 constexpr const char* kRecommendations[] = {
@@ -55,7 +55,7 @@ void ReportSyouStars() {
                         static_cast<int>(SyouStarCount));
     }
     if (!text.empty()) {
-      ShowEventImg(kTalentPicture);
+      ShowEventImg(TileNightSky);
       platform::Pause(OpSpeed * 100 + 700);
       Form2->SWMsg(SWMsgPlain, a, 0, SWBtnOk, text);
       HidePicture();
@@ -86,7 +86,7 @@ void FindSyouStar(int p) {
     Form2->SWMsg(SWMsgCityPerson + c, p, talent, SWBtnOk,
                  WithLineBreaks("と申す人材を見つけました。%s登用されては如何でしょうか。"));
   } else {
-    ShowEventImg(kTalentPicture);
+    ShowEventImg(TileNightSky);
     platform::Pause(OpSpeed * 80 + 600);
     Form2->SWMsg(SWMsgStarWatch + c, p, talent, SWBtnOk, "に将星の輝きを見つけました。さっそく登用に向かいましょう。");
     HidePicture();

@@ -20,6 +20,7 @@
 #include "ui/message_box.h"
 #include "ui/options.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 #include "ui/refresh.h"
 #include "ui/ui_modes.h"
 
@@ -27,13 +28,10 @@ namespace {
 
 constexpr const char* kKingTitle = "王位";
 constexpr const char* kThroneTitle = "皇位";
-constexpr int kCouncilPicture = 29;
-constexpr int kCeremonyPicture = 35;
 constexpr int kVassalSpeakers = 7;  // the chancellor speaks after them
 constexpr int kVoteFor = 1;
 constexpr int kVoteAgainst = 2;
 constexpr int kCouncilRows = 2;  // DrawMdlCouncil mode of the votes
-constexpr int kButtonsOff = 1000;
 
 // A speaker's line; `titled` lines take the title in their first "%s", every other "%s" is a line
 // break.
@@ -162,11 +160,11 @@ void OpenPlayerCouncil(const char* title) {
   RefreshAll(SketchOwnerChange);
   UWMsg(0, 0, FormatText(" 功臣による%s会議", title));
   Say(SyouKanryou, FormatText("%s。%s[%s]について皆様がお集まりです。", PlayerCallName.Str().c_str(), kNl, title));
-  ShowEventImg(kCouncilPicture);
+  ShowEventImg(TileCouncil);
   PauseForPicture();
 
   UiMode = UiTitleVote;
-  SetUserButtons(kButtonsOff);
+  SetUserButtons(UserButtonsWindowsOnly);
   ClearChoicePanel(0);
   const std::vector<int> speakers = ChooseSpeakers();
   for (std::size_t slot = 0; slot < speakers.size() && slot < ChoiceCount; ++slot) {
@@ -222,7 +220,7 @@ void AscendThrone(int supporter) {
 
 void BecomeKing() {
   TGun& g = Gun[PlayerGun];
-  ShowEventImg(kCeremonyPicture);
+  ShowEventImg(TileCeremony);
   PauseForPicture();
   SayWithBreaks(g.Ruler, "ここに王位就任を宣言し、国を束ねることとする。%s");
   SayWithBreaks(SyouKanryou, "それでは、その旨を漢朝廷に奏上し、他国へも通達しておきます。%s");

@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int kLastWeapon = 7;
-constexpr int kImmortalArts = 11;
-constexpr int kHorse = 12;
-
 // A candidate's score for the treasure, the value the best score becomes when he is chosen, and
 // whether he may be chosen at all. Every die is drawn before the comparison.
 struct Suit {
@@ -33,7 +29,7 @@ int BookScore(int skill, int loyalty) {
 Suit SuitOf(const TSyou& s, int kind) {
   const int l = s.Loyalty;
   const int abilities = s.Bu + s.Chi + s.Sei;
-  if (kind <= kLastWeapon) {
+  if (kind <= TreasureLastWeapon) {
     return {3 * s.Bu - std::abs(l), 3 * s.Bu - l, s.SyouClass == ClassBukan && s.Weapon < 0};
   }
   if (kind == 8) return {BookScore(s.Heihou, l), s.Heihou, true};
@@ -41,7 +37,7 @@ Suit SuitOf(const TSyou& s, int kind) {
   if (kind == 10) return {BookScore(s.Gaikou, l), s.Gaikou, true};
   const int up = rnd(5);
   const int down = rnd(5);
-  if (kind == kImmortalArts) {
+  if (kind == TreasureImmortalArts) {
     return {up + abilities - 2 * s.Life - down, abilities - 2 * std::abs(l), s.Life < 7};
   }
   return {up + s.Bu + abilities - 3 * std::abs(l) - down, s.Bu + abilities - 2 * l, true};
@@ -50,7 +46,7 @@ Suit SuitOf(const TSyou& s, int kind) {
 }  // namespace
 
 void AssignTreasure(int w, int kind) {
-  if (w < GunFirst || w > GunActorLast || kind < 0 || kind > kHorse) return;
+  if (w < GunFirst || w > GunActorLast || kind < 0 || kind > TreasureHorse) return;
   int best = -900;
   int chosen = 0;
   for (int p = SyouFirst; p <= SyouRegularLast; ++p) {

@@ -17,14 +17,11 @@
 
 namespace {
 
-constexpr int kLastWeapon = 7;
-constexpr int kLastBook = 10;
-
 void Say(int speaker, const std::string& text) { Form2->SWMsg(SWMsgPlain, speaker, 0, SWBtnOk, text); }
 
 // A weapon is refused by a civil official and by a person who already has a favourite weapon.
 bool RefusesWeapon(int p, int kind) {
-  if (kind > kLastWeapon) return false;
+  if (kind > TreasureLastWeapon) return false;
   const TSyou& s = Syou[p];
   if (s.SyouClass == ClassBunkan) {
     UWMsg(3, p, "は文官です。");
@@ -42,10 +39,10 @@ bool RefusesWeapon(int p, int kind) {
 
 std::string Thanks(int p, int kind) {
   if (p == Gun[PlayerGun].Chancellor) return " うむ。\r\n私が皆の先頭に立って働かなければ。";
-  if (kind <= kLastWeapon) {
+  if (kind <= TreasureLastWeapon) {
     return FormatText(" ありがとうございます。この%sで戦場を切り開いて見せましょう。", TreasureName[kind].Str().c_str());
   }
-  if (kind <= kLastBook) return " ありがとうございます。この書物から知識を会得し、次から役立てようと思います。";
+  if (kind <= TreasureLastBook) return " ありがとうございます。この書物から知識を会得し、次から役立てようと思います。";
   return " ありがとうございます。更なる活躍をご期待ください。";
 }
 

@@ -12,13 +12,11 @@
 #include "ui/main_window.h"
 #include "ui/options.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 #include "ui/refresh.h"
 
 namespace {
 
-constexpr std::int8_t kTreasureStar = 6;
-constexpr std::int8_t kStarVisible = 2;
-constexpr int kMapPicture = 36;
 constexpr int kDrawsInRegion = 30;  // after these, any city without a star will do
 constexpr int kDrawsAtMost = 50;
 
@@ -27,8 +25,8 @@ void Say(int kind, int speaker, const std::string& text) { Form2->SWMsg(kind, sp
 // The player holds one map at a time: his treasure star is showing.
 bool PlayerHoldsMap() {
   const TForm1* form = MainWindow();
-  return form != nullptr && form->EventStarImg[kTreasureStar] != nullptr &&
-         form->EventStarImg[kTreasureStar]->Visible();
+  return form != nullptr && form->EventStarImg[StarTreasure] != nullptr &&
+         form->EventStarImg[StarTreasure]->Visible();
 }
 
 // Draws cities until one gets the treasure star: first in c's region, after 30 draws anywhere
@@ -40,12 +38,12 @@ int MarkTreasureCity(int c, bool take_existing) {
   for (int n = 0;;) {
     const int t = rnd(TosiLast) + 1;
     TTosi& city = Tosi[t];
-    const bool had_treasure = city.EventStar == kTreasureStar;
-    if (city.EventStar == 0 && city.Region == region) city.EventStar = kTreasureStar;
+    const bool had_treasure = city.EventStar == StarTreasure;
+    if (city.EventStar == StarNone && city.Region == region) city.EventStar = StarTreasure;
     ++n;
-    if (city.EventStar == 0 && n > kDrawsInRegion) city.EventStar = kTreasureStar;
+    if (city.EventStar == StarNone && n > kDrawsInRegion) city.EventStar = StarTreasure;
     if (n > kDrawsAtMost) return 0;
-    if (city.EventStar == kTreasureStar && (take_existing || !had_treasure)) return t;
+    if (city.EventStar == StarTreasure && (take_existing || !had_treasure)) return t;
   }
 }
 
@@ -72,9 +70,9 @@ void ReportFind(int mode, int v, int c) {
 void ShowPlayerMap(int mode, int v, int c, int t) {
   const TGun& g = Gun[PlayerGun];
   ReportFind(mode, v, c);
-  Tosi[t].EventState = kStarVisible;
+  Tosi[t].EventState = EvShown;
   Say(SWMsgPlain, g.Aide, "うお...。これは....!!");
-  ShowEventImg(kMapPicture);
+  ShowEventImg(TileOldMap);
   platform::Pause(OpSpeed * 100 + 700);
   Say(SWMsgPlain, g.Aide, WithLineBreaks("宝の地図を%s手に入れました。"));
   Say(SWMsgPlain, g.Chancellor, WithLineBreaks("ふうむ.....。%s%sこの地図によると....。"));
@@ -102,7 +100,7 @@ void FindTreasureMap(int mode, int v, int w, int c) {
     ShowPlayerMap(mode, v, c, t);
     return;
   }
-  Tosi[t].EventStar = 0;
+  Tosi[t].EventStar = StarNone;
   if (Tosi[t].Owner != w) {
     const int luck = rnd(6);
     if (luck != 1) return;

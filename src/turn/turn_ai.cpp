@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::int8_t kFamineStar = 4;
-
 TurnCalls& Calls() { return TheTurnCalls; }
 
 bool Landed(const TGun& g) { return g.Rank > RankWandering; }
@@ -47,7 +45,7 @@ bool RunCouncilStep() {
   Calls().HoldTitleCouncil();  // the computer decides alone
   for (int c = TosiFirst; c <= TosiLast; ++c) {
     const TTosi& t = Tosi[c];
-    const bool famine = t.EventStar == kFamineStar && (t.EventState == 1 || t.EventState == 2);
+    const bool famine = t.EventStar == StarFamine && EventStarStruck(t.EventState);
     if (t.Owner == ActGun && famine) Calls().RelieveFamine(c, ActGun);
   }
   const int w = Calls().DecideAiWanderResponse();

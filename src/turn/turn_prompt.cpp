@@ -4,6 +4,7 @@
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "turn/turns.h"
+#include "ui/command_panel.h"
 #include "ui/main_window.h"
 #include "ui/map_sel.h"
 #include "ui/ui_modes.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kPromptHelpContext = 1100;
 // Talk and military commands while the turn's talk or military action is still free; end of turn.
-constexpr int kPromptButtons = 221;
 
 }  // namespace
 
@@ -32,6 +32,6 @@ void PromptPlayerAction() {
     form->sbnU2.SetCaption("軍事");
     form->sbnUOk.SetCaption("完了");
   }
-  TheTurnCalls.SetUserButtons(kPromptButtons);
+  TheTurnCalls.SetUserButtons(UserButtonsPrompt);
   Busy = 0;
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int EventStarFlood = 5;  // 破水星: no army leaves a flooded camp
-
 bool HasCamp(int w) { return w >= GunFirst && w <= GunKan && Gun[w].CampTosi > 0; }
 
 }  // namespace
@@ -31,7 +29,8 @@ std::int32_t GetTosiDefence(int c) {
   std::int32_t army = 0;
   if (HasCamp(owner)) {
     const int camp = Gun[owner].CampTosi;
-    if (Tosi[camp].EventStar != EventStarFlood && GetRouteKind(1, camp, c) > 0) army = GetUsableTroops(owner, 0);
+    // No army leaves a flooded camp.
+    if (Tosi[camp].EventStar != StarFlood && GetRouteKind(1, camp, c) > 0) army = GetUsableTroops(owner, 0);
   }
   return std::max(GetUsableTroops(0, c), army);
 }

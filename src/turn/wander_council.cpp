@@ -16,11 +16,11 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 #include "ui/ui_modes.h"
 
 namespace {
 
-constexpr int kCouncilPicture = 29;
 
 struct Answer {
   int response;
@@ -59,9 +59,9 @@ void HoldWanderCouncil(int a) {
                           PlayerCallName.Str().c_str(), kNl, name.c_str(), kNl));
   if (Form2->ModalResult() == SWAnswerNo) return;
   UiMode = UiWanderCouncil;
-  SetUserButtons(1000);
+  SetUserButtons(UserButtonsWindowsOnly);
   UWMsg(0, 0, " 全中央閣僚による流軍対策会議");
-  ShowEventImg(kCouncilPicture);
+  ShowEventImg(TileCouncil);
   const int margin = rnd(40);
   const bool affordable = 100 - margin <= DivAtLeastOne((g.Food - 10000) * 100, g.Troops + 1);
   ClearChoicePanel(0);

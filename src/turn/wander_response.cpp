@@ -23,11 +23,10 @@
 #include "ui/other_windows.h"
 #include "ui/person_window.h"
 #include "ui/refresh.h"
+#include "ui/sound_numbers.h"
 
 namespace {
 
-constexpr int kMaxAmount = 999999;
-constexpr int kDeathSound = 10;
 
 // The hunt as one record: who orders (l), who hunts (f), whom (c), and whether the player sees it.
 struct Hunt {
@@ -130,7 +129,7 @@ void Overtake(const Hunt& h, int a) {
   const bool player_hunts = h.w == PlayerGun;
   const int fate = rnd(15);
   if (fate == 4 || !may_escape) {
-    if (BtlState.BtlDisplay == 1 && Form3 != nullptr) Form3->Sound_Play(kDeathSound);
+    if (BtlState.BtlDisplay == 1 && Form3 != nullptr) Form3->Sound_Play(SoundSlain);
     if (player_hunts) {
       SayTo(SWMsgNamed, h.f, a, "を討ち取りました!!");
     } else {
@@ -175,7 +174,7 @@ void TakeSpoils(const Hunt& h) {
   const int valour = GetSyouValour(h.f);
   const int men = rnd(100);
   int t = (3 * valour + 100 + men) * (theirs.Troops / 1000) + (theirs.Troops % 1000) / 3;
-  t = std::min(t, kMaxAmount - ours.Troops);
+  t = std::min(t, StockMax - ours.Troops);
   if (t > 0) {
     ours.Troops += t;
     theirs.Troops -= t;
@@ -183,7 +182,7 @@ void TakeSpoils(const Hunt& h) {
   }
   const int haul = rnd(100);
   int s = (haul + 3 * Syou[h.f].Heihou + 30) * (theirs.Food / 1000) + (theirs.Food % 1000) / 3;
-  s = std::min(s, kMaxAmount - ours.Food);
+  s = std::min(s, StockMax - ours.Food);
   if (s > 0) {
     ours.Food += s;
     theirs.Food -= s;

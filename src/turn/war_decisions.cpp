@@ -1,6 +1,7 @@
 // The war decisions of a computer turn: a landed warlord's attack on a neighbour of its camp, and a
 // wandering warlord's rising or roaming move.
 #include "battle/campaign.h"
+#include "events/event_stars.h"
 #include "platform/rnd.h"
 #include "state/roster.h"
 #include "state/tables.h"
@@ -13,19 +14,9 @@
 
 namespace {
 
-constexpr int StarMisfortune = 2;
-constexpr int StarPlague = 3;
-constexpr int StarFlood = 5;
 constexpr int WanderScoreLimit = 5000;
 
-// A star that struck this season (state 1 or 2).
-bool Struck(const TTosi& t) { return t.EventState == 1 || t.EventState == 2; }
-bool FloodedNow(int c) { return Tosi[c].EventStar == StarFlood && Struck(Tosi[c]); }
-// No army marches on a city that misfortune, plague or flood struck this season.
-bool BlockedTarget(int c) {
-  const int star = Tosi[c].EventStar;
-  return (star == StarMisfortune || star == StarPlague || star == StarFlood) && Struck(Tosi[c]);
-}
+bool FloodedNow(int c) { return Tosi[c].EventStar == StarFlood && EventStarStruck(Tosi[c].EventState); }
 
 // The army needs 1000 men and as much food, and 300 more of each per grade of the route.
 bool CanMarch(const TGun& g, int kind) {
@@ -76,7 +67,7 @@ bool ReadyToAttack(int w, int t, int ts, TCommanders& c) {
   const int season = rnd(YearTick);
   if (g.Food * 100LL / g.Troops <= season + 120 - YearTick) return false;
   if (k <= 0 || !CanMarch(g, k)) return false;
-  if (Tosi[t].Owner == w || BlockedTarget(t)) return false;
+  if (Tosi[t].Owner == w || HarmfulStarStruck(t)) return false;
   return FindCommanders(w, 2, c);
 }
 
@@ -104,7 +95,7 @@ bool ReadyToRise(int w, int m, int pick, TCommanders& c) {
   if (draw + TosiAtkScore[pick] >= g.ArmyPower + 910) return false;
   if (k <= 0 && pick != m) return false;
   if (!CanMarch(g, k)) return false;
-  if (Tosi[pick].Owner == w || BlockedTarget(pick)) return false;
+  if (Tosi[pick].Owner == w || HarmfulStarStruck(pick)) return false;
   return FindCommanders(w, 1, c);
 }
 

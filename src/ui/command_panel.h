@@ -5,6 +5,10 @@
 // 1 on, 2 on while that action is still free this turn, any other digit off) and the window
 // toggles for any code but 0; CmdLocked is set exactly for code 0. Captions are the callers'.
 void SetUserButtons(int code);
+// The player's command prompt: both actions while still free this turn, and OK.
+inline constexpr int UserButtonsPrompt = 221;
+// The command buttons off and the window toggles usable, while a dialogue runs.
+inline constexpr int UserButtonsWindowsOnly = 1000;
 
 // Escape presses the third command button while it offers 中止 (the sub-menus of 政治 and 軍事, a
 // pick, a talent star's offer), as a click on it would. A key the panel took is set to 0.

@@ -1,9 +1,10 @@
 #pragma once
 // Person portraits: 100 x 120 cells of the four portrait sheets, and the frame drawn around them.
 #include "platform/canvas.h"
+#include "resources/art_layout.h"
 
-inline constexpr int kKaoWidth = 100;
-inline constexpr int kKaoHeight = 120;
+using resources::kKaoHeight;
+using resources::kKaoWidth;
 
 // What a person's portrait is drawn from.
 enum class KaoCaption {

@@ -85,7 +85,7 @@ void DrawOverMap(TForm1& form, int c, bool paint) {
     }
   }
   if (form.SyouStarImg.Contains(t.StarImg)) ShowOnMap(form, form.SyouStarImg[t.StarImg], x + 64, y + 4, paint);
-  if (t.EventState == 2 && form.EventStarImg.Contains(t.EventStar)) {
+  if (t.EventState == EvShown && form.EventStarImg.Contains(t.EventStar)) {
     ShowOnMap(form, form.EventStarImg[t.EventStar], x + 79, y + 4, paint);
   }
 }

@@ -57,7 +57,7 @@ TosiDrawInputs TosiDrawInputsOf(const TForm1& form, const platform::Canvas& canv
     in.camp_landed = Gun[w].Rank != RankWandering;
   }
   in.star_img = form.SyouStarImg.Contains(t.StarImg) ? t.StarImg : 0;
-  in.event_star = t.EventState == 2 && form.EventStarImg.Contains(t.EventStar) ? t.EventStar : 0;
+  in.event_star = t.EventState == EvShown && form.EventStarImg.Contains(t.EventStar) ? t.EventStar : 0;
   std::size_t k = 0;
   for (const platform::Image* strip : {&form.imgTmp12, &form.imgTmp13, &form.imgTmp14, &form.imgTmp15,
                                        &form.imgTmp16, &form.imgTmp17}) {

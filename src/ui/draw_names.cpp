@@ -23,7 +23,7 @@ void DrawTosiName(platform::Canvas& canvas, int x, int city, int y) {
     return;
   }
   if (TForm1* form = MainWindow()) {
-    PaintStripCell(canvas, form->imgTmp14, kTosiNameCells, true, t.NameImg, x, y, StripPaint::Masked);
+    PaintStripCell(canvas, form->imgTmp14, resources::kTosiNameCells, true, t.NameImg, x, y, StripPaint::Masked);
   }
 }
 
@@ -35,7 +35,7 @@ void DrawSyouName(platform::Canvas& canvas, int x, int person, int y) {
     return;
   }
   if (TForm1* form = MainWindow()) {
-    PaintStripCell(canvas, form->imgTmp15, kSyouNameCells, false, s.NameImg, x, y, StripPaint::AndOnly);
+    PaintStripCell(canvas, form->imgTmp15, resources::kSyouNameCells, false, s.NameImg, x, y, StripPaint::AndOnly);
   }
 }
 

@@ -36,26 +36,26 @@ void PaintMainStrip(platform::Image TForm1::*strip, int cells, bool masked, plat
 }  // namespace
 
 void DrawActIcon(platform::Canvas& canvas, int x, int cell, int y) {
-  PaintMainStrip(&TForm1::imgTmp11, kActIconCells, false, canvas, x, cell, y, StripPaint::Copy);
+  PaintMainStrip(&TForm1::imgTmp11, resources::kActMarkCells, false, canvas, x, cell, y, StripPaint::Copy);
 }
 
 void DrawMark(platform::Canvas& canvas, int x, int cell, int y) {
   const StripPaint how = cell >= kMarkHalfTroops ? StripPaint::AndOnly : StripPaint::Masked;
-  PaintMainStrip(&TForm1::imgTmp12, kMarkCells, true, canvas, x, cell, y, how);
+  PaintMainStrip(&TForm1::imgTmp12, resources::kMarkCells, true, canvas, x, cell, y, how);
 }
 
 void DrawTroopMark(platform::Canvas& canvas, int x, int cell, int y) {
-  PaintMainStrip(&TForm1::imgTmp12, kMarkCells, true, canvas, x, cell, y, StripPaint::Masked);
+  PaintMainStrip(&TForm1::imgTmp12, resources::kMarkCells, true, canvas, x, cell, y, StripPaint::Masked);
 }
 
 void DrawTypeIcon(platform::Canvas& canvas, int x, int cell, int y) {
-  PaintMainStrip(&TForm1::imgTmp13, kTypeIconCells, true, canvas, x, cell, y, StripPaint::Masked);
+  PaintMainStrip(&TForm1::imgTmp13, resources::kTypeIconCells, true, canvas, x, cell, y, StripPaint::Masked);
 }
 
 void DrawTreasureIcon(platform::Canvas& canvas, int x, int cell, int y) {
-  PaintMainStrip(&TForm1::imgTmp17, kTreasureIconCells, true, canvas, x, cell, y, StripPaint::Masked);
+  PaintMainStrip(&TForm1::imgTmp17, resources::kTreasureCells, true, canvas, x, cell, y, StripPaint::Masked);
 }
 
 void DrawSmallIcon(platform::Canvas& canvas, int x, int cell, int y) {
-  PaintMainStrip(&TForm1::imgTmp16, kSmallIconCells, true, canvas, x, cell, y, StripPaint::Masked);
+  PaintMainStrip(&TForm1::imgTmp16, resources::kSmallIconCells, true, canvas, x, cell, y, StripPaint::Masked);
 }

@@ -5,6 +5,7 @@
 // picture (black outside the icon). A missing strip or a cell outside the strip paints nothing.
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "resources/art_layout.h"
 
 enum class StripPaint {
   Copy,     // the cell's picture copied as it is
@@ -12,7 +13,8 @@ enum class StripPaint {
   AndOnly,  // only the AND pass: the mask of a masked strip, the picture itself of a plain one
 };
 
-// Paints cell `cell` of `strip` (cut into `cells` cells; `masked` as above) at (x, y).
+// Paints cell `cell` of `strip` (cut into `cells` cells, as art_layout.h has them; `masked` as
+// above) at (x, y).
 void PaintStripCell(platform::Canvas& canvas, const platform::Image& strip, int cells, bool masked, int cell, int x,
                     int y, StripPaint how);
 
@@ -30,15 +32,6 @@ void DrawTypeIcon(platform::Canvas& canvas, int x, int cell, int y);
 void DrawTreasureIcon(platform::Canvas& canvas, int x, int cell, int y);
 // imgTmp16, masked: the balloon tail and small signs.
 void DrawSmallIcon(platform::Canvas& canvas, int x, int cell, int y);
-
-// Cell counts of the strips.
-inline constexpr int kActIconCells = 3;
-inline constexpr int kMarkCells = 21;
-inline constexpr int kTypeIconCells = 23;
-inline constexpr int kTosiNameCells = 5;
-inline constexpr int kSyouNameCells = 17;
-inline constexpr int kSmallIconCells = 5;
-inline constexpr int kTreasureIconCells = 13;
 
 // Cells of the mark strip named by the drawing routines.
 inline constexpr int kMarkHalfTroops = 11;

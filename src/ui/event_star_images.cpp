@@ -12,9 +12,9 @@ void HideEventStarImg(int kind) {
 }
 
 void DeriveEventStarImgs() {
-  for (int kind = 1; kind <= 6; ++kind) HideEventStarImg(kind);
+  for (int kind = StarLuck; kind <= StarKindLast; ++kind) HideEventStarImg(kind);
   // The city drawing places and shows the image of a star in the shown state.
   for (int c = TosiFirst; c <= TosiLast; ++c) {
-    if (Tosi[c].EventStar > 0 && Tosi[c].EventState == 2) DrawMMapTosi(MMapQuiet, c);
+    if (Tosi[c].EventStar > StarNone && Tosi[c].EventState == EvShown) DrawMMapTosi(MMapQuiet, c);
   }
 }

@@ -181,7 +181,7 @@ void TForm3::BuildOptions() {
 }
 
 void TForm3::BuildSounds() {
-  for (int n = 1; n <= kSoundCount; ++n) {
+  for (int n = 1; n <= SoundCount; ++n) {
     const int column = (n - 1) / 6;
     const int row = (n - 1) % 6;
     const int x = 4 + column * 176;

@@ -21,13 +21,13 @@
 #include "platform/speed_button.h"
 #include "platform/tab_sheet.h"
 #include "state/ranged_array.h"
+#include "ui/sound_numbers.h"
 
 class TForm3 : public platform::Form {
  public:
   static constexpr int kWidth = 374;
   static constexpr int kMinHeight = 232;
   static constexpr int kMaxHeight = 436;
-  static constexpr int kSoundCount = 12;
   static constexpr int kSyouColumns = 12;
   static constexpr int kGunColumns = 11;
 
@@ -58,8 +58,8 @@ class TForm3 : public platform::Form {
   platform::CheckBox cbxOpUmaPaka{&gbxOption, "cbxOpUmaPaka"};
   platform::RadioGroup rgpOpDSYouso{&tbsOption, "rgpOpDSYouso"};
 
-  RangedArray<std::unique_ptr<platform::Edit>, 1, kSoundCount> edtSD;
-  RangedArray<std::unique_ptr<platform::BitmapButton>, 1, kSoundCount> bbnSD;
+  RangedArray<std::unique_ptr<platform::Edit>, 1, SoundCount> edtSD;
+  RangedArray<std::unique_ptr<platform::BitmapButton>, 1, SoundCount> bbnSD;
 
   platform::SpeedButton sbnOutput{this, "sbnOutput"};
   platform::BitmapButton bbnClose{this, "bbnClose"};

@@ -90,7 +90,7 @@ TForm1::~TForm1() {
 void TForm1::BuildMap() {
   slbMMap.SetBounds(0, 0, kMapViewWidth, kGameHeight);
   slbMMap.Hide();
-  imgMMap.SetBounds(0, 0, kMapSize, kMapSize);
+  imgMMap.SetBounds(0, 0, resources::kMapSize, resources::kMapSize);
   LoadLayoutPicture(imgMMap, &kBareLand);
   mmap_canvas_ = &imgMMap.PictureCanvas();
   // The markers and stars lie over the map and scroll with it; hidden ones wait off the map.
@@ -187,9 +187,16 @@ void TForm1::BuildStrips() {
     int width;
     int height;
   };
+  using namespace resources;  // the strips' cell layouts
   const Strip strips[] = {
-      {imgTmp8, 85, 22},    {imgTmp11, 33, 21}, {imgTmp12, 147, 20}, {imgTmp13, 408, 34},
-      {imgTmp14, 180, 24},  {imgTmp15, 612, 12}, {imgTmp16, 85, 34},  {imgTmp17, 104, 58},
+      {imgTmp8, 85, 22},
+      {imgTmp11, kActMarkCells * kActMarkWidth, kActMarkHeight},
+      {imgTmp12, kMarkCells * kMarkWidth, 2 * kMarkHeight},
+      {imgTmp13, kTypeIconCells * kTypeIconSize, 2 * kTypeIconSize},
+      {imgTmp14, kTosiNameCells * kNameCellWidth, 2 * kNameCellHeight},
+      {imgTmp15, kSyouNameCells * kNameCellWidth, kNameCellHeight},
+      {imgTmp16, kSmallIconCells * kSmallIconSize, 2 * kSmallIconSize},
+      {imgTmp17, kTreasureCells * kTreasureWidth, 2 * kTreasureHeight},
   };
   for (const Strip& strip : strips) {
     strip.image.SetBounds(0, 0, strip.width, strip.height);

@@ -27,7 +27,6 @@ class TForm1 : public platform::Form {
   static constexpr int kTitleHeight = 337;
   static constexpr int kGameWidth = 632;
   static constexpr int kGameHeight = 425;
-  static constexpr int kMapSize = 900;
 
   // Builds the layout as the title screen starts it: the background panel up, the map, the user
   // panel and the choice panel hidden. Becomes the one main window (MainWindow()).

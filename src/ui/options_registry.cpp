@@ -39,7 +39,7 @@ void Read(platform::Registry& store, TForm3& form) {
   ReadBox(store, "MsgCut", form.cbxOpMsgCut);
   ReadBox(store, "NPCBeep", form.cbxOpBeep);
   ReadBox(store, "UmaPaka", form.cbxOpUmaPaka);
-  for (int n = 1; n <= TForm3::kSoundCount; ++n) {
+  for (int n = 1; n <= SoundCount; ++n) {
     if (const auto name = store.ReadString(SoundValue(n))) form.edtSD[n]->SetText(*name);
   }
   store.CloseKey();
@@ -56,7 +56,7 @@ bool Write(platform::Registry& store, TForm3& form) {
   written = store.WriteBool("MsgCut", form.cbxOpMsgCut.Checked()) && written;
   written = store.WriteBool("NPCBeep", form.cbxOpBeep.Checked()) && written;
   written = store.WriteBool("UmaPaka", form.cbxOpUmaPaka.Checked()) && written;
-  for (int n = 1; n <= TForm3::kSoundCount; ++n) {
+  for (int n = 1; n <= SoundCount; ++n) {
     written = store.WriteString(SoundValue(n), form.edtSD[n]->Text()) && written;
   }
   store.CloseKey();

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "resources/art_layout.h"
 #include "state/tables.h"
 #include "ui/main_window.h"
 #include "ui/other_windows.h"
@@ -47,8 +48,8 @@ void TForm4::DrawSketch() {
   const int p = GetRatePercent();
   SetCaption("略図小窓  (" + std::to_string(p) + "%)");
   TForm1* main = MainWindow();
-  const int map_width = main != nullptr ? main->imgMMap.Width() : TForm1::kMapSize;
-  const int map_height = main != nullptr ? main->imgMMap.Height() : TForm1::kMapSize;
+  const int map_width = main != nullptr ? main->imgMMap.Width() : resources::kMapSize;
+  const int map_height = main != nullptr ? main->imgMMap.Height() : resources::kMapSize;
   SetClientSize(p * map_width / 100, p * map_height / 100);
   imgSRW.SetBounds(0, 0, ClientWidth(), ClientHeight());
   platform::Bitmap& picture = imgSRW.Picture();

@@ -23,6 +23,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/options.h"
+#include "ui/picture_tiles.h"
 #include "ui/recruit_forecast.h"
 #include "ui/refresh.h"
 #include "ui/ui_modes.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int kRecruitInLand = 111;   // invitation, visit, cancel
 constexpr int kRecruitAbroad = 101;   // invitation and cancel: a visit only inside the own land
-constexpr int kDiggingPicture = 37;
 constexpr int kTreasureHorse = 12;
 
 bool IsOwnLand(int c) { return Tosi[c].Owner == PlayerGun || Gun[PlayerGun].CampTosi == c; }
@@ -101,7 +101,7 @@ void ExplainFamine(int c) {
 void DigTreasure(int c) {
   BeginStarAction();
   AideSays(WithLineBreaks(" 宝の地図に%s記載された場所を%s探索いたします。"));
-  ShowEventImg(kDiggingPicture);
+  ShowEventImg(TileTreasures);
   platform::Pause(OpSpeed * 80 + 600);
   const int e = PickTreasureKind();
   const std::string name_text = TreasureName[e].Str();
@@ -114,8 +114,8 @@ void DigTreasure(int c) {
   }
   if (TForm1* form = MainWindow()) form->pnlHaikei.Hide();
   HideEventStarImg(StarTreasure);
-  Tosi[c].EventState = 0;
-  Tosi[c].EventStar = 0;
+  Tosi[c].EventState = EvDormant;
+  Tosi[c].EventStar = StarNone;
   StoreTreasure(e);
   DrawMMapTosi(MMapSingle, c);
   RefreshSketch(2);

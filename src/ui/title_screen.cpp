@@ -31,7 +31,6 @@ using platform::Canvas;
 
 constexpr int TitleWidth = 430;  // the title picture while the title screens are up
 constexpr int TitleHeight = 310;
-constexpr int EventStarKinds = 5;  // the roaming stars; the treasure star comes later
 constexpr int EntryLoad = 3;
 
 // The frame around a portrait is yellow until its warlord is picked.
@@ -143,7 +142,8 @@ void InitGameTables() {
   platform::ReseedRandomFromTime();
   // The name tables and colours are constant tables, complete from the program's start.
   MainWindow()->imgHaikei.SetBounds(8, 8, TitleWidth, TitleHeight);
-  for (int kind = 1; kind <= EventStarKinds; ++kind) MoveEventStar(0, kind);
+  // The roaming stars take their places; the treasure star comes later.
+  for (int kind = StarLuck; kind <= StarRoamingLast; ++kind) MoveEventStar(0, kind);
   ClearRekiZu();
   DrawTitle();
 }

@@ -51,7 +51,7 @@ const Required kRequired[] = {
     {"imgUGaku", 180, 266, false},
     {"imgTmp11", 33, 21, false},
     {"imgTmp12", 147, 20, false},
-    {"imgTmp13", 408, 34, false},
+    {"imgTmp13", 391, 34, false},
     {"imgTmp14", 180, 24, false},
     {"imgTmp15", 612, 12, false},
     {"imgTmp16", 85, 34, false},

@@ -20,7 +20,7 @@ struct MaskedStrip {
 };
 
 const MaskedStrip kMaskedStrips[] = {
-    {"imgTmp12", 21}, {"imgTmp13", 24}, {"imgTmp14", 5}, {"imgTmp16", 5}, {"imgTmp17", 13},
+    {"imgTmp12", 21}, {"imgTmp13", 23}, {"imgTmp14", 5}, {"imgTmp16", 5}, {"imgTmp17", 13},
 };
 
 TEST(IconStripArt, MasksMatchTheirPictures) {

@@ -1,6 +1,8 @@
 // Painting the cells of the icon strips and the portraits.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/canvas.h"
 #include "ui/draw_kao.h"
 #include "ui/draw_strips.h"
@@ -74,7 +76,7 @@ class MarkStripTest : public ui_test::MainWindowTest {
     // Every cell of the mark strip: a red icon pixel at its left, black beside it; the mask black
     // under the icon pixel, white elsewhere.
     Bitmap marks(147, 20, clBlack);
-    for (int cell = 0; cell < kMarkCells; ++cell) {
+    for (int cell = 0; cell < resources::kMarkCells; ++cell) {
       marks.SetPixel(cell * 7, 0, clRed);
       for (int x = 1; x < 7; ++x) marks.SetPixel(cell * 7 + x, 10, clWhite);
     }
@@ -98,6 +100,32 @@ TEST_F(MarkStripTest, MarksElevenAndAboveShowDarkExceptOnTheMap) {
   EXPECT_EQ(Paint(DrawMark, 20), Result(clBlack, clGreen));
   EXPECT_EQ(Paint(DrawTroopMark, 12), Result(clRed, clGreen));
   EXPECT_EQ(Paint(DrawMark, 21), Result(clGreen, clGreen));
+}
+
+// The type icons as the main window holds the art: the strip is cut into the cells the art drew,
+// type t shows the art's cell t whole, and a person of no type shows none.
+using TypeIconTest = ui_test::MainWindowTest;
+
+TEST_F(TypeIconTest, EachTypeShowsTheArtsCellOfItsNumberAndTypeNoneShowsNothing) {
+  const Bitmap& strip = form->imgTmp13.Picture();
+  constexpr int kSize = resources::kTypeIconSize;
+  ASSERT_EQ(strip.Width(), resources::kTypeIconCells * kSize);
+  ASSERT_EQ(strip.Height(), 2 * kSize);
+  for (int type = 0; type <= SyouTypeNone; ++type) {
+    SCOPED_TRACE("type " + std::to_string(type));
+    Bitmap target(kSize, kSize, clGreen);
+    platform::Canvas canvas(target);
+    DrawTypeIcon(canvas, 0, type, 0);
+    int icon = 0, wrong = 0;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const bool covered = type < resources::kTypeIconCells && strip.Pixel(type * kSize + x, y + kSize) == clBlack;
+        if (covered) ++icon;
+        if (target.Pixel(x, y) != (covered ? strip.Pixel(type * kSize + x, y) : clGreen)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(icon > 0, type != SyouTypeNone);
+  }
 }
 
 class KaoTest : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/geometry.h"
+#include "resources/art_layout.h"
 #include "state/tables.h"
 #include "ui/draw_mmap_cache.h"
 #include "ui/main_window.h"
@@ -40,7 +41,7 @@ class MainWindowTest : public ::testing::Test {
     platform::Canvas& canvas = form->MMapCanvas();
     for (int c = TosiFirst; c <= TosiLast; ++c) MMapTosiCache().Touch(c, canvas.Target());
     canvas.brush = {color, platform::BrushStyle::Solid};
-    canvas.FillRect({0, 0, TForm1::kMapSize, TForm1::kMapSize});
+    canvas.FillRect({0, 0, resources::kMapSize, resources::kMapSize});
   }
   void FillPanel(platform::Color color) {
     platform::Canvas& canvas = form->imgUGaku.PictureCanvas();

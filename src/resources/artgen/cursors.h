@@ -3,10 +3,11 @@
 // frames of the galloping horse shown while a person's move waits for its destination.
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "resources/art_layout.h"
 
 namespace artgen {
 
-inline constexpr int kCursorSize = 32;
+using resources::kCursorSize;
 inline constexpr platform::Point kPickHotspot{0, 0};    // the tip of the arrow
 inline constexpr platform::Point kHorseHotspot{28, 11};  // the horse's nose, the same in both frames
 

@@ -1,6 +1,7 @@
 #include "resources/artgen/main_map.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/canvas.h"
 #include "resources/artgen/map_geography.h"
@@ -18,13 +19,13 @@ using platform::Rgb;
 
 // A compass rose out at sea, its long point to the north.
 void CompassRose(platform::Bitmap& image, Vec centre, double radius) {
-  constexpr double kPi = 3.14159265358979323846;
+  using std::numbers::pi;
   for (int i = 0; i < 8; ++i) {
-    const double a = kPi / 2 - i * kPi / 4;
+    const double a = pi / 2 - i * pi / 4;
     const double r = i % 2 == 0 ? radius : radius * 0.55;
     const Vec tip = centre + Vec{std::cos(a) * r, -std::sin(a) * r};
-    const Vec left = centre + Vec{std::cos(a + kPi / 2) * r * 0.18, -std::sin(a + kPi / 2) * r * 0.18};
-    const Vec right = centre + Vec{std::cos(a - kPi / 2) * r * 0.18, -std::sin(a - kPi / 2) * r * 0.18};
+    const Vec left = centre + Vec{std::cos(a + pi / 2) * r * 0.18, -std::sin(a + pi / 2) * r * 0.18};
+    const Vec right = centre + Vec{std::cos(a - pi / 2) * r * 0.18, -std::sin(a - pi / 2) * r * 0.18};
     const Vec lit[] = {centre, tip, left};
     const Vec dark[] = {centre, right, tip};
     FillPolygon(image, lit, i == 0 ? Rgb(232, 72, 56) : Rgb(236, 232, 212));

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "resources/art_layout.h"
 #include "resources/artgen/shapes.h"
 
 namespace artgen {
 
-inline constexpr int kMapSize = 900;
+using resources::kMapSize;
 
 // The sea: one polygon, the land lies outside it.
 std::span<const Vec> SeaOutline();

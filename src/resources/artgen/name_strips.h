@@ -3,13 +3,14 @@
 // left, 6 px a byte of the stored name. City names are masked navy bold glyphs (the look of a city
 // name drawn as text); person names are black glyphs on white, drawn with an AND.
 #include "platform/bitmap.h"
+#include "resources/art_layout.h"
 
 namespace artgen {
 
-inline constexpr int kNameCellWidth = 36;
-inline constexpr int kNameCellHeight = 12;
-inline constexpr int kTosiNameCells = 5;
-inline constexpr int kSyouNameCells = 17;
+using resources::kNameCellHeight;
+using resources::kNameCellWidth;
+using resources::kSyouNameCells;
+using resources::kTosiNameCells;
 
 void PaintTosiNameStrip(platform::Bitmap& image);  // 180 x 24
 void PaintSyouNameStrip(platform::Bitmap& image);  // 612 x 12

@@ -2,6 +2,7 @@
 // mouth, the lines of age and the marks some faces carry.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "resources/artgen/colour_mix.h"
 #include "resources/artgen/portrait_parts.h"
@@ -14,7 +15,6 @@ using platform::Bitmap;
 using platform::Color;
 using platform::Rgb;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr Color kEyeWhite = Rgb(246, 242, 232), kIris = Rgb(52, 34, 24), kGreenIris = Rgb(40, 120, 72);
 constexpr Color kLip = Rgb(150, 70, 60), kMouthInside = Rgb(96, 28, 28);
 
@@ -49,7 +49,7 @@ std::vector<Vec> EyeOutline(const Head& head, const EyeStyle& style, int side, s
   const Vec outer{head.cx + side * (spread + 4.2 * k), head.eye - style.slant * k};
   std::vector<Vec> top, bottom;
   for (int i = 0; i <= 8; ++i) {
-    const double t = i / 8.0, bump = std::sin(kPi * t);
+    const double t = i / 8.0, bump = std::sin(std::numbers::pi * t);
     const Vec p = inner + (outer - inner) * t;
     top.push_back({p.x, p.y - style.up * k * bump});
     bottom.push_back({p.x, p.y + style.down * k * bump});
@@ -110,7 +110,7 @@ void PaintBrow(Bitmap& cell, const Look& look, const Head& head, int side) {
   for (int i = 0; i <= 10; ++i) {
     const double t = i / 10.0;
     Vec p = inner + (outer - inner) * t;
-    p.y -= arch * std::sin(kPi * t);
+    p.y -= arch * std::sin(std::numbers::pi * t);
     const double th = thick * (1 - 0.5 * t);
     top.push_back({p.x, p.y - th / 2});
     bottom.push_back({p.x, p.y + th / 2});

@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "platform/color.h"
+#include "resources/art_layout.h"
 
 namespace artgen {
 
-inline constexpr int kKaoWidth = 100;
-inline constexpr int kKaoHeight = 120;
+using resources::kKaoHeight;
+using resources::kKaoWidth;
 
 enum class Face : std::uint8_t { Oval, Moon, Square, Tall, Broad, Gaunt };
 enum class Eyes : std::uint8_t { Wide, Narrow, Fierce, Gentle, Sly, Glaring };

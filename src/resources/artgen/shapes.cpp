@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "platform/canvas.h"
 
 namespace artgen {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void AddCrossings(std::span<const Vec> ring, double y, std::vector<double>& xs) {
   const std::size_t n = ring.size();
@@ -68,7 +67,7 @@ void DrawPolygon(platform::Bitmap& image, std::span<const Vec> points, platform:
 std::vector<Vec> EllipsePoints(Vec centre, double rx, double ry, int count) {
   std::vector<Vec> points;
   for (int i = 0; i < count; ++i) {
-    const double a = 2 * kPi * i / count;
+    const double a = 2 * std::numbers::pi * i / count;
     points.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
   }
   return points;

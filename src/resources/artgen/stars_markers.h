@@ -10,7 +10,6 @@ namespace artgen {
 inline constexpr int kMarkerWidth = 20, kMarkerHeight = 17;
 inline constexpr int kCapitalSize = 17;
 inline constexpr int kStarSize = 13;
-inline constexpr int kEventStarKinds = 6;
 
 void PaintGunMarker1(platform::Bitmap& image);
 void PaintGunMarker2(platform::Bitmap& image);

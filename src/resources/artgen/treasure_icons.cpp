@@ -6,6 +6,7 @@
 
 #include "resources/artgen/icon_palette.h"
 #include "resources/artgen/icon_strips.h"
+#include "state/code_sets.h"
 
 namespace artgen {
 
@@ -84,7 +85,6 @@ constexpr BookCover kBookCovers[] = {
     {platform::Rgb(48, 72, 168), platform::Rgb(24, 36, 96)},
     {platform::Rgb(128, 56, 152), platform::Rgb(64, 24, 80)},
 };
-constexpr int kFirstBook = 8;
 
 constexpr Icon kHorse = {  // 名馬: a chestnut's head and neck with a red breast tassel
     "...K.K..", "..KCKCK.", "..KCCCMK", ".KCCCCMK", ".KCKCCMK", "KCCCCCMK", "KhCCCCMK", "KhCCCCMK",
@@ -100,7 +100,7 @@ constexpr const Icon* kWeapons[] = {&kGreatBlade, &kSword,    &kBow,       &kSer
 
 void PaintTreasureIcons(platform::Bitmap& image) {
   platform::Bitmap art = MaskedStripArt(image);
-  for (int cell = 0; cell < kFirstBook; ++cell)
+  for (int cell = 0; cell < TreasureFirstBook; ++cell)
     PaintPixelArt(art, cell * kTreasureWidth, 0, *kWeapons[cell], kIconPalette);
   std::vector<PixelKey> palette(std::begin(kIconPalette), std::end(kIconPalette));
   palette.push_back({'1', 0});
@@ -108,9 +108,9 @@ void PaintTreasureIcons(platform::Bitmap& image) {
   for (int book = 0; book < int(std::size(kBookCovers)); ++book) {
     palette[palette.size() - 2].color = kBookCovers[book].cover;
     palette[palette.size() - 1].color = kBookCovers[book].shade;
-    PaintPixelArt(art, (kFirstBook + book) * kTreasureWidth, 0, kBook, palette);
+    PaintPixelArt(art, (TreasureFirstBook + book) * kTreasureWidth, 0, kBook, palette);
   }
-  PaintPixelArt(art, (kTreasureCells - 1) * kTreasureWidth, 0, kHorse, kIconPalette);
+  PaintPixelArt(art, TreasureHorse * kTreasureWidth, 0, kHorse, kIconPalette);
   WriteMaskedStrip(image, art);
 }
 

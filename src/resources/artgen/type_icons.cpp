@@ -49,7 +49,6 @@ constexpr TypeIcon kTypeIcons[kTypeIconCells] = {
     {"黄", Badge::Round, Rgb(240, 208, 40), Rgb(160, 112, 16), kBlack},  // 20 rebels
     {"異", Badge::Round, Rgb(208, 112, 32), Rgb(96, 48, 16), kWhite},    // 21 foreign peoples
     {"賊", Badge::Round, Rgb(48, 44, 40), Rgb(120, 112, 104), kWhite},   // 22 bandits
-    {"無", Badge::Round, Rgb(144, 144, 144), Rgb(96, 96, 96), kWhite},   // 23 none
 };
 
 void PaintBadge(platform::Bitmap& art, int left, const TypeIcon& icon) {
