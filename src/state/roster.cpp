@@ -123,6 +123,15 @@ void CalcGunIncome() {
   }
 }
 
+void RebuildDerivedData() {
+  CalcGunIncome();
+  RebuildPlacement();
+  for (int w = GunFirst; w <= GunKan; ++w) {
+    CalcGunAdmin(w);
+    SetGunAide(w);
+  }
+}
+
 bool MarkSyouDead(int p) {
   if (!IsRegular(p)) return false;
   TSyou& s = Syou[p];

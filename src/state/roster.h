@@ -13,6 +13,9 @@ void LimitGunSeats(int w);  // close seats 7 downwards that a weak chancellor ca
 void CalcGunAdmin(int w);   // TGun.Admin of w
 void SetGunAide(int w);     // TGun.Aide of w: seat 1's person, else 137
 void CalcGunIncome();       // TGun.Income of warlords 1..6
+// All of the above for every warlord, as after a scenario's set-up and a load: the derived values
+// then follow from the persons and the cities alone.
+void RebuildDerivedData();
 
 // Marks person p dead and empties his place; false when p is not a regular person (1..110).
 bool MarkSyouDead(int p);

@@ -4,6 +4,7 @@
 
 #include "platform/file_read.h"
 #include "platform/file_write.h"
+#include "state/roster.h"
 
 bool SaveFileExists(std::string_view name) {
   if (name.empty()) return false;
@@ -18,6 +19,12 @@ std::optional<SaveImage> ReadSaveFile() {
   return DecodeSaveFile(file.bytes);
 }
 
-bool WriteSaveFile() { return platform::ReplaceFileAtomically(std::string(SaveFileName), EncodeSaveFile()); }
+bool WriteSaveFile() {
+  RebuildDerivedData();
+  const std::string bytes = EncodeSaveFile();
+  // A file the loader refuses would take the place of a good save and could never be played again.
+  if (!DecodeSaveFile(bytes)) return false;
+  return platform::ReplaceFileAtomically(std::string(SaveFileName), bytes);
+}
 
 void RemoveSaveLeftovers() { platform::RemoveLeftoverTempFiles(std::string(SaveFileName)); }

@@ -14,8 +14,10 @@ bool SaveFileExists(std::string_view name);
 // The checked image of the save file, or nothing when it cannot be read or is not a sound save.
 std::optional<SaveImage> ReadSaveFile();
 
-// Writes the running game to the save file through a temporary file renamed over the old one;
-// false when the file could not be written, the old save then being untouched.
+// Writes the running game to the save file through a temporary file renamed over the old one.
+// The derived values are first computed from the world as a load computes them, so the game that
+// goes on is the game that will be loaded. False when the file could not be written, or when its
+// bytes are not a save that the loader takes: the old save is then untouched.
 bool WriteSaveFile();
 
 // Removes the temporary files that a save killed half-way left beside the save file (a save itself

@@ -197,12 +197,7 @@ void RebuildBaseState() {
 void RebuildDerivedState() {
   SyouDirty = 1;
   GunDirty = 1;
-  CalcGunIncome();
-  RebuildPlacement();
-  for (int w = GunFirst; w <= GunKan; ++w) {
-    CalcGunAdmin(w);
-    SetGunAide(w);
-  }
+  RebuildDerivedData();
 }
 
 }  // namespace

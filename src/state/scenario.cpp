@@ -196,10 +196,5 @@ void InitScenario() {
   } else {
     SetGunScen1();
   }
-  CalcGunIncome();
-  RebuildPlacement();
-  for (int w = GunFirst; w <= GunKan; ++w) {
-    CalcGunAdmin(w);
-    SetGunAide(w);
-  }
+  RebuildDerivedData();
 }

@@ -111,8 +111,10 @@ void InitTreasureStore() {
 void StartGame(int mode) {
   ShowGameScreen();
   ShownGun = PlayerGun;
-  const int camp = Gun[PlayerGun].CampTosi;
-  if (camp >= TosiFirst && camp <= TosiLast) ScrollMMapTo(Tosi[camp].MapX + 48, Tosi[camp].MapY + 48, 100);
+  // A player without a camp (a loaded game can have none) gets record 0's spot, the map's top-left
+  // corner.
+  const TTosi& camp = Tosi[Gun[PlayerGun].CampTosi];
+  ScrollMMapTo(camp.MapX + 48, camp.MapY + 48, 100);
   if (mode == StartLoaded) {
     UWMsg(0, 0, " ﾛｰﾄﾞしました。\r\n ｹﾞｰﾑ再開です。");
     SayByAide(SWBtnOk, " それではセーブしていた所から、\r\n再開いたします。");

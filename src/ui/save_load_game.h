@@ -15,5 +15,7 @@ inline constexpr int Probe = 4;         // only tests whether a save exists
 //
 // A load reads and checks the whole file before anything of the running game is touched: a file
 // that is not a sound save (wrong size, a value outside the range the game can use, a text too
-// long) is refused with the failure box and the game, or the title menu, stays as it was.
+// long) is refused with the failure box and the game, or the title menu, stays as it was. A save
+// whose file could not be written, or would be refused so, keeps the old file, says so in the same
+// box, and the game goes on.
 bool SaveLoadGame(int mode);

@@ -37,8 +37,10 @@ class PlayedGameTest : public startup_test::StartupTest {
   }
 
   // Starts scenario `scenario` as warlord w and plays until `years` game years have passed or the
-  // game is over; `each_year` runs at the first prompt and at the first prompt of every new year.
-  void PlayYears(int scenario, int w, int years, const std::function<void()>& each_year = {}) {
+  // game is over; `each_year` runs at the first prompt and at the first prompt of every new year,
+  // `each_turn` at every prompt before the turn is ended (it leaves the game at the prompt or over).
+  void PlayYears(int scenario, int w, int years, const std::function<void()>& each_year = {},
+                 const std::function<void()>& each_turn = {}) {
     ChooseTitleEntry(scenario);
     ConfirmRuler(w, false);
     ASSERT_EQ(GamePhase, PhaseGame);
@@ -57,6 +59,10 @@ class PlayedGameTest : public startup_test::StartupTest {
       ASSERT_EQ(ActGun, PlayerGun) << "the prompt is the player's";
       ASSERT_TRUE(Main().sbnUOk.Enabled());
       EXPECT_EQ(Main().sbnUOk.Caption(), "完了");
+      if (each_turn) {
+        ASSERT_NO_FATAL_FAILURE(each_turn());
+        if (UiMode == UiGameOver) break;
+      }
       Click(Main().sbnUOk);
     }
   }

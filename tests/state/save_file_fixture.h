@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "scenario_fixture.h"
 #include "state/save_file.h"
@@ -85,20 +86,50 @@ struct WorldCopy {
       TreasureCount, PlayerCallSyou, PlayerCallName.Str(), SpecialGuise, UiMode};
 };
 
-// What differs between two copies, one line per record or value; empty when they are the same.
+// The positions in two tuples of fields that hold different values, each as " #i a/b".
+template <typename Tuple>
+std::string FieldDifferences(const Tuple& a, const Tuple& b) {
+  std::string out;
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((std::get<I>(a) != std::get<I>(b)
+          ? void(out += " #" + std::to_string(I) + " " + ::testing::PrintToString(std::get<I>(a)) + "/" +
+                        ::testing::PrintToString(std::get<I>(b)))
+          : void()),
+     ...);
+  }(std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+  return out;
+}
+
+// What differs between two copies, one line per record or value with the positions of its fields
+// in Fields() and both values; empty when they are the same.
 inline std::string Differences(const WorldCopy& a, const WorldCopy& b) {
   std::string out;
-  for (int w = 0; w <= GunLast; ++w)
-    if (Fields(a.gun[w]) != Fields(b.gun[w])) out += "warlord " + std::to_string(w) + "\n";
-  for (int c = 0; c <= TosiLast; ++c)
-    if (Fields(a.tosi[c]) != Fields(b.tosi[c])) out += "city " + std::to_string(c) + "\n";
-  for (int p = 0; p <= SyouSentinel; ++p)
-    if (Fields(a.syou[p]) != Fields(b.syou[p])) out += scenario_test::Who(p) + "\n";
-  for (int y = 0; y <= RekiZuLast; ++y)
-    if (Fields(a.rekizu[y]) != Fields(b.rekizu[y])) out += "history year " + std::to_string(y) + "\n";
-  if (a.store != b.store) out += "treasure store\n";
-  if (a.globals != b.globals) out += "global values\n";
+  const auto note = [&out](const std::string& what, const auto& x, const auto& y) {
+    if (x != y) out += what + ":" + FieldDifferences(x, y) + "\n";
+  };
+  for (int w = 0; w <= GunLast; ++w) note("warlord " + std::to_string(w), Fields(a.gun[w]), Fields(b.gun[w]));
+  for (int c = 0; c <= TosiLast; ++c) note("city " + std::to_string(c), Fields(a.tosi[c]), Fields(b.tosi[c]));
+  for (int p = 0; p <= SyouSentinel; ++p) note(scenario_test::Who(p), Fields(a.syou[p]), Fields(b.syou[p]));
+  for (int y = 0; y <= RekiZuLast; ++y) note("history year " + std::to_string(y), Fields(a.rekizu[y]), Fields(b.rekizu[y]));
+  note("treasure store", std::make_tuple(a.store), std::make_tuple(b.store));
+  note("global values", a.globals, b.globals);
   return out;
+}
+
+// A load builds its base from the first scenario's data, which gives the records out of play in a
+// second-scenario game other names and favourite policies than that scenario's; nothing in play
+// differs. Those unsaved fields of `loaded` are taken from `saved` before a comparison.
+inline void TakeScenarioTwoNames(WorldCopy& loaded, const WorldCopy& saved) {
+  for (int w = GunFirst; w <= GunActorLast; ++w) {
+    if (saved.gun[w].Rank < 0) loaded.gun[w].Name = saved.gun[w].Name;
+  }
+  for (int p = SyouFirst; p <= SyouLast; ++p) {
+    const TSyou& s = saved.syou[p];
+    if (s.Status >= 0) continue;
+    loaded.syou[p].Name = s.Name;
+    loaded.syou[p].NameImg = s.NameImg;
+    loaded.syou[p].FavPolicy = s.FavPolicy;
+  }
 }
 
 }  // namespace save_test

@@ -43,11 +43,21 @@ inline bool ClickOn(platform::Control& control, int x = -1, int y = -1) {
 // A click on headquarters seat `seat` of the main window's panel.
 inline void ClickSeat(int seat) { ClickOn(Form1->imgUGaku, 22 + 44 * seat, 196); }
 
+// Whether a military officer in play sits at the player's headquarters: only one leads the van.
+inline bool MilitaryOfficerSeated() {
+  for (int seat = 0; seat < SeatCount; ++seat) {
+    const int p = Gun[PlayerGun].Seat[seat];
+    if (p != 0 && p != SyouKanryou && Syou[p].SyouClass == ClassBukan && Syou[p].Status >= 0) return true;
+  }
+  return false;
+}
+
 // Plays what the game waits for until it is back at the player's prompt or over: the army that
-// must defend takes the largest amount and the first of the headquarters who will go leads it,
+// must defend takes the largest amount and the first of the headquarters who will go leads it (or,
+// when only civil officials sit there, the chancellor goes as staff),
 // each battle turn gets 侵攻 (or 迎撃出陣) before the armies meet and 戦闘 after, the scenes play on
-// the battle timer, and a chancellor lost is followed by the first of the headquarters who takes
-// the post. False when the game waits for something else or does not get back in `max_steps`.
+// the battle timer as the history replay at a game's end does, and a chancellor lost is followed by
+// the first of the headquarters who takes the post. False when the game waits for something else or does not get back in `max_steps`.
 inline bool PlayToThePrompt(int max_steps = 2000) {
   TForm1& main = *Form1;
   for (int step = 0; UiMode != UiIdle && UiMode != UiGameOver; ++step) {
@@ -57,9 +67,14 @@ inline bool PlayToThePrompt(int max_steps = 2000) {
         if (!ClickOn(*main.MdlSelBtn[1]) || !ClickOn(main.bbnMdlOk)) return false;
         break;
       case UiAppoint:
-        for (int seat = 0; seat < SeatCount && BtlSide[0].Vanguard == 0; ++seat) {
-          ClickOn(main.sbnU1);  // 先鋒任命
-          ClickSeat(seat);
+        if (MilitaryOfficerSeated()) {
+          for (int seat = 0; seat < SeatCount && BtlSide[0].Vanguard == 0; ++seat) {
+            ClickOn(main.sbnU1);  // 先鋒任命
+            ClickSeat(seat);
+          }
+        } else {
+          ClickOn(main.sbnU2);  // 参軍任命: nobody may lead the van, the chancellor goes as staff
+          ClickSeat(SeatChancellor);
         }
         if (!ClickOn(main.sbnUOk)) return false;  // 出陣
         break;
@@ -70,6 +85,7 @@ inline bool PlayToThePrompt(int max_steps = 2000) {
       case UiBtlClash:
       case UiBtlPursuit:
       case UiBtlEnd:
+      case UiReplay:
         platform::CurrentHeadlessBackend()->Advance(main.timBtlWait.Interval());
         break;
       case UiPickChancellor:

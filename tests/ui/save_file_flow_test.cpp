@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,9 @@ using Texts = std::vector<std::string>;
 
 class SaveFlowTest : public startup_test::StartupTest {
  protected:
-  // A second-scenario game in its fourth year, written to the save file while the title is up.
-  static std::string SaveOfAnotherGame() {
+  // A second-scenario game in its fourth year, written to the save file while the title is up;
+  // `change` alters it before it is written.
+  static std::string SaveOfAnotherGame(const std::function<void()>& change = {}) {
     const std::int8_t phase = GamePhase;
     scenario_test::Build(2, 31);
     GamePhase = PhaseDecline1;
@@ -36,6 +39,7 @@ class SaveFlowTest : public startup_test::StartupTest {
     Gun[3].Troops = 43210;
     TreasureStore.Fill(TreasureSlotEmpty);  // the store room of a game without the beginner's gifts
     TreasureCount = 0;
+    if (change) change();
     const std::string bytes = EncodeSaveFile();
     WriteSave(bytes);
     GamePhase = phase;
@@ -124,6 +128,33 @@ TEST_F(SaveFlowInGameTest, ThePopUpMenuLoadsAfterAYesAndGreetsWithTheLoadWords) 
   EXPECT_EQ(std::make_tuple(GamePhase, PlayerGun, Scenario, Gun[3].Troops), std::make_tuple(50, 3, 2, 43210));
   EXPECT_EQ(Year, 21);
   EXPECT_EQ(PlayerCallName, "殿");
+}
+
+// The loaded game is shown around the player's camp; a player without one sees the map from its
+// top-left corner, wherever the running game had it.
+TEST_F(SaveFlowInGameTest, ALoadWithoutACampShowsTheMapFromItsCorner) {
+  SaveOfAnotherGame([] {
+    Tosi[Gun[3].CampTosi].CampGun = 0;
+    Gun[3].CampTosi = 0;  // the field army dispersed
+  });
+  scenario_test::Build(1, 5);
+  GamePhase = PhaseGame;
+  PlayerGun = 1;
+  platform::ScrollBox& map = Main().slbMMap;
+  map.SetHorzPosition(300);
+  map.SetVertPosition(200);
+  ASSERT_EQ(std::make_pair(map.HorzPosition(), map.VertPosition()), std::make_pair(300, 200));
+  std::pair<int, int> greeted_at;
+  AnswerMessageBox("Yes");
+  WhenIdle([&] {
+    greeted_at = {map.HorzPosition(), map.VertPosition()};
+    Click(Form2->btnSKOk);
+  });
+  meiGameLoadClick();
+  EXPECT_EQ(StepsLeft(), 0u);
+  ASSERT_EQ(Shown("person window"), Texts{" それではセーブしていた所から、\r\n再開いたします。"});
+  EXPECT_EQ(Gun[3].CampTosi, 0);
+  EXPECT_EQ(greeted_at, std::make_pair(0, 0));
 }
 
 TEST_F(SaveFlowInGameTest, ThePopUpMenuLoadDeclinedOrRefusedLeavesTheGame) {

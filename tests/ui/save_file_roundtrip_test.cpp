@@ -3,8 +3,6 @@
 // tables, the history and the clock — with every derived value rebuilt.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +11,6 @@
 #include "../turn/world_fixture.h"
 #include "../state/save_file_fixture.h"
 #include "platform/events.h"
-#include "state/roster.h"
 #include "state/save_layout.h"
 #include "turn/clock.h"
 #include "ui/save_load_game.h"
@@ -49,24 +46,13 @@ class SaveRoundTripTest : public turn_test::WorldTest {
       questions_.push_back(Year + YearBase);
       answer_yes_ = Year + YearBase == save_in_;
       const bool result = SaveLoadGame(mode);
-      if (answer_yes_) TakeSavedWorld();
+      if (answer_yes_) saved_.emplace();
       return result;
     };
   }
   void TearDown() override {
     TheClockCalls = GameClockCalls();
     WorldTest::TearDown();
-  }
-
-  // The world as saved, the administration grades as a load rebuilds them from the roster (the
-  // running game may carry a grade that its warlord's next turn brings up to date); the running
-  // game itself is left as it was.
-  void TakeSavedWorld() {
-    std::array<std::int8_t, GunLast + 1> admin{};
-    for (int w = 0; w <= GunLast; ++w) admin[static_cast<std::size_t>(w)] = Gun[w].Admin;
-    for (int w = GunFirst; w <= GunKan; ++w) CalcGunAdmin(w);
-    saved_.emplace();
-    for (int w = 0; w <= GunLast; ++w) Gun[w].Admin = admin[static_cast<std::size_t>(w)];
   }
 
   // A game of `scenario` as the own-warlord confirmation leaves it, warlord 1 the player's.
@@ -86,22 +72,6 @@ class SaveRoundTripTest : public turn_test::WorldTest {
   void PlayOn() {
     const int season = YearTick / TicksPerSeason;
     for (int runs = 0; YearTick / TicksPerSeason == season && runs < 2000; ++runs) ProceedTime();
-  }
-
-  // A load builds its base from the first scenario's data, which gives the records out of play in a
-  // second-scenario game other names and favourite policies than that scenario's; nothing in play
-  // differs. Those unsaved fields are taken over before the comparison.
-  static void TakeScenarioTwoNames(save_test::WorldCopy& loaded, const save_test::WorldCopy& saved) {
-    for (int w = GunFirst; w <= GunActorLast; ++w) {
-      if (saved.gun[w].Rank < 0) loaded.gun[w].Name = saved.gun[w].Name;
-    }
-    for (int p = SyouFirst; p <= SyouLast; ++p) {
-      const TSyou& s = saved.syou[p];
-      if (s.Status >= 0) continue;
-      loaded.syou[p].Name = s.Name;
-      loaded.syou[p].NameImg = s.NameImg;
-      loaded.syou[p].FavPolicy = s.FavPolicy;
-    }
   }
 
   save_test::InTempFolder folder_;
@@ -136,7 +106,7 @@ TEST_F(SaveRoundTripTest, BothScenariosComeBackAsTheyWereSaved) {
     ASSERT_TRUE(image.has_value());
     LoadSaveImage(*image);
     save_test::WorldCopy loaded;
-    if (c.scenario == 2) TakeScenarioTwoNames(loaded, *saved_);
+    if (c.scenario == 2) save_test::TakeScenarioTwoNames(loaded, *saved_);
     EXPECT_EQ(save_test::Differences(loaded, *saved_), "");
     if (c.scenario == 2) {
       for (int w = 4; w <= 6; ++w) EXPECT_EQ(Gun[w].Rank, RankDestroyed) << "warlord " << w << " stays out of play";
