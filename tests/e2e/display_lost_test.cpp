@@ -10,71 +10,17 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../platform/scratch_folder.h"
 #include "runner.h"
+// After the game's headers: Xlib's names are macros.
+#include "../platform/x_server.h"
 
 namespace {
 
-constexpr const char* kXServer = "/usr/bin/Xvfb";
-
-// Waits up to `ms` milliseconds for process `pid` to end; its wait status, or -1 when it still runs.
-int WaitFor(pid_t pid, int ms) {
-  for (int waited = 0; waited <= ms; waited += 20) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) return status;
-    ::usleep(20 * 1000);
-  }
-  return -1;
-}
-
-// A virtual X server of the test's own, on a display number far from those people use; a number
-// taken already makes it try another.
-struct XServer {
-  pid_t pid = -1;
-  std::string display;
-
-  bool Start() {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-      const int number = 300 + (static_cast<int>(::getpid()) * 7 + attempt * 37) % 600;
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock") || std::filesystem::exists(socket)) {
-        continue;
-      }
-      display = ":" + std::to_string(number);
-      pid = ::fork();
-      if (pid == 0) {
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDERR_FILENO);
-        ::execl(kXServer, "Xvfb", display.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-      }
-      if (pid < 0) return false;
-      // Its socket is there once it takes clients.
-      for (int waited = 0; waited < 5000 && !std::filesystem::exists(socket); waited += 20) {
-        if (WaitFor(pid, 0) != -1) break;
-        ::usleep(20 * 1000);
-      }
-      if (std::filesystem::exists(socket) && WaitFor(pid, 0) == -1) return true;
-      Kill();
-    }
-    return false;
-  }
-  // Killed as a crash would end it: no goodbye to its clients. Its lock and socket files stay
-  // behind, and go with it.
-  void Kill() {
-    if (pid <= 0) return;
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    pid = -1;
-    const std::string number = display.substr(1);
-    std::error_code ignored;
-    std::filesystem::remove("/tmp/.X" + number + "-lock", ignored);
-    std::filesystem::remove("/tmp/.X11-unix/X" + number, ignored);
-  }
-  ~XServer() { Kill(); }
-};
+using platform_test::WaitForProcess;
+using platform_test::XServer;
 
 // The processor time process `pid` has used so far, in clock ticks; -1 when it is gone.
 long long CpuTicks(pid_t pid) {
@@ -122,21 +68,20 @@ pid_t StartGame(const std::filesystem::path& folder, const std::filesystem::path
 }
 
 TEST(DisplayLostTest, TheGameEndsWithOneLineWhenItsXServerIsKilled) {
-  if (::access(kXServer, X_OK) != 0) GTEST_SKIP() << "no virtual X server (Xvfb) is installed";
+  if (!platform_test::Installed(platform_test::kXServerProgram)) GTEST_SKIP() << "no virtual X server (Xvfb) is installed";
   XServer x;
   ASSERT_TRUE(x.Start()) << "the X server did not start";
-  WaitUntilIdle(x.pid, 10000);  // it has made its keyboard map and waits for clients
   platform_test::ScratchFolder folder;
   const std::filesystem::path errors = folder.path() / "stderr.txt";
   // A busy machine may keep a new server from serving its first client in time: a game that finds
   // no display yet is started again a moment later.
   pid_t game = -1;
   for (int attempt = 0; attempt < 20 && game < 0; ++attempt) {
-    game = StartGame(folder.path(), errors, x.display);
+    game = StartGame(folder.path(), errors, x.Display());
     ASSERT_GT(game, 0);
     // The title screen is up and the game waits for the player.
     const bool idle = WaitUntilIdle(game, 30000);
-    const int ended = WaitFor(game, 1000);
+    const int ended = WaitForProcess(game, 1000);
     if (ended == -1) {
       ASSERT_TRUE(idle) << "the game never came to wait for the player";
       break;
@@ -146,10 +91,10 @@ TEST(DisplayLostTest, TheGameEndsWithOneLineWhenItsXServerIsKilled) {
     game = -1;
     ::usleep(500 * 1000);
   }
-  ASSERT_GT(game, 0) << "the game never found its display " << x.display;
+  ASSERT_GT(game, 0) << "the game never found its display " << x.Display();
 
   x.Kill();
-  const int status = WaitFor(game, 15000);
+  const int status = WaitForProcess(game, 15000);
   if (status == -1) {
     ::kill(game, SIGKILL);
     ::waitpid(game, nullptr, 0);
@@ -157,6 +102,65 @@ TEST(DisplayLostTest, TheGameEndsWithOneLineWhenItsXServerIsKilled) {
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
   EXPECT_EQ(e2e_test::ReadFile(errors), "vantrel: the connection to the display was lost; the game ends\n");
+}
+
+constexpr char kLostLine[] = "vantrel: the connection to the display was lost; the game ends\n";
+
+// Whether the X server's log (it writes one line for each client that connects) names process
+// `pid` as a client.
+bool Connected(const std::filesystem::path& log, pid_t pid) {
+  return e2e_test::ReadFile(log).find("pid=" + std::to_string(pid) + " )") != std::string::npos;
+}
+
+// The server killed at moments through the game's start, after the game has connected to it:
+// while SDL opens the display, while the first windows are made and their first frames go out,
+// and at the title; bare, and under the window managers installed here. Each time the game ends
+// with the one line and status 1, never by a signal or with Xlib's own words.
+TEST(DisplayLostTest, TheGameEndsWithOneLineWhateverMomentOfItsStartItsXServerIsKilledAt) {
+  if (!platform_test::Installed(platform_test::kXServerProgram)) GTEST_SKIP() << "no virtual X server (Xvfb) is installed";
+  // Milliseconds after the connection: more of them on the bare server, which starts fastest.
+  const std::vector<int> bare = {20, 150, 600, 1400};
+  const std::vector<int> managed = {80, 900};
+  for (const std::string window_manager : {"", "/usr/bin/fluxbox", "/usr/bin/openbox"}) {
+    if (!window_manager.empty() && !platform_test::Installed(window_manager)) continue;
+    for (const int moment : window_manager.empty() ? bare : managed) {
+      SCOPED_TRACE("killed " + std::to_string(moment) + " ms after the game connected, window manager " +
+                   (window_manager.empty() ? "none" : window_manager));
+      platform_test::ScratchFolder folder;
+      const std::filesystem::path log = folder.path() / "server.log";
+      const std::filesystem::path errors = folder.path() / "stderr.txt";
+      XServer x;
+      ASSERT_TRUE(x.Start("1920x1080x24", log)) << "the X server did not start";
+      if (!window_manager.empty()) {
+        ASSERT_TRUE(x.StartWindowManager(window_manager));
+      }
+      const pid_t game = StartGame(folder.path(), errors, x.Display());
+      ASSERT_GT(game, 0);
+      int status = -1;
+      for (int waited = 0; waited < 30000 && !Connected(log, game) && status == -1; waited += 2) {
+        status = WaitForProcess(game, 0);
+        ::usleep(2 * 1000);
+      }
+      ASSERT_EQ(status, -1) << "the game ended before its display was lost: " << e2e_test::ReadFile(errors);
+      ASSERT_TRUE(Connected(log, game)) << "the game never connected";
+      ::usleep(static_cast<useconds_t>(moment) * 1000);
+      x.Kill();
+      status = WaitForProcess(game, 15000);
+      if (status == -1) {
+        ::kill(game, SIGKILL);
+        ::waitpid(game, nullptr, 0);
+        ADD_FAILURE() << "the game ran on after its display was lost";
+        continue;
+      }
+      const std::string said = e2e_test::ReadFile(errors);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status << ", said: " << said;
+      // A server killed before it has answered the game's first request leaves the game no
+      // display at all, which it says in its own line; any other end is the lost display's.
+      if (said.find("no graphical display was found") == std::string::npos) {
+        EXPECT_EQ(said, kLostLine);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -57,6 +57,11 @@ class SdlX11Test : public HeadlessTest {
   bool OpenBackend() {
     std::string error;
     std::unique_ptr<platform::Backend> backend = platform::OpenSdlBackend(&error, 1);
+    // A busy machine may keep the server from taking a new client in time: tried again a moment later.
+    for (int attempt = 0; attempt < 20 && backend == nullptr; ++attempt) {
+      ::usleep(200 * 1000);
+      backend = platform::OpenSdlBackend(&error, 1);
+    }
     EXPECT_NE(backend, nullptr) << error;
     if (backend == nullptr) return false;
     sdl_ = backend.get();
@@ -178,6 +183,7 @@ TEST_F(SdlX11Test, FramesGoThroughTheSharedImageUnlessThePlayerAsksForSdlsTextur
   }
   for (const auto& c : cases) {
     ScopedEnv asked("SDL_FRAMEBUFFER_ACCELERATION", c.asked);
+    SCOPED_TRACE("SDL_FRAMEBUFFER_ACCELERATION " + c.asked.value_or("unset"));
     ASSERT_TRUE(OpenBackend());  // SDL reads the choice anew each time its video starts
     platform::Form form("frmShown");
     form.SetClientSize(120, 80);

@@ -684,10 +684,12 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
   }
   if (driver == "x11") {
     ReportX11ErrorsAndGoOn();  // over the handler SDL's video start set
-    // SDL would present through a texture of its 2D renderer, on OpenGL: without a GPU (a
-    // virtual machine, a remote desktop) that is software GL, twenty times slower per frame than
-    // the X server's shared-memory image and four times the memory, and with a GPU no faster for
-    // the few small parts a frame changes. The player's own SDL_FRAMEBUFFER_ACCELERATION wins.
+    // SDL would present through a texture of its 2D renderer, on OpenGL. Without a GPU (a virtual
+    // machine, a remote desktop) that is software GL: many times slower per frame than the X
+    // server's shared-memory image, four times the memory, and a crash inside the GL library when
+    // the display goes. With a GPU it still uploads and draws the whole window at every frame,
+    // where the image sends only the parts that changed. The player's own
+    // SDL_FRAMEBUFFER_ACCELERATION wins.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   if (scale <= 0) scale = ScaleFromText(std::getenv("VANTREL_SCALE"));
