@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game on virtual X displays (Xvfb) under two window managers, openbox and fluxbox,
-# at 1920x1080 and 2560x1440, with real mouse and key input (xdotool): the title, the own warlord,
-# the beginner question, the first year's dialogues, the info, warlord and sketch-map windows and
-# a sortie into a battle. On every window the game shows it checks with xprop what the window
+# at 1920x1080 and 2560x1440, with real mouse and key input (xdotool): the title menu by keys, the
+# own warlord, the beginner question, the dialogues, the info, warlord and sketch-map windows, the
+# help menu by keys, a sortie into a battle (the troops by keys), and the rest of the first year
+# turn by turn. On every window the game shows it checks with xprop what the window
 # manager reads: each one but the main window is transient for the main window; the fixed windows
 # offer no resize and no maximise; the info window's size hints are 374 wide and 232..436 high
 # times the scale, in height steps of the scale; the scale is the largest that fits. The game must
@@ -12,7 +13,7 @@
 #
 # One line per check, "ok" or "FAIL"; the exit status is 1 when any check failed.
 # Options: --runs N sessions per window manager and size (default 1; the first one lets the game
-# choose its scale, the others fix it with VANTREL_SCALE), --losses N display losses per window
+# choose its scale, the others fix it with VANTREL_SCALE=2), --losses N display losses per window
 # manager (default 3), --wm NAME and --size WxH to run one of them only, --keep to keep the
 # scratch folders. Uses X displays :230 to :239.
 set -uo pipefail
