@@ -71,11 +71,13 @@ wm_pid=""
 game_pid=""
 scratch=""
 
-# The first free display number of :230..:239.
+# The first free display number of :230..:239: no lock, or the lock of a server that is gone (a
+# killed server leaves its lock, which the next server takes over).
 free_display() {
-  local n
+  local n owner
   for n in $(seq 230 239); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    owner=$(tr -d ' ' 2> /dev/null < "/tmp/.X$n-lock")
+    if [ -z "$owner" ] || ! kill -0 "$owner" 2> /dev/null; then
       echo ":$n"
       return 0
     fi
@@ -591,11 +593,16 @@ lose_display() {
   kill -KILL "$xvfb_pid"
   wait "$xvfb_pid" 2> /dev/null
   xvfb_pid=""
+  # A killed server leaves its lock and socket behind.
+  rm -f "/tmp/.X${display#:}-lock" "/tmp/.X11-unix/X${display#:}"
   wait_game_end 10
   status=$game_status
   local line="vantrel: the connection to the display was lost; the game ends"
   if grep -qx "$line" "$scratch/game.err" && [ "$status" = 1 ]; then
     report 0 "$session after ${delay} ms: the clear line and status 1"
+  elif grep -q "no graphical display was found" "$scratch/game.err" && [ "$status" = 1 ]; then
+    # Killed before the game reached it: there was no display to lose, and the game says so.
+    report 0 "$session after ${delay} ms, before the game reached the display: it says so, status 1"
   else
     report 1 "$session after ${delay} ms: the clear line and status 1" \
       "status $status, said: $(head -c 300 "$scratch/game.err" | tr '\n' ' ')"
