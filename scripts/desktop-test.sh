@@ -1,0 +1,631 @@
+#!/usr/bin/env bash
+# Plays the real game on virtual X displays (Xvfb) under two window managers, openbox and fluxbox,
+# at 1920x1080 and 2560x1440, with real mouse and key input (xdotool): the title menu by keys, the
+# own warlord, the beginner question, the dialogues, the info, warlord and sketch-map windows, the
+# help menu by keys, a sortie into a battle (the troops by keys), and the rest of the first year
+# turn by turn. On every window the game shows it checks with xprop what the window
+# manager reads: each one but the main window is transient for the main window; the fixed windows
+# offer no resize and no maximise; the info window's size hints are 374 wide and 232..436 high
+# times the scale, in height steps of the scale; the scale is the largest that fits. The game must
+# end with no X error and no signal. Then the X server is killed at random moments in the game's
+# first five seconds: each time the game must say "vantrel: the connection to the display was
+# lost; the game ends" and exit with status 1.
+#
+# One line per check, "ok" or "FAIL"; the exit status is 1 when any check failed.
+# Options: --runs N sessions per window manager and size (default 1; the first one lets the game
+# choose its scale, the others fix it with VANTREL_SCALE=2), --losses N display losses per window
+# manager (default 3), --wm NAME and --size WxH to run one of them only, --keep to keep the
+# scratch folders. Uses X displays :230 to :239.
+set -uo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+game="$repo/build/normal/vantrel"
+
+runs=1
+losses=3
+wms=(openbox fluxbox)
+sizes=(1920x1080 2560x1440)
+keep=0
+while [ $# -gt 0 ]; do
+  case $1 in
+    --runs) runs=$2; shift 2 ;;
+    --losses) losses=$2; shift 2 ;;
+    --wm) wms=("$2"); shift 2 ;;
+    --size) sizes=("$2"); shift 2 ;;
+    --keep) keep=1; shift ;;
+    *) echo "desktop-test: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+
+bash "$repo/scripts/setup.sh" || exit 2
+for tool in Xvfb openbox fluxbox xdotool xprop; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "desktop-test: $tool is missing (bash scripts/setup.sh installs it)" >&2
+    exit 2
+  fi
+done
+bash "$repo/scripts/build-game.sh" || exit 2
+
+failures=0
+checks=0
+started=$SECONDS
+
+# ---- Reporting ----
+
+# report STATUS WHAT [DETAIL]: one line for one check, passed when STATUS is 0.
+report() {
+  local status=$1 what=$2 detail=${3:-}
+  checks=$((checks + 1))
+  if [ "$status" = 0 ]; then
+    printf 'ok    %s\n' "$what"
+  else
+    failures=$((failures + 1))
+    printf 'FAIL  %s%s\n' "$what" "${detail:+ ($detail)}"
+  fi
+}
+
+# ---- The X server, the window manager, the game ----
+
+display=""
+xvfb_pid=""
+wm_pid=""
+game_pid=""
+scratch=""
+
+# The first free display number of :230..:239: no lock, or the lock of a server that is gone (a
+# killed server leaves its lock, which the next server takes over).
+free_display() {
+  local n owner
+  for n in $(seq 230 239); do
+    owner=$(tr -d ' ' 2> /dev/null < "/tmp/.X$n-lock")
+    if [ -z "$owner" ] || ! kill -0 "$owner" 2> /dev/null; then
+      echo ":$n"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# start_desktop WM WxH: an X server of that size with the window manager running on it.
+start_desktop() {
+  local wm=$1 size=$2 i
+  display=$(free_display) || { echo "desktop-test: no free display in :230..:239" >&2; exit 2; }
+  Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for i in $(seq 100); do
+    DISPLAY=$display xprop -root > /dev/null 2>&1 && break
+    sleep 0.05
+  done
+  # Each window manager reads its own configuration from the scratch home (its defaults).
+  HOME=$scratch DISPLAY=$display "$wm" > "$scratch/wm.log" 2>&1 &
+  wm_pid=$!
+  # A window manager that took over sets the supporting check and the work area on the root.
+  for i in $(seq 200); do
+    if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2> /dev/null |
+        grep -q '^_NET_WORKAREA(CARDINAL)'; then
+      if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
+        return 0
+      fi
+    fi
+    sleep 0.05
+  done
+  echo "desktop-test: $wm did not start on $display" >&2
+  return 1
+}
+
+stop_pid() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2> /dev/null
+  wait "$pid" 2> /dev/null
+  return 0
+}
+
+stop_desktop() {
+  stop_pid "$game_pid"
+  stop_pid "$wm_pid"
+  stop_pid "$xvfb_pid"
+  game_pid=""
+  wm_pid=""
+  xvfb_pid=""
+}
+
+new_scratch() {
+  scratch=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-desktop.XXXXXX")
+  mkdir -p "$scratch/game"
+  cp "$repo/help/KORVA.HLP" "$scratch/game/"
+  # The options the game reads at start: the fastest speed, so that the clock does not dawdle.
+  local options="$scratch/config/vantrel/registry/Software/MOLTE/Tarn"
+  mkdir -p "$options"
+  printf 'integer\n0\n' > "$options/Speed.val"
+  # fluxbox sets no wallpaper (its helper would put up a window of its own when it cannot).
+  mkdir -p "$scratch/.fluxbox"
+  printf 'background: none\n' > "$scratch/.fluxbox/overlay"
+}
+
+drop_scratch() {
+  [ "$keep" = 1 ] && { echo "      (kept $scratch)"; return; }
+  rm -rf "$scratch"
+}
+
+# start_game [SCALE]: the game in its scratch folder, its errors in game.err.
+start_game() {
+  local scale=${1:-}
+  (
+    cd "$scratch/game" || exit 1
+    export DISPLAY=$display HOME=$scratch XDG_CONFIG_HOME=$scratch/config
+    unset VANTREL_SCALE
+    [ -n "$scale" ] && export VANTREL_SCALE=$scale
+    exec "$game"
+  ) > "$scratch/game.out" 2> "$scratch/game.err" &
+  game_pid=$!
+}
+
+game_running() { kill -0 "$game_pid" 2> /dev/null; }
+
+# Waits up to `seconds` for the game to end; its exit status is left in `game_status`, 124 when
+# it is still running. (It must run in this shell, the game's parent: a subshell cannot wait.)
+wait_game_end() {
+  local seconds=$1 i
+  for i in $(seq $((seconds * 20))); do
+    game_running || break
+    sleep 0.05
+  done
+  if game_running; then
+    game_status=124
+    return
+  fi
+  wait "$game_pid"
+  game_status=$?
+  game_pid=""
+}
+
+# ---- The game's windows ----
+
+x() { DISPLAY=$display "$@"; }
+
+# The game's windows that show, one id a line.
+game_windows() { x xdotool search --onlyvisible --pid "$game_pid" 2> /dev/null; }
+
+window_name() { x xdotool getwindowname "$1" 2> /dev/null; }
+
+# wait_window PATTERN SECONDS: the id of a showing game window whose name matches PATTERN.
+wait_window() {
+  local pattern=$1 seconds=$2 i w
+  for i in $(seq $((seconds * 10))); do
+    for w in $(game_windows); do
+      if [ "$w" != "${main:-}" ] && window_name "$w" | grep -q -- "$pattern"; then
+        echo "$w"
+        return 0
+      fi
+    done
+    game_running || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_gone() {
+  local window=$1 seconds=$2 i
+  for i in $(seq $((seconds * 10))); do
+    game_windows | grep -qx "$window" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The window's position and client size as shell assignments (X, Y, WIDTH, HEIGHT).
+geometry() { x xdotool getwindowgeometry --shell "$1" 2> /dev/null; }
+
+# Keys go where the keyboard focus is: the window is focused first.
+press() {
+  local window=$1 key=$2
+  x xdotool windowfocus --sync "$window" > /dev/null 2>&1 || true
+  x xdotool key --clearmodifiers "$key" 2> /dev/null
+}
+
+# click_at WINDOW X Y [BUTTON]: a click at (X, Y) of the window's client area in game pixels.
+click_at() {
+  local window=$1 gx=$2 gy=$3 button=${4:-1}
+  x xdotool mousemove --window "$window" $((gx * scale + scale / 2)) $((gy * scale + scale / 2)) click "$button" 2> /dev/null
+}
+
+# ---- The checks on one window ----
+
+checked=" "  # the windows whose properties were checked this session
+
+hex() { printf '0x%x' "$1"; }
+
+check_transient() {
+  local window=$1 what=$2 owner
+  owner=$(x xprop -id "$window" WM_TRANSIENT_FOR 2> /dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+  if [ -n "$owner" ] && [ "$((owner))" = "$((main))" ]; then
+    report 0 "$what: WM_TRANSIENT_FOR is the main window"
+  else
+    report 1 "$what: WM_TRANSIENT_FOR is the main window" "${owner:-none}, the main window is $(hex "$main")"
+  fi
+}
+
+# The Motif hints of a window of fixed size: functions given without resize and maximise, and
+# decorations, where given, without the resize handles and the maximise button.
+check_fixed_frame() {
+  local window=$1 what=$2 line flags functions decorations ok=0
+  line=$(x xprop -id "$window" _MOTIF_WM_HINTS 2> /dev/null | sed -n 's/^_MOTIF_WM_HINTS([^)]*) = //p')
+  IFS=', ' read -r flags functions decorations _ <<< "$line"
+  if [ -z "$line" ]; then
+    ok=1
+  else
+    if (( (flags & 1) == 0 )); then
+      ok=1  # no functions hint: every function is allowed
+    elif (( functions & 1 )); then
+      (( (functions & 2) && (functions & 16) )) || ok=1  # "all but": resize and maximise must be listed
+    else
+      (( (functions & 2) == 0 && (functions & 16) == 0 )) || ok=1
+    fi
+    if (( flags & 2 )); then
+      if (( decorations & 1 )); then
+        (( (decorations & 4) && (decorations & 64) )) || ok=1
+      else
+        (( (decorations & 4) == 0 && (decorations & 64) == 0 )) || ok=1
+      fi
+    fi
+  fi
+  report "$ok" "$what: _MOTIF_WM_HINTS without resize and maximise" "${line:-none}"
+  # What the window manager makes of it, where it says.
+  local actions
+  actions=$(x xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2> /dev/null)
+  if grep -q '=' <<< "$actions"; then
+    if grep -Eq '_NET_WM_ACTION_(RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT|FULLSCREEN)' <<< "$actions"; then
+      report 1 "$what: the window manager offers no resize, maximise or fullscreen" \
+        "$(grep -Eo '_NET_WM_ACTION_(RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT|FULLSCREEN)' <<< "$actions" | tr '\n' ' ')"
+    else
+      report 0 "$what: the window manager offers no resize, maximise or fullscreen"
+    fi
+  fi
+}
+
+check_info_hints() {
+  local window=$1 what=$2 hints min max inc want_min want_max
+  hints=$(x xprop -id "$window" WM_NORMAL_HINTS 2> /dev/null)
+  min=$(sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<< "$hints")
+  max=$(sed -n 's/.*program specified maximum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<< "$hints")
+  inc=$(sed -n 's/.*program specified resize increment: \([0-9]*\) by \([0-9]*\).*/\2/p' <<< "$hints")
+  want_min="$((374 * scale))x$((232 * scale))"
+  want_max="$((374 * scale))x$((436 * scale))"
+  [ "$min" = "$want_min" ] && [ "$max" = "$want_max" ]
+  report $? "$what: size limits $want_min..$want_max" "min ${min:-none}, max ${max:-none}"
+  [ "$inc" = "$scale" ]
+  report $? "$what: height steps of $scale" "${inc:-none}"
+}
+
+# check_window WINDOW: the checks that fit the window, once per window and session.
+check_window() {
+  local window=$1 name
+  case $checked in *" $window "*) return ;; esac
+  checked="$checked$window "
+  name=$(window_name "$window")
+  local what="$session: $name"
+  check_transient "$window" "$what"
+  case $name in
+    情報小窓*) check_info_hints "$window" "$what" ;;
+    *) check_fixed_frame "$window" "$what" ;;
+  esac
+}
+
+# ---- Driving the game ----
+
+# The dialogues the game puts up while it plays: each new window is checked, and a dialogue that
+# waits for an answer gets Return (its default button: 閉じる, 決 on a question, OK). Returns once
+# nothing new has shown for `quiet` tenths of a second, or after `seconds` seconds.
+answer_dialogues() {
+  local quiet=$1 seconds=$2 calm=0 i w answered
+  for i in $(seq $((seconds * 10))); do
+    game_running || return 1
+    answered=0
+    for w in $(game_windows); do
+      [ "$w" = "$main" ] && continue
+      check_window "$w"
+      case " $standing " in *" $w "*) continue ;; esac
+      press "$w" Return
+      dialogues=$((dialogues + 1))
+      answered=1
+      break
+    done
+    if [ "$answered" = 1 ]; then
+      calm=0
+    else
+      calm=$((calm + 1))
+      [ "$calm" -ge "$quiet" ] && return 0
+    fi
+    sleep 0.1
+  done
+  return 0
+}
+
+# open_by_button X Y PATTERN: clicks a window toggle of the user panel until its window shows
+# (while the clock still runs the toggles are off, and dialogues may wait); the window's id is
+# left in `opened`, empty when it never showed.
+open_by_button() {
+  local gx=$1 gy=$2 pattern=$3 i
+  opened=""
+  for i in $(seq 40); do
+    click_at "$main" "$gx" "$gy"
+    opened=$(wait_window "$pattern" 1) && return 0
+    answer_dialogues 3 2
+  done
+  opened=""
+  return 1
+}
+
+# Places on the main window (game pixels): the user panel lies at x 441, the command buttons at
+# y 273 (59 x 22 each, at x 5, 66 and 127 of the panel), the window toggles below them at y 297.
+readonly CMD1_X=475 CMD2_X=536 CMD3_X=597 CMD_Y=284 TOGGLE_Y=307
+# The status panel lies at (446, 4): the ruler's portrait at (73..173, 6..126), the headquarters
+# grid of 35 x 35 cells 44 px apart from (5, 179); seat 1 holds a general.
+readonly PORTRAIT_X=566 PORTRAIT_Y=70 SEAT1_X=512 SEAT1_Y=200
+# Warlord 1's portrait on the own-warlord screen: the picture at (8, 8), the portrait at (25, 12).
+readonly PORTRAIT1_X=83 PORTRAIT1_Y=80
+# The target of the sortie: 豫州 (city 12), a neighbour of warlord 1's camp 許昌 in scenario 1, its
+# picture's centre at (540, 513) of the map. A click on the sketch map centres the main map on the
+# point; the main map's view is 421 x 405 inside the scroll box, so the point then lies at its
+# middle.
+readonly TARGET_X=540 TARGET_Y=513 VIEW_MIDDLE_X=212 VIEW_MIDDLE_Y=204
+
+# play_session WM SIZE [SCALE]: one game from the title through the first year and a battle.
+play_session() {
+  local wm=$1 size=$2 fixed_scale=${3:-}
+  session="$wm $size scale ${fixed_scale:-auto}"
+  checked=" "
+  standing=""
+  dialogues=0
+  new_scratch
+  if ! start_desktop "$wm" "$size"; then
+    report 1 "$session: the desktop starts"
+    stop_desktop
+    drop_scratch
+    return
+  fi
+  start_game "$fixed_scale"
+  main=""
+  main=$(wait_window 'Vantrel' 30)
+  report $? "$session: the main window shows" "$(tail -n 3 "$scratch/game.err" | tr '\n' ' ')"
+  if [ -z "$main" ]; then
+    stop_desktop
+    drop_scratch
+    return
+  fi
+  local width
+  eval "$(geometry "$main")"
+  width=$WIDTH
+  scale=$((width / 457))  # the title's client is 457 x 337
+  if [ -n "$fixed_scale" ]; then
+    [ "$scale" = "$fixed_scale" ]
+    report $? "$session: the main window is at the scale asked for" "$width px wide"
+  else
+    check_scale "$size"
+  fi
+  check_fixed_frame "$main" "$session: the main window"
+
+  local step
+  for step in play_title play_windows play_battle play_year play_close; do
+    if ! game_running; then
+      report 1 "$session: the game still runs before ${step#play_}" "$(grep -m1 -v 'no sound device' "$scratch/game.err")"
+      break
+    fi
+    "$step"
+  done
+  wait_game_end 10
+  [ "$game_status" = 0 ]
+  report $? "$session: the game ends with status 0" "status $game_status"
+  ! grep -q 'X Error' "$scratch/game.err"
+  report $? "$session: no X error" "$(grep -m1 -A2 'X Error' "$scratch/game.err" | tr '\n' ' ')"
+  stop_desktop
+  drop_scratch
+}
+
+# The steps of a session, each on the running game.
+play_title() {
+  # The title menu by keys: Return takes the selected first entry (scenario 1).
+  press "$main" Return
+  sleep 0.5
+  # The own warlord: warlord 1's portrait, then 決定 by Return; the beginner question follows.
+  click_at "$main" "$PORTRAIT1_X" "$PORTRAIT1_Y"
+  sleep 0.3
+  press "$main" Return
+  local question
+  question=$(wait_window '人物小窓' 10)
+  report $? "$session: the own warlord by mouse and key, the beginner question shows"
+  # The beginner question, the greeting and the first year's dialogues, up to the prompt.
+  answer_dialogues 30 120
+  report $? "$session: the dialogues up to the first prompt answered ($dialogues)"
+}
+
+play_windows() {
+  # 情報: the modal info window; Escape closes it.
+  local info
+  open_by_button "$CMD1_X" "$TOGGLE_Y" '情報小窓'
+  report $? "$session: 情報 opens the info window"
+  info=$opened
+  if [ -n "$info" ]; then
+    check_window "$info"
+    press "$info" Escape
+    wait_gone "$info" 5
+    report $? "$session: Escape closes the info window"
+  fi
+  # 群雄 and 略図: windows that stay beside the main window until their toggle is clicked again.
+  local warlords sketch
+  open_by_button "$CMD2_X" "$TOGGLE_Y" '群雄小窓'
+  report $? "$session: 群雄 opens the warlord window"
+  warlords=$opened
+  [ -n "$warlords" ] && { standing="$standing $warlords"; check_window "$warlords"; }
+  open_by_button "$CMD3_X" "$TOGGLE_Y" '略図小窓'
+  report $? "$session: 略図 opens the sketch map"
+  sketch=$opened
+  [ -n "$sketch" ] && { standing="$standing $sketch"; check_window "$sketch"; }
+  # A click on the sketch map centres the main map on the sortie's target; both windows close.
+  if [ -n "$sketch" ]; then
+    local percent
+    percent=$(window_name "$sketch" | sed -n 's/.*(\([0-9]*\)%).*/\1/p')
+    click_at "$sketch" $((TARGET_X * ${percent:-20} / 100)) $((TARGET_Y * ${percent:-20} / 100))
+    sleep 0.3
+    click_at "$main" "$CMD3_X" "$TOGGLE_Y"
+    wait_gone "$sketch" 5
+    report $? "$session: 略図 closes the sketch map"
+  fi
+  if [ -n "$warlords" ]; then
+    click_at "$main" "$CMD2_X" "$TOGGLE_Y"
+    wait_gone "$warlords" 5
+    report $? "$session: 群雄 closes the warlord window"
+  fi
+  standing=""
+
+  # The help menu: a right click on the ruler's portrait, Down and Return take its first item.
+  click_at "$main" "$PORTRAIT_X" "$PORTRAIT_Y" 3
+  sleep 0.3
+  press "$main" Down
+  press "$main" Return
+  local help
+  help=$(wait_window 'ヘルプ' 10)
+  report $? "$session: the help menu by keys opens the help"
+  if [ -n "$help" ]; then
+    check_window "$help"
+    press "$help" Escape
+    wait_gone "$help" 5
+    report $? "$session: Escape closes the help"
+  fi
+  # 政治 offers 中止, which Escape takes.
+  click_at "$main" "$CMD1_X" "$CMD_Y"
+  sleep 0.3
+  press "$main" Escape
+  sleep 0.3
+}
+
+play_battle() {
+  # A battle: 軍事, 出兵, the target on the map, its question by Return, the troops by Return on the
+  # choice panel, 先鋒任命 with seat 1, 出陣 and its question by Return.
+  click_at "$main" "$CMD2_X" "$CMD_Y"
+  sleep 0.3
+  click_at "$main" "$CMD2_X" "$CMD_Y"
+  sleep 0.3
+  click_at "$main" "$VIEW_MIDDLE_X" "$VIEW_MIDDLE_Y"
+  local sortie
+  sortie=$(wait_window '人物小窓' 10)
+  report $? "$session: 軍事, 出兵 and the target on the map ask for the sortie"
+  answer_dialogues 10 20
+  press "$main" Return
+  sleep 0.3
+  click_at "$main" "$CMD1_X" "$CMD_Y"
+  sleep 0.3
+  click_at "$main" "$SEAT1_X" "$SEAT1_Y"
+  answer_dialogues 5 10
+  click_at "$main" "$CMD3_X" "$CMD_Y"
+  sortie=$(wait_window '人物小窓' 10)
+  report $? "$session: the troops by Return, the vanguard and 出陣 ask to march"
+  # The battle: 侵攻, 戦闘, then 総退却; each order plays its scenes and dialogues.
+  answer_dialogues 20 60
+  local order
+  for order in "$CMD2_X" "$CMD1_X" "$CMD3_X"; do
+    click_at "$main" "$order" "$CMD_Y"
+    answer_dialogues 20 60
+  done
+  report $? "$session: the battle fought and left ($dialogues dialogues so far)"
+}
+
+play_year() {
+  # The rest of the first year: each prompt ends with 完了 until the clock reaches 194. Whatever the
+  # computer warlords bring on the way is answered as a patient player would: Return on the
+  # dialogues and on a choice panel, seat 1 as the vanguard of a defence, Escape on a menu.
+  local i
+  for i in $(seq 60); do
+    window_name "$main" | grep -q '194年' && break
+    press "$main" Return
+    click_at "$main" "$CMD1_X" "$CMD_Y"
+    click_at "$main" "$SEAT1_X" "$SEAT1_Y"
+    press "$main" Escape
+    click_at "$main" "$CMD3_X" "$CMD_Y"
+    answer_dialogues 20 60
+    game_running || break
+  done
+  window_name "$main" | grep -q '194年'
+  report $? "$session: the first year played to its end ($dialogues dialogues)"
+}
+
+play_close() {
+  # The main window closes by the window manager's close key; the game asks first.
+  x xdotool windowfocus --sync "$main" > /dev/null 2>&1
+  x xdotool key --clearmodifiers alt+F4 2> /dev/null
+  local ask
+  if ask=$(wait_window 'Vantrel' 5); then
+    check_window "$ask"
+    press "$ask" Return
+  fi
+}
+
+# The scale the game chose: the main window with its frame fits the work area at that factor, and
+# would not at the next one.
+check_scale() {
+  local area frame wx wy ww wh l r t b
+  area=$(x xprop -root _NET_WORKAREA | sed -n 's/.*= //p')
+  IFS=', ' read -r wx wy ww wh _ <<< "$area"
+  frame=$(x xprop -id "$main" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= //p')
+  IFS=', ' read -r l r t b <<< "${frame:-0, 0, 0, 0}"
+  local fits next
+  fits=$(( 632 * scale + l + r <= ww && 425 * scale + t + b <= wh ))
+  next=$(( 632 * (scale + 1) + l + r <= ww && 425 * (scale + 1) + t + b <= wh ))
+  [ "$fits" = 1 ] && [ "$next" = 0 ]
+  report $? "$session: scale $scale is the largest at which the main window fits the work area" \
+    "work area ${ww}x${wh}, frame $l,$r,$t,$b"
+}
+
+# lose_display WM: the X server killed at a random moment of the game's first five seconds.
+lose_display() {
+  local wm=$1 delay status
+  session="$wm display lost"
+  new_scratch
+  if ! start_desktop "$wm" 1920x1080; then
+    report 1 "$session: the desktop starts"
+    stop_desktop
+    drop_scratch
+    return
+  fi
+  delay=$((RANDOM % 5000))
+  start_game
+  sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
+  kill -KILL "$xvfb_pid"
+  wait "$xvfb_pid" 2> /dev/null
+  xvfb_pid=""
+  # A killed server leaves its lock and socket behind.
+  rm -f "/tmp/.X${display#:}-lock" "/tmp/.X11-unix/X${display#:}"
+  wait_game_end 10
+  status=$game_status
+  local line="vantrel: the connection to the display was lost; the game ends"
+  if grep -qx "$line" "$scratch/game.err" && [ "$status" = 1 ]; then
+    report 0 "$session after ${delay} ms: the clear line and status 1"
+  elif grep -q "no graphical display was found" "$scratch/game.err" && [ "$status" = 1 ]; then
+    # Killed before the game reached it: there was no display to lose, and the game says so.
+    report 0 "$session after ${delay} ms, before the game reached the display: it says so, status 1"
+  else
+    report 1 "$session after ${delay} ms: the clear line and status 1" \
+      "status $status, said: $(head -c 300 "$scratch/game.err" | tr '\n' ' ')"
+  fi
+  stop_desktop
+  drop_scratch
+}
+
+cleanup() { stop_desktop; }
+trap cleanup EXIT
+
+for wm in "${wms[@]}"; do
+  for size in "${sizes[@]}"; do
+    for run in $(seq "$runs"); do
+      if [ "$run" = 1 ]; then
+        play_session "$wm" "$size"
+      else
+        play_session "$wm" "$size" 2
+      fi
+    done
+  done
+  for run in $(seq "$losses"); do lose_display "$wm"; done
+done
+
+echo "desktop-test: $checks checks, $failures failed, $((SECONDS - started)) s"
+[ "$failures" = 0 ]
