@@ -27,17 +27,19 @@ struct Span {
 Span RowOf(const Shape& s, long long y) {
   if (y < s.top || y >= s.bottom || s.left >= s.right) return {};
   if (s.corner_width <= 0 || s.corner_height <= 0) return {s.left, s.right};
-  const double centre = y + 0.5;
-  const double half_height = s.corner_height / 2.0;
+  const double centre = static_cast<double>(y) + 0.5;
+  const double top = static_cast<double>(s.top);
+  const double bottom = static_cast<double>(s.bottom);
+  const double half_height = static_cast<double>(s.corner_height) / 2.0;
   double dy;
-  if (centre < s.top + half_height) {
-    dy = s.top + half_height - centre;
-  } else if (centre > s.bottom - half_height) {
-    dy = centre - (s.bottom - half_height);
+  if (centre < top + half_height) {
+    dy = top + half_height - centre;
+  } else if (centre > bottom - half_height) {
+    dy = centre - (bottom - half_height);
   } else {
     return {s.left, s.right};
   }
-  const double half_width = s.corner_width / 2.0;
+  const double half_width = static_cast<double>(s.corner_width) / 2.0;
   const double ratio = dy / half_height;
   const double reach = half_width * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
   const long long inset = static_cast<long long>(std::ceil(half_width - reach - 0.5));

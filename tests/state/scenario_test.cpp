@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "scenario_fixture.h"
@@ -27,6 +28,20 @@ bool IsLeader(int p) {
 }
 
 bool OnBoard(const TSyou& s) { return s.Status >= 0 && s.SyouGun != 0; }
+
+// Person p as the scenario's data writes him, before the set-up derives anything from it.
+TSyou DataRow(int scenario, int p) {
+  const TSyou kept = Syou[p];
+  ResetSyou(p);
+  if (scenario == 1) {
+    SetSyouScen1(p);
+  } else {
+    SetSyouScen2(p);
+  }
+  const TSyou row = Syou[p];
+  Syou[p] = kept;
+  return row;
+}
 
 struct ScenarioCounts {
   int scenario;
@@ -104,6 +119,7 @@ TEST_P(ScenarioPersonsTest, RulersAndChancellorsLeadFromSeatZero) {
 }
 
 TEST_P(ScenarioPersonsTest, VassalsServeInTheirHeadquartersOrCities) {
+  std::map<int, int> in_city;  // city -> vassals serving there
   for (int p = SyouFirst; p <= SyouRegularLast; ++p) {
     const TSyou& s = Syou[p];
     if (!OnBoard(s) || s.SyouGun == GunNeutral || IsLeader(p)) continue;
@@ -121,7 +137,9 @@ TEST_P(ScenarioPersonsTest, VassalsServeInTheirHeadquartersOrCities) {
       EXPECT_GE(s.Fidelity, 2);
       EXPECT_LE(s.Fidelity, 6);
     }
+    if (IsCity(s.Place)) ++in_city[s.Place];
   }
+  for (const auto& [city, vassals] : in_city) EXPECT_LE(vassals, 2) << "city " << city;
 }
 
 TEST_P(ScenarioPersonsTest, IndependentOfficersHoldIndependentCities) {
@@ -188,6 +206,9 @@ TEST_P(ScenarioPersonsTest, MeritIsWholeHundredsAndTheLeadersAreExperienced) {
     const TSyou& s = Syou[p];
     if (s.Status < 0) continue;
     SCOPED_TRACE(Who(p));
+    const int written = DataRow(scenario(), p).Merit;
+    EXPECT_TRUE(written == -1 || (written % 100 == 0 && written >= 100 && written <= 600))
+        << "the data writes no merit as -1 and experience as 100..600, not " << written;
     EXPECT_EQ(s.Merit % 100, 0);
     EXPECT_GE(s.Merit, 0) << "no merit yet is 0 once the scenario is set up";
     EXPECT_LE(s.Merit, 600);
@@ -205,14 +226,19 @@ TEST_P(ScenarioPersonsTest, MeritIsWholeHundredsAndTheLeadersAreExperienced) {
 }
 
 TEST_P(ScenarioPersonsTest, AbilitiesFitTheTypeAndAffinitiesAreDigits) {
+  int persons = 0, focused = 0;  // focused: one or two of the three abilities above 0
   for (int p = SyouFirst; p <= SyouRegularLast; ++p) {
     const TSyou& s = Syou[p];
     if (s.Status < 0) continue;
     SCOPED_TRACE(Who(p));
+    int non_zero = 0;
     for (int a : {int(s.Bu), int(s.Chi), int(s.Sei)}) {
       EXPECT_GE(a, 0);
       EXPECT_LE(a, 6);
+      if (a != 0) ++non_zero;
     }
+    ++persons;
+    if (non_zero == 1 || non_zero == 2) ++focused;
     ASSERT_LE(s.SyouType, 19) << "regular persons are officers or officials";
     const int main = CalcSyouGrade(p);
     EXPECT_GT(main, 0) << "type " << int(s.SyouType);
@@ -221,6 +247,7 @@ TEST_P(ScenarioPersonsTest, AbilitiesFitTheTypeAndAffinitiesAreDigits) {
     EXPECT_LE(s.Affinity / 10 % 10, 2);
     EXPECT_LE(s.Affinity % 10, 2);
   }
+  EXPECT_GT(2 * focused, persons) << focused << " of " << persons << " have one or two abilities";
 }
 
 TEST_P(ScenarioPersonsTest, LifespansFavourTheFirstGeneration) {
@@ -334,8 +361,9 @@ TEST(ScenarioAcrossScenarios, TheDeadOfScenarioTwoKeepOnlyTheirNames) {
   EXPECT_EQ(dead, 27);
 }
 
-// A load rebuilds names, name images and favourite policies from scenario 1.
-TEST(ScenarioAcrossScenarios, NamesImagesAndPoliciesAgreeForEveryoneInPlay) {
+// A load rebuilds names, name images and favourite policies from scenario 1. Scenario 2 has the same
+// persons sixteen years on: who lives in both keeps his abilities and his type.
+TEST(ScenarioAcrossScenarios, NamesImagesPoliciesAbilitiesAndTypesAgreeForEveryoneInPlay) {
   Build(1);
   std::vector<TSyou> first(Syou.begin(), Syou.end());
   Build(2);
@@ -350,6 +378,9 @@ TEST(ScenarioAcrossScenarios, NamesImagesAndPoliciesAgreeForEveryoneInPlay) {
     EXPECT_EQ(s.Name.View(), f.Name.View());
     EXPECT_EQ(s.NameImg, f.NameImg);
     EXPECT_EQ(s.FavPolicy, f.FavPolicy);
+    EXPECT_EQ(std::make_tuple(int(s.Bu), int(s.Chi), int(s.Sei), int(s.SyouType)),
+              std::make_tuple(int(f.Bu), int(f.Chi), int(f.Sei), int(f.SyouType)))
+        << "abilities and type in scenario 2 against scenario 1";
   }
 }
 

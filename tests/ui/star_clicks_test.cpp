@@ -1,7 +1,8 @@
 // The clicks on the talent and event stars: what the aide explains for each kind, when a click
 // acts (the famine relief, the dig: at the player's own prompt, menus and picks) and when it only
 // explains (a computer warlord's turn, a council, campaign or battle under way), the stale image,
-// the full treasure store, and the forecast lines by score.
+// the full treasure store, the recruiting choice a talent star opens at home and abroad, and the
+// forecast lines by score.
 #include "ui/star_clicks.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,14 @@
 
 #include "dialogue_fixture.h"
 #include "events/event_stars.h"
+#include "platform/application.h"
 #include "platform/image.h"
+#include "platform/speed_button.h"
 #include "state/tables.h"
+#include "ui/command_panel.h"
 #include "ui/event_star_images.h"
 #include "ui/main_window.h"
+#include "ui/map_sel.h"
 #include "ui/recruit_forecast.h"
 #include "ui/ui_modes.h"
 
@@ -298,6 +303,56 @@ TEST_F(StarClicksTest, ATalentStarWithoutAFreeSeatReturnsToThePromptAndOnlyAtThe
   imgSyouStarMouseDown(2);
   EXPECT_TRUE(Shown().empty());
   EXPECT_EQ(UiMode, UiBtlOrder);
+}
+
+struct RecruitCase {
+  const char* name;
+  int city;
+  bool visit_offered;
+};
+
+// A talent star opens the recruiting choice: 招聘する and 中止 everywhere, 自ら訪問 only where the
+// star's city is the player's own (his camp in another warlord's city is not his land). Clicked
+// while the choice is up, the next star starts over with its own city.
+TEST_F(StarClicksTest, ATalentStarOffersTheVisitOnlyInThePlayersOwnCity) {
+  AttachCommandPanel(*MainWindow());
+  const std::vector<RecruitCase> cases = {
+      {"his own city", kOwn, true},
+      {"a city of another warlord", kForeign, false},
+      {"his camp in another warlord's city", kCamp, false},
+      {"an independent city", 7, false},
+  };
+  TForm1& form = *MainWindow();
+  for (const bool from_the_prompt : {true, false}) {
+    for (const RecruitCase& rc : cases) {
+      SCOPED_TRACE(std::string(rc.name) + (from_the_prompt ? ", from the prompt" : ", while choosing"));
+      if (from_the_prompt) {
+        UiMode = UiIdle;
+        Busy = 0;
+      }
+      for (int c = TosiFirst; c <= TosiLast; ++c) Tosi[c].StarImg = 0;
+      Tosi[rc.city].StarImg = 4;
+      AnswerWith(Form2->btnSKOk);
+      imgSyouStarMouseDown(4);
+      EXPECT_EQ(Shown(), (std::vector<std::string>{U8(u8"U  登用を行いますか?"),
+                                                   U8(u8"S  では早速、人材登用の準備を整えます。")}));
+      EXPECT_EQ(UiMode, UiRecruit);
+      EXPECT_EQ(Busy, 1);
+      EXPECT_EQ(MapSel[MapSelIdx].HitTosi, rc.city);
+      EXPECT_EQ(Utf8(form.sbnU1.Caption()), U8(u8"招聘する"));
+      EXPECT_EQ(Utf8(form.sbnU2.Caption()), U8(u8"自ら訪問"));
+      EXPECT_EQ(Utf8(form.sbnUOk.Caption()), U8(u8"中止"));
+      EXPECT_TRUE(form.sbnU1.Enabled());
+      EXPECT_EQ(form.sbnU2.Enabled(), rc.visit_offered);
+      EXPECT_TRUE(form.sbnUOk.Enabled());
+      if (!rc.visit_offered) {  // the greyed button starts no visit
+        platform::App().ClickControl(form.sbnU2, platform::MouseButton::Left,
+                                     {form.sbnU2.Width() / 2, form.sbnU2.Height() / 2});
+        EXPECT_TRUE(Shown().empty());
+        EXPECT_EQ(UiMode, UiRecruit);
+      }
+    }
+  }
 }
 
 TEST_F(StarClicksTest, StarImagesAreDerivedFromTheCitiesAlone) {

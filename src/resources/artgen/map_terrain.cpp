@@ -174,7 +174,7 @@ void PaintRivers(Bitmap& image) {
     const std::vector<Vec> shore = SmoothCurve(lake, true, 6);
     FillPolygon(image, shore, kRiverBank);
     Vec centre{};
-    for (Vec p : shore) centre = centre + p * (1.0 / shore.size());
+    for (Vec p : shore) centre = centre + p * (1.0 / static_cast<double>(shore.size()));
     std::vector<Vec> water;
     for (Vec p : shore) water.push_back(centre + (p - centre) * 0.9);
     FillPolygon(image, water, kRiver);

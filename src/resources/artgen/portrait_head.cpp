@@ -66,7 +66,7 @@ void PaintEye(Bitmap& cell, const Look& look, const Head& head, int side) {
   const std::vector<Vec> almond = EyeOutline(head, style, side, &upper);
   FillPolygon(cell, almond, kEyeWhite);
   Vec centre{};
-  for (Vec p : upper) centre = centre + p * (1.0 / upper.size());
+  for (Vec p : upper) centre = centre + p * (1.0 / static_cast<double>(upper.size()));
   centre.y = head.eye - style.slant * head.k * 1.1 / 2 + 0.2;
   centre.x += side * style.look;
   const double iris_radius = style.iris * head.k * 1.1;
