@@ -2,9 +2,10 @@
 // other and the player, who answers every window as a patient player would, says Yes to every
 // three-yearly save. Every file the game writes is one its own loader takes, saved in mode 0; each
 // then loads in the running game, through the pop-up menu's load, and the loaded game plays on
-// for a year.
+// for a year. A game past the history's last year saves files that load too.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ namespace {
 
 constexpr const char* kSaved = "セーブを行いました。";
 constexpr const char* kFailed = "セーブ/ロード処理に失敗しました。";
+constexpr std::size_t kYearAt = 180 * 96 + 32;            // W1 of the global record
 constexpr std::size_t kUiModeAt = 180 * 96 + 32 + 2 * 2;  // W3 of the global record
 
 struct WarGame {
@@ -39,7 +41,7 @@ void PrintTo(const WarGame& g, std::ostream* out) {
   *out << "scenario " << g.scenario << ", warlord " << g.warlord << ", seed " << g.seed << ", " << g.years << " years";
 }
 
-class SavesLoadTest : public e2e_test::PlayedGameTest, public ::testing::WithParamInterface<WarGame> {
+class SaveFilesTest : public e2e_test::PlayedGameTest {
  protected:
   void SetUp() override {
     PlayedGameTest::SetUp();
@@ -71,41 +73,73 @@ class SavesLoadTest : public e2e_test::PlayedGameTest, public ::testing::WithPar
     return failures;
   }
 
+  // Every file the game wrote is one its loader takes, saved in mode 0; each loads in the running
+  // game, through the pop-up menu's load, and the loaded game plays on for a year.
+  void ExpectEverySaveLoadsAndPlaysOn() {
+    ASSERT_FALSE(saves_.empty()) << "the game asked no save question";
+    EXPECT_EQ(FailuresShown(), 0) << "a save failed";
+
+    for (std::size_t i = 0; i < saves_.size(); ++i) {
+      SCOPED_TRACE("save " + std::to_string(i + 1) + " of " + std::to_string(saves_.size()));
+      const std::string& bytes = saves_[i];
+      ASSERT_GT(bytes.size(), kUiModeAt + 1);
+      EXPECT_EQ(bytes[kUiModeAt], 0) << "saved in mode " << (static_cast<unsigned char>(bytes[kUiModeAt]) |
+                                                            static_cast<unsigned char>(bytes[kUiModeAt + 1]) << 8);
+      EXPECT_EQ(bytes[kUiModeAt + 1], 0);
+      ASSERT_TRUE(DecodeSaveFile(bytes).has_value()) << "the game's own loader refuses its save";
+    }
+
+    for (std::size_t i = 0; i < saves_.size(); ++i) {
+      SCOPED_TRACE("loading save " + std::to_string(i + 1));
+      {
+        std::ofstream out(std::string(SaveFileName), std::ios::binary | std::ios::trunc);
+        out << saves_[i];
+      }
+      const int failures = FailuresShown();
+      ASSERT_TRUE(SaveLoadGame(save_mode::LoadInGame));
+      ASSERT_EQ(FailuresShown(), failures) << "the load was refused";
+      ASSERT_NO_FATAL_FAILURE(FightWhatComes());
+      ASSERT_EQ(Year % 3, 0) << "the game resumes in the year of its save";
+      ASSERT_NO_FATAL_FAILURE(PlayAYear());
+    }
+    EXPECT_EQ(FailuresShown(), 0);
+  }
+
+  // The year each save was taken in.
+  std::vector<int> SavedYears() const {
+    std::vector<int> years;
+    for (const std::string& bytes : saves_) {
+      const auto at = static_cast<std::size_t>(kYearAt);
+      years.push_back(static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                static_cast<unsigned char>(bytes[at + 1]) << 8));
+    }
+    return years;
+  }
+
   std::vector<std::string> saves_;
 };
+
+class SavesLoadTest : public SaveFilesTest, public ::testing::WithParamInterface<WarGame> {};
 
 TEST_P(SavesLoadTest, EverySaveOfTheGameLoadsAndPlaysOn) {
   const WarGame& game = GetParam();
   platform::SeedRandom(game.seed);
   PlayYears(game.scenario, game.warlord, game.years);
-  ASSERT_FALSE(saves_.empty()) << "the game asked no save question";
-  EXPECT_EQ(FailuresShown(), 0) << "a save failed";
+  ExpectEverySaveLoadsAndPlaysOn();
+}
 
-  for (std::size_t i = 0; i < saves_.size(); ++i) {
-    SCOPED_TRACE("save " + std::to_string(i + 1) + " of " + std::to_string(saves_.size()));
-    const std::string& bytes = saves_[i];
-    ASSERT_GT(bytes.size(), kUiModeAt + 1);
-    EXPECT_EQ(bytes[kUiModeAt], 0) << "saved in mode " << (static_cast<unsigned char>(bytes[kUiModeAt]) |
-                                                          static_cast<unsigned char>(bytes[kUiModeAt + 1]) << 8);
-    EXPECT_EQ(bytes[kUiModeAt + 1], 0);
-    ASSERT_TRUE(DecodeSaveFile(bytes).has_value()) << "the game's own loader refuses its save";
-  }
-
-  // Each save loads in the running game and plays on.
-  for (std::size_t i = 0; i < saves_.size(); ++i) {
-    SCOPED_TRACE("loading save " + std::to_string(i + 1));
-    {
-      std::ofstream out(std::string(SaveFileName), std::ios::binary | std::ios::trunc);
-      out << saves_[i];
-    }
-    const int failures = FailuresShown();
-    ASSERT_TRUE(SaveLoadGame(save_mode::LoadInGame));
-    ASSERT_EQ(FailuresShown(), failures) << "the load was refused";
-    ASSERT_NO_FATAL_FAILURE(FightWhatComes());
-    ASSERT_EQ(Year % 3, 0) << "the game resumes in the year of its save";
-    ASSERT_NO_FATAL_FAILURE(PlayAYear());
-  }
-  EXPECT_EQ(FailuresShown(), 0);
+// The history holds 51 years, but nothing ends a game then while the court's authority lasts: a
+// game in its fiftieth year plays on past the history, and saves in years 51 and 54 that load.
+TEST_F(SaveFilesTest, AGamePastTheHistorysLastYearSavesFilesThatLoad) {
+  platform::SeedRandom(29u);
+  PlayYears(1, 5, 54, [] {
+    if (Year < 50) Year = 50;
+  });
+  ASSERT_NE(UiMode, UiGameOver);
+  EXPECT_EQ(Year, 55);
+  EXPECT_EQ(SavedYears(), (std::vector<int>{51, 54}));
+  EXPECT_NE(RekiZu[51].TosiOwner[1], 0) << "the history's last year is recorded";
+  ExpectEverySaveLoadsAndPlaysOn();
 }
 
 INSTANTIATE_TEST_SUITE_P(WarGames, SavesLoadTest,
