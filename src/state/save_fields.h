@@ -97,8 +97,9 @@ inline constexpr Range AWeapon = Between(-1, 7);
 inline constexpr int NeutralTreaty = -30000;
 // The local power that holds a city: a people, the rebels or the bandits, 0 none.
 inline constexpr Range ALocalPower = Between(SyouLocalPower1, SyouBandits).Or(0);
-// The draws a turn needs: 4..6 for a warlord in play, 0 for the others.
-inline constexpr Range ATurnInterval = Between(4, 6).Or(0);
+// The draws a turn needs: a count, never negative. (The game gives 4..6 to a warlord in play and
+// 0 to the others; any other count only makes a warlord act more or less often.)
+inline constexpr Range ATurnInterval = Between(0, INT8_MAX);
 // The phases of a game in progress: the game itself, the court's three stages of decline, the
 // abdication interrupted, begun and in its three steps.
 inline constexpr Range AGamePhase =

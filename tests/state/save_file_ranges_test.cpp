@@ -200,7 +200,7 @@ TEST_F(SaveRangesTest, WarlordFields) {
       {"rank", B(r, 5), {-1, 0, 5}, {-2, 6}},
       {"the court's rank", B(court, 5), {5, -1}, {4, 0, 6, -2}},
       {"the independents' rank", B(independents, 5), {-2}, {-1, -3, 0}},
-      {"turn interval", B(r, 6), {0, 4, 6}, {-1, 1, 3, 7}},
+      {"turn interval", B(r, 6), {0, 4, 6, 127}, {-1, -128}},
       {"previous camp", B(r, 7), {0, 33}, {-1, 34}},
       {"palaces", B(r, 8), {0, 3}, {-1, 4}},
       {"ruler", C(r, 1), {0, 124, 130}, {131, 255}},
