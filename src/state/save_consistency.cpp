@@ -1,5 +1,7 @@
 #include "state/save_consistency.h"
 
+#include "state/adders.h"
+
 namespace {
 
 
@@ -75,8 +77,18 @@ bool CountsAgree(const SavedTables& t) {
   return true;
 }
 
+// A warlord's fame with his legitimacy bonus never passes the most fame there is: the fame adder
+// lowers the bonus to keep it so.
+bool FameWithBonusFits(const SavedTables& t) {
+  for (int w = GunFirst; w <= GunKan; ++w) {
+    if (t.gun[w].Fame + t.gun[w].FameBonus > FameMax) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SavedTablesAgree(const SavedTables& t) {
-  return PlayerCanPlayOn(t) && CampsAgree(t) && TalentStarsAgree(t) && TreasureCountAgrees(t) && CountsAgree(t);
+  return PlayerCanPlayOn(t) && CampsAgree(t) && TalentStarsAgree(t) && TreasureCountAgrees(t) && CountsAgree(t) &&
+         FameWithBonusFits(t);
 }

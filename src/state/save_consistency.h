@@ -24,5 +24,6 @@ struct SavedTables {
 // Whether the parts of the saved game agree, and the game can go on: the player's warlord is in
 // play with a vassal; every camp and its city name each other; the counts of hidden talents, of
 // stored treasures, of each warlord's cities and vassals match the tables they count; every talent
-// star marks a hidden person, and no two cities show the same star image.
+// star marks a hidden person, no two cities show the same star image, and no warlord's fame with
+// his bonus passes the most fame there is.
 bool SavedTablesAgree(const SavedTables& t);

@@ -12,8 +12,10 @@
 
 #include "state/adders.h"
 #include "state/code_sets.h"
+#include "state/health_limits.h"
 #include "state/records.h"
 #include "state/tables.h"
+#include "state/year_limit.h"
 
 namespace save_fields {
 
@@ -27,38 +29,86 @@ constexpr Slot W(int n) { return {Group::W, n}; }
 constexpr Slot B(int n) { return {Group::B, n}; }
 constexpr Slot C(int n) { return {Group::C, n}; }
 
-// The accepted values of a field; `or_value` is one more accepted value outside lo..hi (the 255 of
-// an empty store slot or of a warlord out of play), and `treaty` asks for a warlord number in the
-// last two decimal digits of the absolute value.
+// The accepted values of a field: lo..hi and up to four single values besides (the 255 of an
+// empty store slot, the -1 of a field not yet set); or, for a treaty code, a warlord 1..6 or none
+// in the last two decimal digits of the absolute value; or, for an affinity, three decimal digits
+// 0..2.
 struct Range {
+  enum class Kind { Interval, Treaty, Digits };
+  static constexpr int MaxSingles = 4;
   std::int64_t lo = std::numeric_limits<std::int64_t>::min();
   std::int64_t hi = std::numeric_limits<std::int64_t>::max();
-  std::int64_t or_value = std::numeric_limits<std::int64_t>::min();
-  bool treaty = false;
+  std::int64_t singles[MaxSingles] = {};
+  int single_count = 0;
+  Kind kind = Kind::Interval;
 
-  bool Accepts(std::int64_t v) const {
-    if (treaty) return (v < 0 ? -v : v) % 100 <= GunLast;
-    return (v >= lo && v <= hi) || v == or_value;
+  // This range with `v` accepted too.
+  constexpr Range Or(std::int64_t v) const {
+    Range r = *this;
+    r.singles[r.single_count++] = v;
+    return r;
+  }
+  constexpr bool Accepts(std::int64_t v) const {
+    switch (kind) {
+      case Kind::Treaty: return (v < 0 ? -v : v) % 100 <= GunActorLast;
+      case Kind::Digits: return v >= 0 && v <= 222 && v / 100 <= 2 && v / 10 % 10 <= 2 && v % 10 <= 2;
+      case Kind::Interval: break;
+    }
+    if (v >= lo && v <= hi) return true;
+    for (int i = 0; i < single_count; ++i) {
+      if (singles[i] == v) return true;
+    }
+    return false;
   }
 };
 inline constexpr Range Any{};
 inline constexpr Range Between(std::int64_t lo, std::int64_t hi) { return {lo, hi}; }
+inline constexpr Range Only(std::int64_t v) { return Between(v, v); }
 inline constexpr Range AGun = Between(0, GunLast);
 inline constexpr Range ATosi = Between(0, TosiLast);
 inline constexpr Range ASyou = Between(0, SyouSentinel);
-inline constexpr Range ATreaty{0, 0, 0, true};
+inline constexpr Range ATreaty{.kind = Range::Kind::Treaty};
 inline constexpr Range AStock = Between(0, StockMax);
-inline constexpr Range OrUnset(Range r) { return {r.lo, r.hi, -1}; }
+inline constexpr Range OrUnset(Range r) { return r.Or(-1); }
 
 // Saves are taken while the game waits for nothing, in mode 0; a battle that ended inside a run
 // of the clock used to leave its end scene's mode (560) behind, and the files saved so are the
 // game's own. The loader takes both as mode 0.
-inline constexpr Range SavedUiModes{0, 0, 560};
+inline constexpr Range SavedUiModes = Only(0).Or(560);
 
-// The values the scenario set-up leaves in persons out of play.
-inline constexpr int MeritUnaffiliated = -2;
+// The three abilities, and the grade that is one of them: 0..6, from which every skill formula
+// and the health derive (an ability of 74 would carry a skill past its byte).
+inline constexpr Range AAbility = Between(0, 6);
+// A skill, or -2 for one never set (persons who never came into play).
+inline constexpr Range ASkill = Between(0, SkillMax).Or(-2);
+// The most health a person can have: a new person gets 40..69, and a sick one loses a point a
+// season until he dies; -1 for a person never in play.
+inline constexpr Range AHealthMax = Between(HealthMaxDeadly, HealthMaxLast).Or(-1);
+// Health never rises above its maximum; wounds take it below 0 in the person's last battle.
+inline constexpr Range AHealth = Between(INT8_MIN, HealthMaxLast);
+inline constexpr Range AStatus = Between(StNotInPlay, StNormal).Or(StSick).Or(StDead);
+// The affinity towards warlords 1, 2 and 3, a digit 0..2 each.
+inline constexpr Range AAffinity{.kind = Range::Kind::Digits};
+// A heir placeholder or the emperor may rule; nobody past the emperor rules or is named.
+inline constexpr Range ALeader = Between(0, SyouTensi);
+// A favourite weapon: the treasure kinds 0..7 are the weapons; -1 none.
+inline constexpr Range AWeapon = Between(-1, 7);
+// The independents' treaty code, as the scenarios set it: they sort after every warlord by it.
+inline constexpr int NeutralTreaty = -30000;
+// The local power that holds a city: a people, the rebels or the bandits, 0 none.
+inline constexpr Range ALocalPower = Between(SyouLocalPower1, SyouBandits).Or(0);
+// The draws a turn needs: a count, never negative. (The game gives 4..6 to a warlord in play and
+// 0 to the others; any other count only makes a warlord act more or less often.)
+inline constexpr Range ATurnInterval = Between(0, INT8_MAX);
+// The phases of a game in progress: the game itself, the court's three stages of decline, the
+// abdication interrupted, begun and in its three steps.
+inline constexpr Range AGamePhase =
+    Between(PhaseZenjouHalt, PhaseZenjou3).Or(PhaseGame).Or(PhaseDecline1).Or(PhaseDecline2).Or(PhaseDecline3);
+
+// A person's merit, or -1 before he has any (persons not yet in play; the visitors count their
+// visits from -1).
+inline constexpr int MeritNone = -1;
 inline constexpr int LoyaltyUnaffiliated = -2;
-inline constexpr int SkillUnset = -2;
 
 enum class Use { Stored, Rebuilt };
 
@@ -67,47 +117,55 @@ void VisitTosi(TTosi& t, V&& v) {
   v(L(1), t.Garrison, AStock, Use::Stored);
   v(L(2), t.TosiFood, AStock, Use::Stored);
   v(W(1), t.Develop, Between(0, DevelopMax), Use::Stored);
-  v(W(2), t.Owner, AGun, Use::Stored);
+  v(W(2), t.Owner, Between(GunFirst, GunLast), Use::Stored);
   v(B(1), t.Support, Between(0, SupportMax), Use::Stored);
-  v(B(2), t.CampGun, AGun, Use::Stored);
+  v(B(2), t.CampGun, Between(0, GunActorLast), Use::Stored);
   v(B(3), t.Imperial, Between(0, 1), Use::Stored);
-  v(B(4), t.StarSyou, ASyou, Use::Stored);
+  v(B(4), t.StarSyou, Between(0, SyouRegularLast), Use::Stored);  // hidden talents are regular persons
   v(B(5), t.StarImg, Between(0, 6), Use::Stored);      // talent-star images 1..6
   v(B(6), t.EventStar, Between(0, 6), Use::Stored);    // event-star kinds 1..6
   v(B(7), t.EventState, Between(0, 2), Use::Stored);
-  v(C(1), t.LocalPower, ASyou, Use::Stored);
+  v(C(1), t.LocalPower, ALocalPower, Use::Stored);
   v(C(2), t.Officer0, ASyou, Use::Rebuilt);
   v(C(3), t.Officer1, ASyou, Use::Rebuilt);
 }
 
 template <typename V>
 void VisitSyou(TSyou& s, V&& v) {
-  v(W(1), s.Merit, Between(MeritUnaffiliated, MeritMax), Use::Stored);
+  v(W(1), s.Merit, Between(MeritNone, MeritMax), Use::Stored);
   v(W(2), s.SyouGun, AGun, Use::Stored);  // 9 is the sentinel's, which is not saved
-  v(B(1), s.Fidelity, Any, Use::Stored);
-  v(B(2), s.Life, Any, Use::Stored);
+  v(B(1), s.Fidelity, Between(-1, 6), Use::Stored);
+  v(B(2), s.Life, Between(0, 9), Use::Stored);
   v(B(3), s.Place, Between(PlaceNone, TosiLast), Use::Stored);
   v(B(4), s.Slot, Between(0, SeatCount - 1), Use::Stored);
-  v(B(5), s.Status, Any, Use::Stored);
+  v(B(5), s.Status, AStatus, Use::Stored);
   v(B(6), s.Loyalty, Between(LoyaltyUnaffiliated, LoyaltyMax), Use::Stored);
-  v(B(7), s.Weapon, Between(-1, TreasureKindCount - 1), Use::Stored);
-  v(B(8), s.Health, Any, Use::Stored);
-  v(B(9), s.HealthMax, Any, Use::Stored);
-  for (int k = 0; k < SkillCount; ++k) v(B(10 + k), s.Skill(k), Between(SkillUnset, SkillMax), Use::Stored);
-  // A known skill below 0 is one not yet revealed.
-  for (int k = 0; k < SkillCount; ++k) v(B(16 + k), s.KnownSkill[k], Between(INT8_MIN, SkillMax), Use::Stored);
-  v(B(22), s.Bu, Any, Use::Stored);
-  v(B(23), s.Chi, Any, Use::Stored);
-  v(B(24), s.Sei, Any, Use::Stored);
-  v(B(25), s.Grade, Any, Use::Stored);
+  v(B(7), s.Weapon, AWeapon, Use::Stored);
+  v(B(8), s.Health, AHealth, Use::Stored);
+  v(B(9), s.HealthMax, AHealthMax, Use::Stored);
+  for (int k = 0; k < SkillCount; ++k) v(B(10 + k), s.Skill(k), ASkill, Use::Stored);
+  // A known skill of -2 is one not yet revealed.
+  for (int k = 0; k < SkillCount; ++k) v(B(16 + k), s.KnownSkill[k], ASkill, Use::Stored);
+  v(B(22), s.Bu, AAbility, Use::Stored);
+  v(B(23), s.Chi, AAbility, Use::Stored);
+  v(B(24), s.Sei, AAbility, Use::Stored);
+  v(B(25), s.Grade, AAbility, Use::Stored);
   v(C(1), s.SyouType, Between(0, SyouTypeNone), Use::Stored);
   v(C(2), s.SyouClass, Between(ClassNone, ClassBunkan), Use::Stored);
-  v(C(3), s.Affinity, Any, Use::Stored);
+  v(C(3), s.Affinity, AAffinity, Use::Stored);
+}
+
+// The ranks of warlord record w: the court stands or has dissolved, only the independents have
+// the neutral rank.
+inline constexpr Range RankRange(int w) {
+  if (w == GunKan) return Only(RankEmperor).Or(RankDestroyed);
+  if (w == GunNeutral) return Only(RankNeutral);
+  return Between(RankDestroyed, RankEmperor);
 }
 
 // Warlord record w. Only the independents' record (8) keeps -1, its "unset" value, in the army's
-// quantities, the fame and the city count; only it has the neutral rank, and it never has a field
-// army, so its camp is 0.
+// quantities, the fame and the city count; only it has the neutral rank and the sort sentinel's
+// treaty code, and it never has a field army, so its camp is 0.
 template <typename V>
 void VisitGun(int w, TGun& g, V&& v) {
   const bool independents = w == GunLast;
@@ -118,39 +176,39 @@ void VisitGun(int w, TGun& g, V&& v) {
   v(W(2), g.FameBonus, unset_here(Between(0, FameMax)), Use::Stored);
   v(W(3), g.TosiCount, unset_here(Between(0, TosiLast)), Use::Stored);
   v(W(4), g.SyouCount, Any, Use::Rebuilt);
-  v(W(5), g.Treaty, ATreaty, Use::Stored);
-  v(W(6), g.PalaceSyou, ASyou, Use::Stored);
-  v(B(1), g.CampTosi, independents ? Between(0, 0) : ATosi, Use::Stored);
+  v(W(5), g.Treaty, independents ? Only(NeutralTreaty) : ATreaty, Use::Stored);
+  v(W(6), g.PalaceSyou, Between(0, SyouRegularLast), Use::Stored);
+  v(B(1), g.CampTosi, independents ? Only(0) : ATosi, Use::Stored);
   v(B(2), g.FarmRate, unset_here(Between(0, 100)), Use::Stored);
   v(B(3), g.Admin, Any, Use::Rebuilt);
   v(B(4), g.Policy, Between(PolNone, PolicyLast), Use::Stored);
-  v(B(5), g.Rank, independents ? Between(RankNeutral, RankNeutral) : Between(RankDestroyed, RankEmperor), Use::Stored);
-  v(B(6), g.TurnInterval, Any, Use::Stored);
+  v(B(5), g.Rank, RankRange(w), Use::Stored);
+  v(B(6), g.TurnInterval, ATurnInterval, Use::Stored);
   v(B(7), g.PrevCamp, ATosi, Use::Stored);
   v(B(8), g.PalaceLevel, Between(0, 3), Use::Stored);
-  v(C(1), g.Ruler, ASyou, Use::Stored);
-  v(C(2), g.Chancellor, ASyou, Use::Stored);
+  v(C(1), g.Ruler, ALeader, Use::Stored);
+  v(C(2), g.Chancellor, ALeader, Use::Stored);
   for (int k = 0; k < SeatCount; ++k) v(C(3 + k), g.Seat[k], ASyou, Use::Rebuilt);
 }
 
 // The global record's numbers; its text, PlayerCallName, is handled on its own.
 template <typename V>
 void VisitGlobals(V&& v) {
-  v(W(1), Year, Between(1, RekiZuLast), Use::Stored);  // the years the history holds
+  v(W(1), Year, Between(1, YearLast), Use::Stored);
   v(W(2), YearTick, Between(0, TicksPerYear), Use::Stored);
   v(W(3), UiMode, SavedUiModes, Use::Stored);
   v(B(1), PlayerGun, Between(GunFirst, GunActorLast), Use::Stored);
-  v(B(2), GamePhase, Between(PhaseGame, 99), Use::Stored);  // a game in progress
+  v(B(2), GamePhase, AGamePhase, Use::Stored);
   v(B(3), Scenario, Between(1, 2), Use::Stored);
-  v(B(4), GunLeft, Between(0, GunActorLast), Use::Stored);
+  v(B(4), GunLeft, Between(2, GunActorLast), Use::Stored);  // with one left the game is won
   v(B(5), ActGun, Between(0, GunActorLast), Use::Stored);
   v(B(6), SyouStarCount, Between(0, 6), Use::Stored);
   v(B(7), Beginner, Between(0, 1), Use::Stored);
   v(B(8), TreasureCount, Between(0, TreasureStoreSize), Use::Stored);
   for (int i = 1; i <= TreasureStoreSize; ++i) {
-    v(B(8 + i), TreasureStore[i], Range{0, TreasureKindCount - 1, TreasureSlotEmpty}, Use::Stored);
+    v(B(8 + i), TreasureStore[i], Between(0, TreasureKindCount - 1).Or(TreasureSlotEmpty), Use::Stored);
   }
-  v(C(1), PlayerCallSyou, ASyou, Use::Stored);
+  v(C(1), PlayerCallSyou, ALeader, Use::Stored);
   v(C(2), SpecialGuise, Between(0, 3), Use::Stored);
 }
 
@@ -160,7 +218,7 @@ void VisitRekiZu(TRekiZu& r, V&& v) {
   v(W(1), r.TosiOwner[TosiFirst], AGun, Use::Stored);
   for (int c = TosiFirst + 1; c <= TosiLast; ++c) v(B(c - 1), r.TosiOwner[c], AGun, Use::Stored);
   for (int w = GunFirst; w <= GunActorLast; ++w) {
-    v(C(1 + w), r.GunTosi[w], Range{0, TosiLast, 255}, Use::Stored);
+    v(C(1 + w), r.GunTosi[w], Between(0, TosiLast).Or(255), Use::Stored);
   }
 }
 

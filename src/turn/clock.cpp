@@ -8,6 +8,7 @@
 #include "state/adders.h"
 #include "ui/save_load_game.h"
 #include "state/tables.h"
+#include "state/year_limit.h"
 #include "turn/endings.h"
 #include "turn/evaluation.h"
 #include "turn/history_map.h"
@@ -72,9 +73,10 @@ bool RunStopChecks() {
   return false;
 }
 
-// Past tick 120: the new year's snapshot and tax phase come before its new-year step.
+// Past tick 120: the new year's snapshot and tax phase come before its new-year step. At the last
+// year a 16-bit count holds, the clock plays that year again rather than wrap.
 bool ChangeYear() {
-  ++Year;
+  if (Year < YearLast) ++Year;
   YearTick = 1;
   StatusLine(" 年間収税ﾌｪｲｽﾞ <%d年>", Year + YearBase);
   Calls().RecordRekiZu(Year);

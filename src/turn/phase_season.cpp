@@ -8,6 +8,7 @@
 #include "events/visitors.h"
 #include "platform/rnd.h"
 #include "state/adders.h"
+#include "state/health_limits.h"
 #include "state/roster.h"
 #include "state/tables.h"
 #include "turn/life_cycle.h"
@@ -18,9 +19,6 @@
 #include "ui/person_window.h"
 
 namespace {
-
-// A sick person whose strength has fallen this low dies of the illness.
-constexpr int DeadlyHealthMax = 29;
 
 // The five roaming stars drift to a neighbour, one time in six they are placed anew; then all
 // six kinds may strike.
@@ -86,7 +84,7 @@ void RunSeasonHealth() {
     if (s.Status != StSick) continue;
     --s.HealthMax;
     // Only a regular person can die; anybody else would be announced dead and live on.
-    if (s.HealthMax <= DeadlyHealthMax && p <= SyouRegularLast) SyouDies(p, "は死亡しました。");
+    if (s.HealthMax <= HealthMaxDeadly && p <= SyouRegularLast) SyouDies(p, "は死亡しました。");
   }
 }
 

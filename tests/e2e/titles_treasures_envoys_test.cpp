@@ -9,6 +9,7 @@
 
 #include "../turn/started_game.h"
 #include "runner.h"
+#include "state/adders.h"
 #include "state/save_file.h"
 #include "state/save_layout.h"
 #include "state/tables.h"
@@ -32,7 +33,8 @@ void WriteRipeKingdom(const platform_test::ScratchFolder& folder) {
     Tosi[c].Develop = 600;
   }
   Gun[1].TosiCount = 8;
-  Gun[1].Fame = 999;
+  int fame = FameMax;
+  AddGunFame(1, fame);  // fame 999, the legitimacy bonus lowered to keep them within it
   Gun[1].Policy = PolNone;
   SetPlayerCallName();
   TreasureStore.Fill(TreasureSlotEmpty);

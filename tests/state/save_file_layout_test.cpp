@@ -79,6 +79,7 @@ HandFile HandWrittenGame(int records) {
   f.C(t, 2, 137);     // Officer0: rebuilt, never taken
   for (int c = 1; c <= 33; ++c) f.W(CityRec(c), 2, c == 5 ? 3 : 8);
 
+  for (int q = 1; q <= 139; ++q) f.B(PersonRec(q), 9, 0xFF);  // HealthMax -1: never in play
   const int p = PersonRec(9);
   f.W(p, 1, 1234);  // Merit
   f.W(p, 2, 3);     // SyouGun
@@ -89,8 +90,8 @@ HandFile HandWrittenGame(int records) {
   f.B(p, 5, 0);     // Status
   f.B(p, 6, 0xFF);  // Loyalty -1
   f.B(p, 7, 0xFF);  // Weapon -1
-  f.B(p, 8, 90);
-  f.B(p, 9, 100);
+  f.B(p, 8, 50);   // Health
+  f.B(p, 9, 60);   // HealthMax
   for (int k = 0; k < 6; ++k) f.B(p, 10 + k, 10 + k);  // 強打 10 .. 外交 15 (内政 14)
   for (int k = 0; k < 6; ++k) f.B(p, 16 + k, k == 0 ? 10 : 0xFE);
   f.B(p, 22, 5);
@@ -122,7 +123,9 @@ HandFile HandWrittenGame(int records) {
   f.C(w, 2, 9);    // Chancellor
   f.C(w, 3, 77);   // seat 0: rebuilt
   for (int out = 4; out <= 6; ++out) f.B(WarlordRec(out), 5, 0xFF);
+  f.B(WarlordRec(7), 5, 5);  // the court stands
   f.B(WarlordRec(8), 5, 0xFE);
+  f.W(WarlordRec(8), 5, -30000);  // the independents' treaty code
 
   if (records > HistoryRec(2)) {
     const int h = HistoryRec(2);
@@ -170,7 +173,7 @@ TEST_F(SaveLayoutTest, AHandWrittenFileLoadsFieldByField) {
   EXPECT_EQ(s.Name, person_name);
   EXPECT_EQ(std::make_tuple(s.Merit, s.SyouGun, s.Fidelity, s.Life, s.Place, s.Slot, s.Status, s.Loyalty, s.Weapon),
             std::make_tuple(1234, 3, 5, 8, 5, 0, 0, -1, -1));
-  EXPECT_EQ(std::make_tuple(s.Health, s.HealthMax, s.Bu, s.Chi, s.Sei, s.Grade), std::make_tuple(90, 100, 5, 4, 3, 5));
+  EXPECT_EQ(std::make_tuple(s.Health, s.HealthMax, s.Bu, s.Chi, s.Sei, s.Grade), std::make_tuple(50, 60, 5, 4, 3, 5));
   for (int k = 0; k < SkillCount; ++k) {
     EXPECT_EQ(s.Skill(k), 10 + k) << "skill " << k;
     EXPECT_EQ(s.KnownSkill[k], k == 0 ? 10 : -2) << "known skill " << k;

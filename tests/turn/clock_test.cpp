@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "call_trace.h"
 #include "platform/cp932.h"
 #include "platform/scripted_random.h"
+#include "state/year_limit.h"
 #include "ui/options.h"
 #include "ui/ui_modes.h"
 #include "support/test_text.h"
@@ -180,6 +182,34 @@ TEST_F(ClockTest, TheLastSeasonEndsTheYearWithoutADrawAndTheNewYearComesFirst) {
                  PlayerActs()));
   EXPECT_EQ(Year, 3);
   EXPECT_EQ(YearTick, 1);
+}
+
+// Past the history's last year the clock goes on: the year after 51 is 52, and its snapshot is
+// asked for as any other (the history keeps years up to 51 and takes no other). At the last year a
+// 16-bit year holds, the clock plays that year again rather than wrap into a negative year.
+TEST_F(ClockTest, TheClockGoesOnPastTheHistoryAndStopsCountingAtTheLastYear) {
+  InPlay(1, 1);
+  OpSpeed = 0;
+  struct Case {
+    int from;
+    int to;
+  };
+  for (const Case& c : {Case{51, 52}, Case{52, 53}, Case{YearLast - 1, YearLast}, Case{YearLast, YearLast}}) {
+    SCOPED_TRACE("from year " + std::to_string(c.from));
+    trace_.clear();
+    Year = static_cast<std::int16_t>(c.from);
+    YearTick = 120;
+    script_.Expect(6, 0);
+    Draws({1});
+
+    ProceedTime();
+
+    EXPECT_EQ(Year, c.to);
+    EXPECT_EQ(YearTick, 1);
+    EXPECT_NE(std::find(trace_.begin(), trace_.end(), "rekizu " + std::to_string(c.to)), trace_.end());
+    EXPECT_NE(std::find(trace_.begin(), trace_.end(), "msg " + U(u8" 西暦") + std::to_string(c.to + 192) + U(u8"年になりました。")),
+              trace_.end());
+  }
 }
 
 struct SeasonCase {

@@ -161,8 +161,10 @@ TEST_F(SaveFuzzTest, EdgeFilesPlayAYearAndSaveAgain) {
       {"city food 999999", At(city, 20), 999999, 4},     {"development 699", At(city, 32), 699, 2},
       {"support 100", At(city, 48), 100, 1},             {"troops 999999", At(warlord, 16), 999999, 4},
       {"food 999999", At(warlord, 20), 999999, 4},       {"food 0", At(warlord, 20), 0, 4},
-      {"fame 999", At(warlord, 32), 999, 2},             {"merit 9999", At(person, 32), 9999, 2},
+      {"fame 999, no bonus", At(warlord, 32), 999, 4},  // W1 and W2 at once             {"merit 9999", At(person, 32), 9999, 2},
       {"loyalty 6", At(person, 53), 6, 1},               {"year 50", At(Global, 32), 50, 2},
+      {"year 51, the history's last", At(Global, 32), 51, 2},
+      {"year 54, past the history", At(Global, 32), 54, 2},
   };
   for (const Edge& e : edges) {
     std::string bytes = good_;

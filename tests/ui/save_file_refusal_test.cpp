@@ -155,8 +155,8 @@ std::vector<std::uint8_t> Le16(int v) {
 }
 
 // Files whose game could not go on: quantities outside what the adders keep them to (their sums
-// overflow in the season's growth and upkeep), a game over or waiting for a choice, a year past
-// the history, a player's warlord out of play or without a vassal.
+// overflow in the season's growth and upkeep), a game over or waiting for a choice, a year before
+// the first, a player's warlord out of play or without a vassal.
 TEST_F(SaveRefusalTest, GamesThatCouldNotGoOnAreRefused) {
   struct Field {
     std::size_t at;
@@ -187,8 +187,6 @@ TEST_F(SaveRefusalTest, GamesThatCouldNotGoOnAreRefused) {
       {"a skill of 70", {{BAt(person, 10), {70}}}},
       {"UiMode 7000, the game over", {{WAt(Global, 3), Le16(7000)}}},
       {"UiMode 810, a successor to choose", {{WAt(Global, 3), Le16(810)}}},
-      {"year 32767", {{WAt(Global, 1), Le16(32767)}}},
-      {"year 52, past the history", {{WAt(Global, 1), Le16(52)}}},
       {"year 0", {{WAt(Global, 1), Le16(0)}}},
       {"the player's warlord at rank -1", {{BAt(warlord2, 5), {0xFF}}}},
       {"the player's warlord at rank -2", {{BAt(warlord2, 5), {0xFE}}}},
