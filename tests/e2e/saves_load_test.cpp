@@ -111,9 +111,9 @@ TEST_P(SavesLoadTest, EverySaveOfTheGameLoadsAndPlaysOn) {
 INSTANTIATE_TEST_SUITE_P(WarGames, SavesLoadTest,
                          ::testing::Values(WarGame{1, 3, 11u, 12}, WarGame{1, 5, 29u, 12}, WarGame{2, 1, 7u, 12},
                                            WarGame{2, 3, 41u, 12}),
-                         [](const ::testing::TestParamInfo<WarGame>& info) {
-                           return "Scenario" + std::to_string(info.param.scenario) + "Warlord" +
-                                  std::to_string(info.param.warlord) + "Seed" + std::to_string(info.param.seed);
+                         [](const ::testing::TestParamInfo<WarGame>& param_info) {
+                           return "Scenario" + std::to_string(param_info.param.scenario) + "Warlord" +
+                                  std::to_string(param_info.param.warlord) + "Seed" + std::to_string(param_info.param.seed);
                          });
 
 }  // namespace
