@@ -16,7 +16,7 @@ namespace platform {
 
 class MenuItem {
  public:
-  MenuItem(std::string name, std::string caption) : caption(std::move(caption)), name_(std::move(name)) {}
+  MenuItem(std::string name, std::string initial_caption) : caption(std::move(initial_caption)), name_(std::move(name)) {}
 
   const std::string& Name() const { return name_; }
   bool IsSeparator() const { return caption == "-"; }

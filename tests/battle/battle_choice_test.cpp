@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Talks, TalksTest,
                                            TalksCase{"SurrenderOfTheVanguard", true, false, EngSurrender, 0, 0},
                                            TalksCase{"SurrenderOfTheStaff", false, true, EngSurrender, 0, 0},
                                            TalksCase{"NoCommanderTooFewToGiveUp", false, false, EngAssault, 0, 0}),
-                         [](const ::testing::TestParamInfo<TalksCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TalksCase>& param_info) { return std::string(param_info.param.name); });
 
 struct StratagemCase {
   const char* name;
@@ -120,7 +120,7 @@ TEST_P(MarchStratagemTest, TheDefendersStratagemAndItsTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Stratagems, MarchStratagemTest,
                          ::testing::Values(StratagemCase{"Road", 10, 1}, StratagemCase{"LongMarch", 28, 0}),
-                         [](const ::testing::TestParamInfo<StratagemCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StratagemCase>& param_info) { return std::string(param_info.param.name); });
 
 struct StarCase {
   const char* name;
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Stars, StarSceneTest,
                                            StarCase{"LuckWhileAFieldArmyDefends", 1, 1, 0},
                                            StarCase{"FloodWhileAFieldArmyDefends", 5, 2, BtlStarFlood},
                                            StarCase{"NoStar", 0, 0, 0}),
-                         [](const ::testing::TestParamInfo<StarCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StarCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace battle_test

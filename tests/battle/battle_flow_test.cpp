@@ -71,8 +71,8 @@ TEST_P(RouteTurnsTest, ALongRouteCostsABattleTurn) {
 INSTANTIATE_TEST_SUITE_P(Routes, RouteTurnsTest,
                          ::testing::Values(RouteCase{0, 4}, RouteCase{10, 4}, RouteCase{19, 4}, RouteCase{20, 3},
                                            RouteCase{28, 2}, RouteCase{30, 3}),
-                         [](const ::testing::TestParamInfo<RouteCase>& info) {
-                           return "Route" + std::to_string(info.param.route);
+                         [](const ::testing::TestParamInfo<RouteCase>& param_info) {
+                           return "Route" + std::to_string(param_info.param.route);
                          });
 
 // The computer's battle is over when StartBtl returns: no timer, no order awaited (the mode is

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"FloodStar", 0, 40, 40, 0, EngNone, -1, 0, BtlStarFlood, BtlAtkFailed},
         OutcomeCase{"StratagemSeventyThree", 0, 40, 40, 0, EngNone, 2, 1, BtlMarchStrat73, BtlAtkFailed},
         OutcomeCase{"StratagemSeventyFive", 0, 40, 40, 0, EngNone, -1, 1, BtlMarchStrat75, BtlAtkFailed}),
-    [](const ::testing::TestParamInfo<OutcomeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OutcomeCase>& param_info) { return std::string(param_info.param.name); });
 
 struct UpkeepCase {
   const char* name;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UpkeepCase{"StarvingLosesAThirdAndMore", 0, 10000, 1000, 50, 6567, 0, 25},
                       UpkeepCase{"MoraleNotBelowZero", 1, 10000, 900, 20, 6567, 0, 0},
                       UpkeepCase{"NoTroopsNoMorale", 2, 100, 5, 60, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<UpkeepCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<UpkeepCase>& param_info) { return std::string(param_info.param.name); });
 
 struct RetreatCase {
   const char* name;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RetreatCase{"NoPursuitWithoutTheChancellor", 1, true, true, 1, false, BtlDefRetreated, UiBtlEnd},
                       RetreatCase{"NoPursuitBeforeEngaging", 1, true, false, 0, true, BtlDefRetreated, UiBtlEnd},
                       RetreatCase{"NoPursuitWhenNotShown", 1, false, true, 0, true, BtlDefRetreated, UiBtlEnd}),
-    [](const ::testing::TestParamInfo<RetreatCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RetreatCase>& param_info) { return std::string(param_info.param.name); });
 
 // Morale: with side 0 at 10 against 60 in battle turn 1, rnd(6) + 22 - 2 - 2 > 10 and 60 div 11 >= 3.
 TEST_F(BattleTest, AComputerSideFarBelowInSpiritRetreats) {

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Morale, StartMoraleTest,
                          ::testing::Values(MoraleCase{"Plain", false, true, 4, 0, 0, 77, 70},
                                            MoraleCase{"ChancellorLeads", true, true, 0, 3, 14, 81, 84},
                                            MoraleCase{"DefenderWithoutCommanders", false, false, 0, 0, 9, 73, 45}),
-                         [](const ::testing::TestParamInfo<MoraleCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<MoraleCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(BattleTest, TacticsComeFromTheStaffOfficerAndTheSumIsCapped) {
   MakeCommander(12, kPlayer, Sjis(u8"荀彧"));
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Display, DisplayTest,
                                            DisplayCase{"PlayersFieldArmyInTheCity", 1, 1, 2, true},
                                            DisplayCase{"PlayersGarrisonDefends", 1, 1, 0, true},
                                            DisplayCase{"ComputersFight", 3, 0, 0, false}),
-                         [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DisplayCase>& param_info) { return std::string(param_info.param.name); });
 
 struct OrderCase {
   const char* name;
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, OrderButtonsTest,
                          ::testing::Values(OrderCase{"AttackerFirstTurn", true, false, u8"－－", u8"侵攻", false, true},
                                            OrderCase{"DefenderFirstTurn", false, false, u8"－－", u8"迎撃出陣", false, true},
                                            OrderCase{"LaterTurn", true, true, u8"戦闘", u8"－－", true, false}),
-                         [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OrderCase>& param_info) { return std::string(param_info.param.name); });
 
 struct CourtCase {
   const char* name;
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CourtCase{"AKingIsNotJudged", RankKing, true, false, false, false, RankKing, RankKing},
                       CourtCase{"TheCapitalIsOurs", RankOfficial, true, false, true, false, RankKing, RankOfficial},
                       CourtCase{"AnOrdinaryWar", RankOfficial, false, false, false, false, RankKing, RankOfficial}),
-    [](const ::testing::TestParamInfo<CourtCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CourtCase>& param_info) { return std::string(param_info.param.name); });
 
 // With the Director of the Secretariat a vassal of the attacker and the draw of 1, the court scene:
 // eleven lines with the OK button.

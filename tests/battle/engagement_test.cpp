@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"BothFall", 6, 6, {{6, 0}, {6, 0}}, 5, 5, 0, 0, 0, 5},
         // A bonus throw of 0 makes both rolls 0: no blow, and side 1 loses side 0's bonus.
         ExchangeCase{"BonusThrowOfNothing", 60, 60, {{3, 0}}, 20, 10, 15, 60, 60, -1}),
-    [](const ::testing::TestParamInfo<ExchangeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ExchangeCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(BattleTest, ABonusThrowOfNothingCostsTheOtherSidesMorale) {
   BtlSide[0].Morale = 50;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GroundCase{"PlainForTheStronger", 30000, 10000, {{30, 29}, {30, 0}, {30, 0}, {30, 29}}, 60000, 15},
                       GroundCase{"ValleyForTheWeaker", 10000, 30000, {{30, 29}, {30, 0}, {30, 0}, {30, 29}}, 5000, 13},
                       GroundCase{"HillsWithoutAWinner", 30000, 10000, {{30, 0}, {30, 0}, {30, 0}, {30, 29}}, 30000, 14}),
-    [](const ::testing::TestParamInfo<GroundCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GroundCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(BattleTest, TheRoutsOfTheOutdone) {
   BtlState.SiegeSide = -1;

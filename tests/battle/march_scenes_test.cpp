@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RiverCase{"Kind42Elsewhere", 42, 3, 10000 - 28 * 47, 60 / 14 * 7 - 2 + 7},
                       RiverCase{"Kind44FromWarlord1", 44, 1, 10000 - 33 * 47, (60 - 10) / 16 * 7 - 2 + 7},
                       RiverCase{"Kind44FromWarlord2", 44, 2, 10000 - 33 * 47, 60 / 16 * 10 - 2 + 7}),
-    [](const ::testing::TestParamInfo<RiverCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RiverCase>& param_info) { return std::string(param_info.param.name); });
 
 // Across the river into warlord 2's land both sides lose troops: with draws of 0, the attacker
 // -(120 - 60) x (12 - 3 + 4) - 8449 div 130, the defender -2 x (105 - 40) - 10000 div 340.
@@ -123,7 +123,7 @@ TEST_P(LongMarchTest, StragglersGoBackToTheFieldArmy) {
 INSTANTIATE_TEST_SUITE_P(LongMarches, LongMarchTest,
                          ::testing::Values(LongMarchCase{"Luck1Raided", 1, true}, LongMarchCase{"Luck2", 2, false},
                                            LongMarchCase{"Luck6", 6, false}),
-                         [](const ::testing::TestParamInfo<LongMarchCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LongMarchCase>& param_info) { return std::string(param_info.param.name); });
 
 // The fight at a pass (30) with draws of 0: the attacker -(150 - 60) x (15 - 3) - 10000 div 210,
 // the defender -2 x (105 - 40) - 0.
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Seeing, SeeingThroughTest,
                          ::testing::Values(SeeingCase{"NobodySees", 0, 30, 2}, SeeingCase{"TheVanguardSees", 0, 31, 0},
                                            SeeingCase{"TheStaffSees", 40, 30, 1},
                                            SeeingCase{"BothSeeTheVanguardWins", 40, 40, 0}),
-                         [](const ::testing::TestParamInfo<SeeingCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SeeingCase>& param_info) { return std::string(param_info.param.name); });
 
 // The pitfall (74) that works against a vanguard with one year left: he is slain, his side's
 // morale gone, and the scene goes on as the slain commander's from its step 1.
@@ -290,7 +290,7 @@ TEST_P(IllOmenTest, TheAmbushFindsACommanderOrNobody) {
 INSTANTIATE_TEST_SUITE_P(Omens, IllOmenTest,
                          ::testing::Values(OmenCase{"VanguardAtOnce", {0}, 0}, OmenCase{"VanguardAtTheSecondDraw", {1, 0}, 0},
                                            OmenCase{"Nobody", {1, 1}, -2}),
-                         [](const ::testing::TestParamInfo<OmenCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<OmenCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace battle_test

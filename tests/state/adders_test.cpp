@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PersonCase{"special person", SyouRebels, StNormal, 3, 1, 3, 1, false},
                       PersonCase{"person 0", 0, StNormal, 3, 1, 3, 1, false},
                       PersonCase{"outside the table", 141, StNormal, 0, 1, 0, 1, false}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& param_info) {
+      std::string name = param_info.param.what;
       for (char& ch : name) if (ch == ' ') ch = '_';
       return name;
     });
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CityCase{"count_capped", &AddGunTosiCount, 1, 32, 5, 33, 1},
                       CityCase{"count_court", &AddGunTosiCount, GunKan, 1, -2, 0, -1},
                       CityCase{"count_neutral", &AddGunTosiCount, GunNeutral, -1, 1, -1, 1}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& param_info) { return std::string(param_info.param.what); });
 
 // The farm rate is held in single precision before rounding: 64 x 167969 / 524391 is
 // 20.50000095..., which single precision holds as 20.5, rounded to the even 20.

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeatCase{"one_closed_to_the_only_gap", 30, {2, 3, 4, 5, 6, 7}, {1, 17, 12, 13, 14, 15, 16, X}},
         SeatCase{"three_closed", 19, {7}, {1, 0, 0, 0, 17, X, X, X}},
         SeatCase{"none_closed_at_forty", 40, {7}, {1, 0, 0, 0, 0, 0, 0, 17}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& param_info) { return std::string(param_info.param.what); });
 
 TEST_F(RosterTest, LimitReopensSeatsAChancellorCanFill) {
   MakeGun(2, 1, 35);  // one seat to close
@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
         RiseCase{"unset_class", ClassNone, 0, 4, {{3, 1}}, {10, 10, 10, 10, 11, 10}},
         RiseCase{"leader_grows_administration", ClassBunkan, -1, -1, {{3, 1}, {3, 1}}, {10, 10, 10, 10, 12, 10}},
         RiseCase{"leader_not_this_time", ClassBukan, -1, -1, {{3, 0}, {6, 2}, {3, 0}}, {10, 10, 11, 10, 10, 10}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& param_info) { return std::string(param_info.param.what); });
 
 TEST_F(RosterTest, RaisingNeverPassesSixtyNine) {
   TSyou& s = MakeVassal(30, 1, LoyaltyLeader);

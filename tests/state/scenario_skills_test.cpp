@@ -96,7 +96,7 @@ class ScenarioSkillsTest : public ::testing::TestWithParam<int> {
 };
 
 INSTANTIATE_TEST_SUITE_P(BothScenarios, ScenarioSkillsTest, ::testing::Values(1, 2),
-                         [](const auto& info) { return "Scenario" + std::to_string(info.param); });
+                         [](const auto& param_info) { return "Scenario" + std::to_string(param_info.param); });
 
 TEST_P(ScenarioSkillsTest, LowestDrawsGiveTheBottomOfEveryRange) {
   BuildAtEdge(scenario(), false);

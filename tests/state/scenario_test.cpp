@@ -68,7 +68,7 @@ class ScenarioPersonsTest : public ::testing::TestWithParam<ScenarioCounts> {
 };
 
 INSTANTIATE_TEST_SUITE_P(BothScenarios, ScenarioPersonsTest, ::testing::ValuesIn(kCounts),
-                         [](const auto& info) { return "Scenario" + std::to_string(info.param.scenario); });
+                         [](const auto& param_info) { return "Scenario" + std::to_string(param_info.param.scenario); });
 
 TEST_P(ScenarioPersonsTest, CountsOfPersonsInPlayDeadAndOnTheBoard) {
   const ScenarioCounts& want = GetParam();

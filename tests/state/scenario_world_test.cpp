@@ -24,7 +24,7 @@ class ScenarioWorldTest : public ::testing::TestWithParam<int> {
 };
 
 INSTANTIATE_TEST_SUITE_P(BothScenarios, ScenarioWorldTest, ::testing::Values(1, 2),
-                         [](const auto& info) { return "Scenario" + std::to_string(info.param); });
+                         [](const auto& param_info) { return "Scenario" + std::to_string(param_info.param); });
 
 TEST_P(ScenarioWorldTest, LinksAreSymmetricAndEndWithZero) {
   for (int c = TosiFirst; c <= TosiLast; ++c) {

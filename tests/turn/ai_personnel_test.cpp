@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Policies, AiPolicyTest, ::testing::Values(
                {{8, 7}, {8, 7}, {8, 7}, {20, 19}}, PolRest},
     // a wandering warlord draws among six: rnd(30) + 20 + 40 = 60 > 9
     PolicyCase{"wandering_collect", false, 10000, 1000, 0, 0, PolRest, {{6, 2}, {30, 0}}, PolCollect}),
-    [](const ::testing::TestParamInfo<PolicyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PolicyCase>& param_info) { return std::string(param_info.param.name); });
 // clang-format on
 
 // ---- The chancellor's interview ----

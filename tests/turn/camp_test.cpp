@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Every city camped: the army stays where it is.
         RefugeCase{"full_map", Room::Full, 0, RankWandering,
                    NoNeighbourAny + Repeat(33, 0, 30) + Repeat(33, 0, 60) + Repeat(33, 0, 60), 1}),
-    [](const ::testing::TestParamInfo<RefugeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefugeCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(CampTest, APlayerWanderingArmyDrivenOutByARallyHearsWhereItWent) {
   Gun[1].Rank = RankWandering;
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                  300},
         RankCase{"destroyed_untouched", RankDestroyed, 0, true, false, 300, 40, RankDestroyed, 40,
                  300}),
-    [](const ::testing::TestParamInfo<RankCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RankCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(CampTest, LosingTheLastCityMakesAWanderingArmyThatChoosesACamp) {
   for (const std::int8_t rank : {RankRebel, RankOfficial, RankKing}) {

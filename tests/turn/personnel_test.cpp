@@ -309,15 +309,15 @@ TEST_F(PersonnelTest, RefusesTheChancellorTheBureaucratAndForeignCities) {
     TMapSel (*pick)();
     const char8_t* text;
   };
-  static constexpr auto kChancellor = [] { return SeatPick(PlayerGun, SeatChancellor); };
+  static constexpr auto kChancellorSeat = [] { return SeatPick(PlayerGun, SeatChancellor); };
   static constexpr auto kBureaucrat = [] {
     Gun[PlayerGun].Seat[7] = SyouKanryou;  // a closed seat
     return SeatPick(PlayerGun, 7);
   };
   static constexpr auto kForeign = [] { return CityPick(ForeignCity(), 0); };
   const Case cases[] = {
-      {"chancellor first", false, kChancellor, u8" 群雄や宰相は中央軍から移動できません。"},
-      {"chancellor second", true, kChancellor, u8" 群雄や宰相は中央軍から移動できません。"},
+      {"chancellor first", false, kChancellorSeat, u8" 群雄や宰相は中央軍から移動できません。"},
+      {"chancellor second", true, kChancellorSeat, u8" 群雄や宰相は中央軍から移動できません。"},
       {"bureaucrat first", false, kBureaucrat, u8" 官僚は中央軍から移動できません。"},
       {"bureaucrat second", true, kBureaucrat, u8" 官僚は中央軍から移動できません。"},
       {"foreign city first", false, kForeign, u8" 移動指定が可能なのは自国だけです。"},
@@ -565,15 +565,15 @@ TEST_F(SyouClickTest, InterviewAndGiftPicks) {
     bool u1_on, u2_on, ok_on;
   };
   static constexpr auto kBureaucrat = [] { return int{SyouKanryou}; };
-  static constexpr auto kChancellor = [] { return int{Gun[PlayerGun].Chancellor}; };
+  static constexpr auto kPlayersChancellor = [] { return int{Gun[PlayerGun].Chancellor}; };
   const Case cases[] = {
       {"the bureaucrat", kBureaucrat, 1, UiPickInterviewee, false,
        u8" 官僚とは面談できません。\r\n配下の人物ﾕﾆｯﾄを選択して下さい。", u8"x", u8"x", false, false, true},
       {"another warlord's person", ForeignPerson, 1, UiPickInterviewee, false,
        u8" 配下でない[@]と面談はできません。\r\n配下武将を選んでください。", u8"x", u8"x", false, false, true},
-      {"the chancellor with treasures", kChancellor, 2, UiInterview, true, u8" [@]に宝物を与えますか?", u8"x",
+      {"the chancellor with treasures", kPlayersChancellor, 2, UiInterview, true, u8" [@]に宝物を与えますか?", u8"x",
        u8"宝物下賜", false, true, true},
-      {"the chancellor without treasures", kChancellor, 0, UiPickInterviewee, false,
+      {"the chancellor without treasures", kPlayersChancellor, 0, UiPickInterviewee, false,
        u8" 群雄や宰相と面談はできません。\r\n配下の人物ﾕﾆｯﾄを選択して下さい。", u8"x", u8"x", false, false, true},
       {"a vassal with treasures", Vassal, 1, UiInterview, true, u8" [@]と個別面談を行いますか?", u8"面談開始",
        u8"宝物下賜", true, true, true},

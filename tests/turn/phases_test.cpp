@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Development stops at 699: the garrison grows with the 4 points applied, not 8.
         GrowthCase{"development_at_its_top", {695, 50, 0, Lord, 0, 0, 0}, {54, 54, -1, 0},
                    {{30, 0}}, {699, 58, 1541}}),
-    [](const ::testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GrowthCase>& param_info) { return std::string(param_info.param.name); });
 // clang-format on
 
 // ---- The yearly tax ----
@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u8"の長期に渡る豪雨のため、収税に影響が出ました。"},
         HarvestCase{"misfortune_does_nothing", PhaseGame, 1, 0, 0, 2, {}, 7000, 20000, nullptr},
         HarvestCase{"star_on_an_independent", PhaseGame, Free, 0, 0, 1, {}, 10500, 0, nullptr}),
-    [](const ::testing::TestParamInfo<HarvestCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HarvestCase>& param_info) { return std::string(param_info.param.name); });
 // clang-format on
 
 TEST_F(PhasesTest, ATradeRouteNamesItsDirection) {
@@ -422,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The court's vassals drift too.
         DriftCase{"court_vassal", GunKan, 500, 1000, 2, 4, PolNone, PolNone,
                   {{10, 4}, {6, 3}, {6, 0}}, 2}),
-    [](const ::testing::TestParamInfo<DriftCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DriftCase>& param_info) { return std::string(param_info.param.name); });
 // clang-format on
 
 TEST_F(PhasesTest, IndependentsGainMeritAndTheUnaffiliatedNothing) {

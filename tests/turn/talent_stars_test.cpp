@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Finders, FindTest, ::testing::Values(
     // below 30 he searches the camp city instead of the one drawn
     FindCase{"poor_strategist_searches_the_camp", 0, 20, 0, StNormal, {{33, 8}}, false, u8""},
     FindCase{"strategist_reads_the_sky", 0, 40, 0, StNormal, {{33, 8}}, true, u8"に将星の輝きを見つけました。"}),
-    [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FindCase>& param_info) { return std::string(param_info.param.name); });
 // clang-format on
 
 TEST_F(TalentTest, TheAideReadsTheStarsAndEveryVassalSearches) {

@@ -41,9 +41,9 @@ TEST_F(GunNameTest, AChangeBetweenRepaintsShowsAsAFreshPainting) {
       {"another name", [](platform::FontFiles&) { Gun[1].Name = "劉"; }, platform::kGothicFace},
       {"another face", [](platform::FontFiles&) {}, platform::kMinchoFace},
       {"font files missing",
-       [](platform::FontFiles& files) {
-         files.gothic = "/nonexistent/ipag.ttf";
-         platform::SetFontFiles(files);
+       [](platform::FontFiles& font_files) {
+         font_files.gothic = "/nonexistent/ipag.ttf";
+         platform::SetFontFiles(font_files);
        },
        platform::kGothicFace},
   };
