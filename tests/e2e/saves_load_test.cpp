@@ -249,9 +249,9 @@ INSTANTIATE_TEST_SUITE_P(WarGames, SavesLoadTest,
                                            WarGame{2, 1, Player::EndsTurns, 13u, 12},
                                            WarGame{2, 2, Player::FightsBack, 4u, 12},
                                            WarGame{2, 3, Player::Attacks, 13u, 12}),
-                         [](const ::testing::TestParamInfo<WarGame>& info) {
-                           return "Scenario" + std::to_string(info.param.scenario) + "Warlord" +
-                                  std::to_string(info.param.warlord) + NameOf(info.param.player);
+                         [](const ::testing::TestParamInfo<WarGame>& param_info) {
+                           return "Scenario" + std::to_string(param_info.param.scenario) + "Warlord" +
+                                  std::to_string(param_info.param.warlord) + NameOf(param_info.param.player);
                          });
 
 // The year-3 save question of a game whose world the loader would refuse at that moment: the save
@@ -295,6 +295,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] { Tosi[7].Develop -= DevelopMax + 1; }},
                       SpoiltWorld{"a city count that disagrees with the cities", [] { ++Gun[2].TosiCount; },
                                   [] { --Gun[2].TosiCount; }}),
-    [](const ::testing::TestParamInfo<SpoiltWorld>& info) { return info.index == 0 ? "OutOfRange" : "Contradiction"; });
+    [](const ::testing::TestParamInfo<SpoiltWorld>& param_info) { return param_info.index == 0 ? "OutOfRange" : "Contradiction"; });
 
 }  // namespace
