@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -184,7 +185,7 @@ TEST_F(HermitTest, AComputerWarlordCampedAtHomeKillsHimTheMoreLikelyTheLater) {
   for (const YearCase& yc : {YearCase{4, 4, false}, YearCase{0, 5, true}, YearCase{9, 3, false}, YearCase{9, 4, true},
                              YearCase{24, 0, false}, YearCase{25, 0, true}}) {
     SCOPED_TRACE(yc.year);
-    Year = yc.year;
+    Year = static_cast<std::int16_t>(yc.year);
     Syou[SyouHermit2].Status = StNormal;
     Syou[kTheirs].Health = 80;
     Syou[kTheirs].Status = StNormal;

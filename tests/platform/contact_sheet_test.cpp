@@ -2,6 +2,7 @@
 // VANTREL_CONTACT_SHEET names, for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -161,7 +162,7 @@ TEST_F(ContactSheetTest, EveryControlDrawsItsLook) {
   list.OnDrawItem = [](ListBox& sender, int index, const Rect& rect, OwnerDrawState) {
     Canvas& c = sender.ItemCanvas();
     c.FillRect(rect);
-    c.brush.color = Rgb(255, 200 - 20 * index, 120);
+    c.brush.color = Rgb(255, static_cast<std::uint8_t>(200 - 20 * index), 120);
     c.FillRect(RectAt(rect.left, rect.top, 40, rect.Height()));
     c.brush.style = BrushStyle::Clear;
     c.TextOut(rect.left + 46, rect.top + 4, std::string("人物 ") + std::to_string(index));
