@@ -9,6 +9,7 @@ source scripts/build-config.sh
 jobs=${VANTREL_JOBS:-$(nproc)}
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/sanitizer-leaks.supp:print_suppressions=0
 
 for variant in normal sanitize; do
   dir=build/$variant

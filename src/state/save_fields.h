@@ -108,7 +108,6 @@ inline constexpr Range AGamePhase =
 // A person's merit, or -1 before he has any (persons not yet in play; the visitors count their
 // visits from -1).
 inline constexpr int MeritNone = -1;
-inline constexpr int LoyaltyUnaffiliated = -2;
 
 enum class Use { Stored, Rebuilt };
 
@@ -123,8 +122,8 @@ void VisitTosi(TTosi& t, V&& v) {
   v(B(3), t.Imperial, Between(0, 1), Use::Stored);
   v(B(4), t.StarSyou, Between(0, SyouRegularLast), Use::Stored);  // hidden talents are regular persons
   v(B(5), t.StarImg, Between(0, 6), Use::Stored);      // talent-star images 1..6
-  v(B(6), t.EventStar, Between(0, 6), Use::Stored);    // event-star kinds 1..6
-  v(B(7), t.EventState, Between(0, 2), Use::Stored);
+  v(B(6), t.EventStar, Between(StarNone, StarKindLast), Use::Stored);
+  v(B(7), t.EventState, Between(EvDormant, EvShown), Use::Stored);
   v(C(1), t.LocalPower, ALocalPower, Use::Stored);
   v(C(2), t.Officer0, ASyou, Use::Rebuilt);
   v(C(3), t.Officer1, ASyou, Use::Rebuilt);

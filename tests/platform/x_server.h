@@ -67,7 +67,17 @@ class XServer {
   }
 
   // Starts window manager `program` and waits until it has taken the screen; false when it did not.
+  // A window manager that gives up at once (seen on a busy machine, with other tests' servers
+  // starting beside it) is started again, up to three times.
   bool StartWindowManager(const std::string& program) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (StartWindowManagerOnce(program)) return true;
+      if (window_manager_ > 0) return false;  // still there, but never took the screen
+    }
+    return false;
+  }
+
+  bool StartWindowManagerOnce(const std::string& program) {
     window_manager_ = ::fork();
     if (window_manager_ == 0) {
       const int quiet = ::open("/dev/null", O_WRONLY);
@@ -78,7 +88,11 @@ class XServer {
       ::_exit(127);
     }
     if (window_manager_ < 0) return false;
-    for (int waited = 0; waited < 20000 && WaitForProcess(window_manager_, 0) == -1; waited += 50) {
+    for (int waited = 0; waited < 20000; waited += 50) {
+      if (WaitForProcess(window_manager_, 0) != -1) {
+        window_manager_ = -1;  // it gave up, and is reaped
+        return false;
+      }
       if (WindowManagerRuns()) return true;
       ::usleep(50 * 1000);
     }
