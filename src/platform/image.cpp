@@ -45,6 +45,11 @@ void Image::SetStretch(bool stretch) {
   Invalidate();
 }
 
+void Image::SetCenter(bool center) {
+  center_ = center;
+  Invalidate();
+}
+
 void Image::SetTransparent(bool transparent) {
   transparent_ = transparent;
   Invalidate();
@@ -61,6 +66,10 @@ void Image::ApplyAutoSize() {
 
 Rect Image::PictureRect() const {
   if (stretch_) return Rect{0, 0, Width(), Height()};
+  if (center_) {
+    return RectAt((Width() - picture_.Width()) / 2, (Height() - picture_.Height()) / 2, picture_.Width(),
+                  picture_.Height());
+  }
   return RectAt(0, 0, picture_.Width(), picture_.Height());
 }
 

@@ -4,3 +4,5 @@
 
 // Whether the box is ticked (its default, on, without an info window).
 bool OpUmaPaka();
+// Ticks or unticks the box, as the player or the registry read does.
+void SetOpUmaPaka(bool ticked);
