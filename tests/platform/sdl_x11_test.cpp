@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -181,18 +182,22 @@ TEST_F(SdlX11Test, FramesGoThroughTheSharedImageUnlessThePlayerAsksForSdlsTextur
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;
     return;
   }
+  // SDL's texture path loads the GL driver, which keeps memory past its unloading that the leak
+  // check would report: each case runs in a child process, which ends without that check.
   for (const auto& c : cases) {
     ScopedEnv asked("SDL_FRAMEBUFFER_ACCELERATION", c.asked);
     SCOPED_TRACE("SDL_FRAMEBUFFER_ACCELERATION " + c.asked.value_or("unset"));
-    ASSERT_TRUE(OpenBackend());  // SDL reads the choice anew each time its video starts
-    platform::Form form("frmShown");
-    form.SetClientSize(120, 80);
-    form.Show();
-    platform::App().ProcessMessages();
-    ASSERT_NE(WindowOf(form), nullptr);
-    EXPECT_EQ(SDL_GetRenderer(WindowOf(form)) != nullptr, c.renderer) << c.asked.value_or("unset");
-    form.Hide();
-    platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
+    EXPECT_EXIT(
+        {
+          if (!OpenBackend()) std::_Exit(2);  // SDL reads the choice anew each time its video starts
+          platform::Form form("frmShown");
+          form.SetClientSize(120, 80);
+          form.Show();
+          platform::App().ProcessMessages();
+          if (WindowOf(form) == nullptr) std::_Exit(3);
+          std::_Exit((SDL_GetRenderer(WindowOf(form)) != nullptr) == c.renderer ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
   }
 }
 
