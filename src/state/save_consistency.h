@@ -4,6 +4,7 @@
 // counts); a file whose parts contradict each other would lead the loaded game astray, so it is
 // refused like any other bad file.
 #include <cstdint>
+#include <string>
 
 #include "state/code_sets.h"
 #include "state/ranged_array.h"
@@ -21,9 +22,10 @@ struct SavedTables {
   RangedArray<std::uint8_t, 1, TreasureStoreSize> treasureStore{};
 };
 
-// Whether the parts of the saved game agree, and the game can go on: the player's warlord is in
-// play with a vassal; every camp and its city name each other; the counts of hidden talents, of
-// stored treasures, of each warlord's cities and vassals match the tables they count; every talent
-// star marks a hidden person, no two cities show the same star image, and no warlord's fame with
-// his bonus passes the most fame there is.
-bool SavedTablesAgree(const SavedTables& t);
+// What in the saved game disagrees, or stops the game from going on, as a line for diagnostics; empty
+// when its parts agree: the player's warlord is in play with a vassal; every camp and its city name
+// each other; the counts of hidden talents, of stored treasures, of each warlord's vassals and of
+// the cities of each warlord in play match the tables they count, and a warlord out of play owns no
+// city; every talent star marks a hidden person, no two cities show the same star image, and no
+// warlord's fame with his bonus passes the most fame there is.
+std::string SavedTablesDisagreement(const SavedTables& t);

@@ -1,6 +1,7 @@
 #include "state/save_layout.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/cp932.h"
 #include "state/roster.h"
@@ -61,13 +62,23 @@ struct Writer {
   void operator()(Slot s, T& field, const Range&, Use) const { Set(rec, s, field); }
 };
 
+// A slot's name as the record's fields are named: L1, W2, B7, C3...
+std::string SlotName(Slot s) {
+  constexpr char groups[] = {'L', 'W', 'B', 'C'};
+  return groups[static_cast<int>(s.group)] + std::to_string(s.number);
+}
+
+// Notes the first stored field of a record whose value the game cannot take, as "B9 = 33" (a byte
+// field's value as its table field reads it).
 struct Checker {
   const TSaveRec& rec;
-  bool& ok;
+  std::string& fault;
   template <typename T>
   void operator()(Slot s, T&, const Range& range, Use use) const {
     T value{};
-    if (use == Use::Stored && !Fits(rec, s, range, value)) ok = false;
+    if (use != Use::Stored || !fault.empty() || Fits(rec, s, range, value)) return;
+    const std::int64_t shown = s.group == Group::B ? static_cast<std::int64_t>(value) : Get(rec, s);
+    fault = SlotName(s) + " = " + std::to_string(shown);
   }
 };
 
@@ -170,12 +181,28 @@ SavedTables ReadSavedTables(const std::vector<TSaveRec>& recs) {
   return t;
 }
 
-bool RecordIsSound(int i, const TSaveRec& rec) {
-  if (rec.StrLength > SaveRecTextCapacity) return false;
-  if (i == GlobalRec && !CallNameFits(rec.Str())) return false;
-  bool ok = true;
-  VisitRec(i, Checker{rec, ok});
-  return ok;
+// Record i as a diagnostic names it.
+std::string RecordName(int i) {
+  if (i < FirstSyouRec) return "city " + std::to_string(TosiFirst + i);
+  if (i < FirstGunRec) return "person " + std::to_string(SyouFirst + i - FirstSyouRec);
+  if (i < GlobalRec) return "warlord " + std::to_string(GunFirst + i - FirstGunRec);
+  if (i == GlobalRec) return "the global record";
+  return "history year " + std::to_string(1 + i - FirstHistoryRec);
+}
+
+// What in record i the game cannot take, empty when nothing.
+std::string RecordFault(int i, const TSaveRec& rec) {
+  if (rec.StrLength > SaveRecTextCapacity) return "text length " + std::to_string(rec.StrLength);
+  if (i == GlobalRec && !CallNameFits(rec.Str())) return "the call name is cut";
+  std::string fault;
+  VisitRec(i, Checker{rec, fault});
+  return fault;
+}
+
+// Keeps the reason of a refusal for the caller that asked for it; the refused image is nothing.
+std::optional<SaveImage> Refuse(std::string* refusal, std::string reason) {
+  if (refusal != nullptr) *refusal = std::move(reason);
+  return std::nullopt;
 }
 
 // The base every load starts from: the tables as the first scenario sets them up, before the
@@ -216,9 +243,9 @@ std::string EncodeSaveFile() {
   return bytes;
 }
 
-std::optional<SaveImage> DecodeSaveFile(std::string_view bytes) {
+std::optional<SaveImage> DecodeSaveFile(std::string_view bytes, std::string* refusal) {
   if (bytes.size() != SaveRecsFull * SaveRecSize && bytes.size() != SaveRecsWithoutHistory * SaveRecSize) {
-    return std::nullopt;
+    return Refuse(refusal, std::to_string(bytes.size()) + " bytes");
   }
   SaveImage image;
   const int count = static_cast<int>(bytes.size() / SaveRecSize);
@@ -226,9 +253,12 @@ std::optional<SaveImage> DecodeSaveFile(std::string_view bytes) {
   for (int i = 0; i < count; ++i) {
     const auto* at = reinterpret_cast<const std::uint8_t*>(bytes.data()) + static_cast<std::size_t>(i) * SaveRecSize;
     image.Recs.push_back(DecodeSaveRec(at));
-    if (!RecordIsSound(i, image.Recs.back())) return std::nullopt;
+    std::string fault = RecordFault(i, image.Recs.back());
+    if (!fault.empty()) return Refuse(refusal, RecordName(i) + ": " + fault);
   }
-  if (!SavedTablesAgree(ReadSavedTables(image.Recs))) return std::nullopt;
+  std::string disagreement = SavedTablesDisagreement(ReadSavedTables(image.Recs));
+  if (!disagreement.empty()) return Refuse(refusal, std::move(disagreement));
+  if (refusal != nullptr) refusal->clear();
   return image;
 }
 

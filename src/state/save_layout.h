@@ -31,8 +31,10 @@ struct SaveImage {
   std::vector<TSaveRec> Recs;
   bool HasHistory() const { return Recs.size() == SaveRecsFull; }
 };
-// The image of `bytes`, or nothing when they are not a sound save file.
-std::optional<SaveImage> DecodeSaveFile(std::string_view bytes);
+// The image of `bytes`, or nothing when they are not a sound save file. A refusal's reason (the
+// record, the field and its value, or the parts that disagree) goes to `refusal` when one is given,
+// for diagnostics: the player only learns that the file cannot be loaded.
+std::optional<SaveImage> DecodeSaveFile(std::string_view bytes, std::string* refusal = nullptr);
 
 // Replaces the game by the saved one: the tables are rebuilt from the first scenario's data, the
 // stored fields written over them, and everything derived from them (seats, garrison slots, vassal

@@ -158,7 +158,16 @@ class SavesLoadTest : public WarGameTest, public ::testing::WithParamInterface<W
     WarGameTest::SetUp();
     on_box_ = [this](const std::string& text) {
       if (text == kSaved) saves_.push_back({e2e_test::ReadFile(std::string(SaveFileName)), save_test::WorldCopy{}});
+      if (text == kFailed) refusals_ += "\n  year " + std::to_string(Year + YearBase) + ": " + Refusal();
     };
+  }
+
+  // Why the loader refuses the world that the game just failed to save (the failure box is up, and
+  // the world is still the one that was encoded).
+  static std::string Refusal() {
+    std::string why;
+    if (DecodeSaveFile(EncodeSaveFile(), &why)) return "(the loader takes it now)";
+    return why;
   }
 
   // Ends turns at the prompt until the year after the current one has begun, or the game is over.
@@ -190,6 +199,7 @@ class SavesLoadTest : public WarGameTest, public ::testing::WithParamInterface<W
   }
 
   std::vector<Saved> saves_;
+  std::string refusals_;  // one line for each save the game failed to write, with the loader's reason
 };
 
 TEST_P(SavesLoadTest, EverySaveLoadsIntoTheWorldThatWasSaved) {
@@ -197,7 +207,7 @@ TEST_P(SavesLoadTest, EverySaveLoadsIntoTheWorldThatWasSaved) {
   platform::SeedRandom(game.seed);
   ASSERT_NO_FATAL_FAILURE(PlayAs(game.scenario, game.warlord, game.player, game.years));
   ASSERT_FALSE(saves_.empty()) << "the game asked no save question";
-  EXPECT_EQ(Shown(kFailed), 0) << "a save failed";
+  EXPECT_EQ(Shown(kFailed), 0) << "a save failed:" << refusals_;
   if (game.player == Player::FightsBack) {
     EXPECT_GT(interceptions_, 0) << "the player's field army never fought back";
   }
@@ -238,11 +248,14 @@ TEST_P(SavesLoadTest, EverySaveLoadsIntoTheWorldThatWasSaved) {
   EXPECT_EQ(Shown(kFailed), 0);
 }
 
-// Every warlord of both scenarios, the three players taking turns within each scenario.
+// Every warlord of both scenarios, the three players taking turns within each scenario; and a game
+// in which a warlord falls while he still holds a city without an officer of his, so that his
+// record keeps a city count while he owns none.
 INSTANTIATE_TEST_SUITE_P(WarGames, SavesLoadTest,
                          ::testing::Values(WarGame{1, 1, Player::EndsTurns, 13u, 12},
                                            WarGame{1, 2, Player::FightsBack, 4u, 12},
                                            WarGame{1, 3, Player::Attacks, 13u, 12},
+                                           WarGame{1, 3, Player::Attacks, 6u, 12},
                                            WarGame{1, 4, Player::EndsTurns, 4u, 12},
                                            WarGame{1, 5, Player::FightsBack, 13u, 12},
                                            WarGame{1, 6, Player::Attacks, 4u, 12},
@@ -251,7 +264,8 @@ INSTANTIATE_TEST_SUITE_P(WarGames, SavesLoadTest,
                                            WarGame{2, 3, Player::Attacks, 13u, 12}),
                          [](const ::testing::TestParamInfo<WarGame>& param_info) {
                            return "Scenario" + std::to_string(param_info.param.scenario) + "Warlord" +
-                                  std::to_string(param_info.param.warlord) + NameOf(param_info.param.player);
+                                  std::to_string(param_info.param.warlord) + NameOf(param_info.param.player) +
+                                  "Seed" + std::to_string(param_info.param.seed);
                          });
 
 // The year-3 save question of a game whose world the loader would refuse at that moment: the save

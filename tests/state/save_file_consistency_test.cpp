@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scenario_fixture.h"
+#include "state/roster.h"
 #include "state/save_layout.h"
 #include "state/tables.h"
 
@@ -137,6 +138,59 @@ TEST_F(SaveConsistencyTest, ContradictoryFilesAreRefused) {
       {"the court counting a vassal less than it has", {W(WarlordRec(GunKan), 4, Gun[GunKan].SyouCount - 1)}},
   };
   for (const Case& c : cases) EXPECT_FALSE(DecodeSaveFile(With(c.fields)).has_value()) << c.what;
+}
+
+// A refusal says which record, field and value, or which parts disagree.
+TEST_F(SaveConsistencyTest, TheRefusalSaysWhy) {
+  struct Case {
+    std::vector<Field> fields;
+    std::string why;
+  };
+  const Case cases[] = {
+      {{W(CityRec(7), 1, 700)}, "city 7: W1 = 700"},
+      {{B(PersonRec(Talent), 9, 80)}, "person 90: B9 = 80"},
+      {{B(WarlordRec(5), 5, 6)}, "warlord 5: B5 = 6"},
+      {{W(Global, 1, 0)}, "the global record: W1 = 0"},
+      {{W(WarlordRec(3), 3, Gun[3].TosiCount + 1)},
+       "warlord 3 owns " + std::to_string(Gun[3].TosiCount) + " cities, counted " + std::to_string(Gun[3].TosiCount + 1)},
+      {{B(Global, 8, 2)}, "1 treasures stored, counted 2"},
+  };
+  for (const Case& c : cases) {
+    std::string why = "not refused";
+    EXPECT_FALSE(DecodeSaveFile(With(c.fields), &why).has_value()) << c.why;
+    EXPECT_EQ(why, c.why);
+  }
+  std::string why = "left as it was";
+  EXPECT_TRUE(DecodeSaveFile(good_, &why).has_value());
+  EXPECT_EQ(why, "") << "a file taken has no reason to be refused";
+}
+
+// A warlord who falls while he still holds a city without an officer of his: the city becomes
+// independent and his record keeps the count of cities it had, which the file takes as it is. A
+// fallen warlord who still owns a city is refused.
+TEST_F(SaveConsistencyTest, AFallenWarlordKeepsHisLastCityCount) {
+  constexpr int fallen = 4;
+  ASSERT_GT(Gun[fallen].TosiCount, 0);
+  const int kept = Gun[fallen].TosiCount;
+  int held = 0;
+  Gun[fallen].Rank = RankDestroyed;
+  Tosi[Gun[fallen].CampTosi].CampGun = 0;
+  Gun[fallen].CampTosi = 0;
+  for (int c = TosiFirst; c <= TosiLast; ++c) {
+    if (Tosi[c].Owner != fallen) continue;
+    Tosi[c].Owner = GunNeutral;
+    held = c;
+  }
+  for (int p = SyouFirst; p <= SyouLast; ++p) {
+    if (Syou[p].SyouGun == fallen) Syou[p].SyouGun = GunNeutral;
+  }
+  RebuildDerivedData();
+  ASSERT_EQ(Gun[fallen].TosiCount, kept);
+  good_ = EncodeSaveFile();
+  std::string why;
+  EXPECT_TRUE(DecodeSaveFile(good_, &why).has_value()) << why;
+  EXPECT_FALSE(DecodeSaveFile(With({W(CityRec(held), 2, fallen)}), &why).has_value()) << "he owns a city again";
+  EXPECT_EQ(why, "warlord 4 is out of play and owns 1 cities");
 }
 
 }  // namespace
