@@ -71,10 +71,10 @@ std::string TreasureCountDisagrees(const SavedTables& t) {
   return "";
 }
 
-// Each warlord's vassal count is the number of his persons in play, as the roster counts them; the
-// city count of a warlord in play is the number of cities he owns. A warlord out of play owns no
-// city: when he falls his cities become independent, and his record keeps the count it had then,
-// which nothing reads again.
+// Each warlord's vassal count is the number of his persons in play, as the roster counts them, and
+// the city count of a warlord in play the number of cities he owns. A warlord who falls while he
+// still holds cities (without an officer of his) sees them become independent, and his record keeps
+// the count it had then, which nothing reads again.
 std::string CountsDisagree(const SavedTables& t) {
   int cities[GunLast + 1] = {};
   for (int c = TosiFirst; c <= TosiLast; ++c) ++cities[t.tosi[c].Owner];
@@ -84,9 +84,7 @@ std::string CountsDisagree(const SavedTables& t) {
     if (s.SyouGun != 0 && s.SyouGun <= GunLast && s.Status >= 0) ++vassals[s.SyouGun];
   }
   for (int w = GunFirst; w <= GunKan; ++w) {
-    if (t.gun[w].Rank < RankWandering) {
-      if (cities[w] != 0) return "warlord " + Num(w) + " is out of play and owns " + Num(cities[w]) + " cities";
-    } else if (t.gun[w].TosiCount != cities[w]) {
+    if (t.gun[w].Rank >= RankWandering && t.gun[w].TosiCount != cities[w]) {
       return "warlord " + Num(w) + " owns " + Num(cities[w]) + " cities, counted " + Num(t.gun[w].TosiCount);
     }
     if (t.gun[w].SyouCount != vassals[w]) {

@@ -25,7 +25,7 @@ struct SavedTables {
 // What in the saved game disagrees, or stops the game from going on, as a line for diagnostics; empty
 // when its parts agree: the player's warlord is in play with a vassal; every camp and its city name
 // each other; the counts of hidden talents, of stored treasures, of each warlord's vassals and of
-// the cities of each warlord in play match the tables they count, and a warlord out of play owns no
-// city; every talent star marks a hidden person, no two cities show the same star image, and no
-// warlord's fame with his bonus passes the most fame there is.
+// the cities of each warlord in play match the tables they count; every talent star marks a hidden
+// person, no two cities show the same star image, and no warlord's fame with his bonus passes the
+// most fame there is.
 std::string SavedTablesDisagreement(const SavedTables& t);

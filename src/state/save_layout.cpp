@@ -193,7 +193,7 @@ std::string RecordName(int i) {
 // What in record i the game cannot take, empty when nothing.
 std::string RecordFault(int i, const TSaveRec& rec) {
   if (rec.StrLength > SaveRecTextCapacity) return "text length " + std::to_string(rec.StrLength);
-  if (i == GlobalRec && !CallNameFits(rec.Str())) return "the call name is cut";
+  if (i == GlobalRec && !CallNameFits(rec.Str())) return "the call name does not fit its field";
   std::string fault;
   VisitRec(i, Checker{rec, fault});
   return fault;

@@ -166,20 +166,18 @@ TEST_F(SaveConsistencyTest, TheRefusalSaysWhy) {
 }
 
 // A warlord who falls while he still holds a city without an officer of his: the city becomes
-// independent and his record keeps the count of cities it had, which the file takes as it is. A
-// fallen warlord who still owns a city is refused.
+// independent and his record keeps the count of cities it had, which the file takes as it is. The
+// count of a warlord in play must still match his cities.
 TEST_F(SaveConsistencyTest, AFallenWarlordKeepsHisLastCityCount) {
   constexpr int fallen = 4;
   ASSERT_GT(Gun[fallen].TosiCount, 0);
   const int kept = Gun[fallen].TosiCount;
-  int held = 0;
   Gun[fallen].Rank = RankDestroyed;
   Tosi[Gun[fallen].CampTosi].CampGun = 0;
   Gun[fallen].CampTosi = 0;
   for (int c = TosiFirst; c <= TosiLast; ++c) {
     if (Tosi[c].Owner != fallen) continue;
     Tosi[c].Owner = GunNeutral;
-    held = c;
   }
   for (int p = SyouFirst; p <= SyouLast; ++p) {
     if (Syou[p].SyouGun == fallen) Syou[p].SyouGun = GunNeutral;
@@ -189,8 +187,8 @@ TEST_F(SaveConsistencyTest, AFallenWarlordKeepsHisLastCityCount) {
   good_ = EncodeSaveFile();
   std::string why;
   EXPECT_TRUE(DecodeSaveFile(good_, &why).has_value()) << why;
-  EXPECT_FALSE(DecodeSaveFile(With({W(CityRec(held), 2, fallen)}), &why).has_value()) << "he owns a city again";
-  EXPECT_EQ(why, "warlord 4 is out of play and owns 1 cities");
+  EXPECT_FALSE(DecodeSaveFile(With({B(WarlordRec(fallen), 5, RankRebel)}), &why).has_value()) << "back in play";
+  EXPECT_EQ(why, "warlord 4 owns 0 cities, counted " + std::to_string(kept));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ TEST_F(EndingsTest, RivalDestroyedWhileOthersRemainLeavesTheGameRunning) {
   EXPECT_EQ(Tosi[11].CampGun, 0);
   EXPECT_FALSE(GunMarkerOf(2)->Visible());
   for (int c = 11; c <= 20; ++c) EXPECT_EQ(Tosi[c].Owner, GunNeutral) << "city " << c;
+  EXPECT_EQ(Gun[2].TosiCount, 10) << "the fallen warlord's record keeps the count of the cities he held";
   EXPECT_EQ(Tosi[10].Owner, 1);
   EXPECT_EQ(Syou[15].SyouGun, GunNeutral);
   EXPECT_EQ(Syou[16].SyouGun, 2);
