@@ -70,11 +70,6 @@ void BitmapButton::SetKind(ButtonKind kind) {
   Invalidate();
 }
 
-void BitmapButton::SetGlyph(const Bitmap& glyph) {
-  glyph_ = glyph;
-  Invalidate();
-}
-
 void BitmapButton::PaintContent(Canvas& canvas, const Rect& face, bool enabled, int shift) {
   const Rect moved{face.left + shift, face.top + shift, face.right + shift, face.bottom + shift};
   look::DrawGlyphAndCaption(canvas, moved, glyph_, Caption(), TextFont(), enabled);

@@ -18,7 +18,6 @@ class BitmapButton : public Button {
   ButtonKind Kind() const { return kind_; }
   void SetKind(ButtonKind kind);  // sets the kind's glyph and modal result
   const Bitmap& Glyph() const { return glyph_; }
-  void SetGlyph(const Bitmap& glyph);  // its bottom-left pixel's colour is transparent
 
  protected:
   void PaintContent(Canvas& canvas, const Rect& face, bool enabled, int shift) override;

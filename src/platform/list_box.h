@@ -42,8 +42,6 @@ class ListBox : public Control {
   bool MultiSelect() const { return multi_select_; }
   void SetMultiSelect(bool multi);
   bool Selected(int index) const;
-  void SetSelected(int index, bool selected);
-  int SelCount() const;
 
   int ItemHeight() const { return item_height_; }
   void SetItemHeight(int height);  // at least 1

@@ -109,12 +109,12 @@ void DrawFrame(Canvas& canvas, const Rect& r, Color color) {
   Ring(canvas, r, color, color);
 }
 
-void DrawBevel(Canvas& canvas, const Rect& r, Bevel bevel, int width) {
+void DrawBevel(Canvas& canvas, const Rect& r, Bevel bevel) {
   if (bevel == Bevel::None) return;
   KeepState keep(canvas);
   const Color lit = bevel == Bevel::Raised ? kHighlight : kShadow;
   const Color shaded = bevel == Bevel::Raised ? kShadow : kHighlight;
-  for (int i = 0; i < width; ++i) Ring(canvas, Shrink(r, i), lit, shaded);
+  Ring(canvas, r, lit, shaded);
 }
 
 void DrawRaisedEdge(Canvas& canvas, const Rect& r) {

@@ -39,9 +39,9 @@ void FillDither(Canvas& canvas, const Rect& r);
 
 // A one-pixel ring of one colour along the inside of `r`.
 void DrawFrame(Canvas& canvas, const Rect& r, Color color);
-// The one-pixel bevels of a panel: `width` rings along the inside of `r`.
+// The one-pixel bevels of a panel: a ring along the inside of `r`.
 enum class Bevel { None, Lowered, Raised };
-void DrawBevel(Canvas& canvas, const Rect& r, Bevel bevel, int width = 1);
+void DrawBevel(Canvas& canvas, const Rect& r, Bevel bevel);
 // The two-pixel edges of the standard controls, along the inside of `r`.
 void DrawRaisedEdge(Canvas& canvas, const Rect& r);   // a button standing out
 void DrawSunkenEdge(Canvas& canvas, const Rect& r);   // a field sunk into the face; a button down
