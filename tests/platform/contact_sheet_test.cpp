@@ -106,13 +106,10 @@ TEST_F(ContactSheetTest, EveryControlDrawsItsLook) {
   no.SetCaption("否");
   no.SetEnabled(false);
   BitmapButton& decide = Add<BitmapButton>(f, "bbnMdlOk", 112, 90, 64, 23);
-  decide.SetKind(ButtonKind::Ok);
   decide.SetCaption("決定");
   BitmapButton& cancel = Add<BitmapButton>(f, "bbnCancel", 180, 90, 64, 23);
-  cancel.SetKind(ButtonKind::Cancel);
   cancel.SetCaption("中止");
   BitmapButton& refuse = Add<BitmapButton>(f, "bbnNo", 248, 90, 64, 23);
-  refuse.SetKind(ButtonKind::No);
   refuse.SetCaption("否");
   refuse.SetEnabled(false);
 
