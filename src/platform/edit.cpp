@@ -25,11 +25,6 @@ void Edit::SetText(std::string text) {
 
 void Edit::SetMaxLength(int bytes) { max_length_ = std::max(bytes, 0); }
 
-void Edit::SetTextFont(const Font& font) {
-  font_ = font;
-  Invalidate();
-}
-
 std::size_t Edit::PreviousStart(std::size_t position) const {
   std::size_t start = 0;
   for (std::size_t p = 0; p < position; p += cp932::CharLength(text_, p)) start = p;

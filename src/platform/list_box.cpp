@@ -23,12 +23,6 @@ void ListBox::SetItems(std::vector<std::string> items) {
   Invalidate();
 }
 
-void ListBox::AddItem(std::string item) {
-  items_.push_back(std::move(item));
-  selected_.push_back(false);
-  Invalidate();
-}
-
 void ListBox::SetItemIndex(int index) {
   if (index < 0 || index >= ItemCount()) index = -1;
   std::fill(selected_.begin(), selected_.end(), false);

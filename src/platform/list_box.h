@@ -34,7 +34,6 @@ class ListBox : public Control {
   const std::vector<std::string>& Items() const { return items_; }  // CP932
   int ItemCount() const { return static_cast<int>(items_.size()); }
   void SetItems(std::vector<std::string> items);  // the choice and the selection are cleared
-  void AddItem(std::string item);
   void Clear() { SetItems({}); }
 
   int ItemIndex() const { return item_index_; }  // -1: none
