@@ -377,8 +377,6 @@ std::int64_t Application::NextTimerDue() const {
   return next;
 }
 
-bool Application::HasEnabledTimer() const { return NextTimerDue() >= 0; }
-
 void Application::DeliverDueTimers() {
   const std::int64_t now = Now();
   std::vector<Timer*> due;

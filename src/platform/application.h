@@ -134,7 +134,6 @@ class Application {
   // When the next enabled timer is due (negative: none); delivers those due now.
   std::int64_t NextTimerDue() const;
   void DeliverDueTimers();
-  bool HasEnabledTimer() const;
 
   // Modal loops: a form's ShowModal.
   int RunModal(Form& form);

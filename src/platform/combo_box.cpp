@@ -22,22 +22,12 @@ void ComboBox::SetItems(std::vector<std::string> items) {
   Invalidate();
 }
 
-void ComboBox::AddItem(std::string item) {
-  items_.push_back(std::move(item));
-  Invalidate();
-}
-
 void ComboBox::SetItemIndex(int index) {
   item_index_ = index >= 0 && index < ItemCount() ? index : -1;
   Invalidate();
 }
 
 std::string ComboBox::Text() const { return item_index_ >= 0 ? items_[item_index_] : std::string(); }
-
-void ComboBox::SetTextFont(const Font& font) {
-  font_ = font;
-  Invalidate();
-}
 
 int ComboBox::ListRowHeight() const { return look::LineHeight(font_) + 2; }
 

@@ -21,14 +21,12 @@ class ComboBox : public Control {
   const std::vector<std::string>& Items() const { return items_; }  // CP932
   int ItemCount() const { return static_cast<int>(items_.size()); }
   void SetItems(std::vector<std::string> items);  // the index stays if it is still an item, else -1
-  void AddItem(std::string item);
   int ItemIndex() const { return item_index_; }  // -1: none
   void SetItemIndex(int index);                  // out of range: none
   std::string Text() const;                      // the chosen item, empty when none
   int DropDownCount() const { return drop_down_count_; }
   void SetDropDownCount(int count) { drop_down_count_ = count > 0 ? count : 1; }
   const Font& TextFont() const { return font_; }
-  void SetTextFont(const Font& font);
 
   bool DroppedDown() const { return list_.IsOpen(); }
   void SetDroppedDown(bool dropped);

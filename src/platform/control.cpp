@@ -128,14 +128,6 @@ void Control::BringToFront() {
   Invalidate();
 }
 
-void Control::SendToBack() {
-  if (parent_ == nullptr) return;
-  auto& siblings = parent_->children_;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-  siblings.insert(siblings.begin(), this);
-  Invalidate();
-}
-
 bool Control::HitTest(Point p) const { return Rect{0, 0, width_, height_}.Contains(p); }
 
 Control* Control::ControlAt(Point p, bool include_disabled) {

@@ -82,7 +82,6 @@ class Control {
   void SetCursor(int cursor);  // crDefault leaves the choice to the parent
 
   void BringToFront();
-  void SendToBack();
 
   // The deepest showing control at `p` (in this control's coordinates), this control itself when no
   // child is hit, nullptr when `p` misses it. Input passes through disabled controls to what lies

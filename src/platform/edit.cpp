@@ -25,23 +25,6 @@ void Edit::SetText(std::string text) {
 
 void Edit::SetMaxLength(int bytes) { max_length_ = std::max(bytes, 0); }
 
-void Edit::SetCaretPosition(std::size_t position) {
-  position = std::min(position, text_.size());
-  std::size_t start = 0;
-  while (start < position) {
-    const std::size_t next = start + cp932::CharLength(text_, start);
-    if (next > position) break;
-    start = next;
-  }
-  caret_ = start;
-  Invalidate();
-}
-
-void Edit::SetTextFont(const Font& font) {
-  font_ = font;
-  Invalidate();
-}
-
 std::size_t Edit::PreviousStart(std::size_t position) const {
   std::size_t start = 0;
   for (std::size_t p = 0; p < position; p += cp932::CharLength(text_, p)) start = p;

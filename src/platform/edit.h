@@ -21,9 +21,7 @@ class Edit : public Control {
   int MaxLength() const { return max_length_; }
   void SetMaxLength(int bytes);    // 0: no limit; it bounds what the user types
   std::size_t CaretPosition() const { return caret_; }  // a byte offset between characters
-  void SetCaretPosition(std::size_t position);          // moved back to a character's start
   const Font& TextFont() const { return font_; }
-  void SetTextFont(const Font& font);
 
   // Text as the user types it (CP932): inserted at the caret, whole characters only, while they fit
   // and are accepted. Returns whether anything went in.

@@ -45,11 +45,6 @@ void Image::SetStretch(bool stretch) {
   Invalidate();
 }
 
-void Image::SetCenter(bool center) {
-  center_ = center;
-  Invalidate();
-}
-
 void Image::SetTransparent(bool transparent) {
   transparent_ = transparent;
   Invalidate();
@@ -66,10 +61,6 @@ void Image::ApplyAutoSize() {
 
 Rect Image::PictureRect() const {
   if (stretch_) return Rect{0, 0, Width(), Height()};
-  if (center_) {
-    return RectAt((Width() - picture_.Width()) / 2, (Height() - picture_.Height()) / 2, picture_.Width(),
-                  picture_.Height());
-  }
   return RectAt(0, 0, picture_.Width(), picture_.Height());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // An image control: a picture of its own with a canvas to draw on, shown at the control's top-left
-// corner (the part beyond the control is cut off), centred, or stretched over the control; a
-// transparent picture leaves out the pixels of its bottom-left pixel's colour.
+// corner (the part beyond the control is cut off) or stretched over the control; a transparent
+// picture leaves out the pixels of its bottom-left pixel's colour.
 #include <string>
 
 #include "platform/bitmap.h"
@@ -30,8 +30,6 @@ class Image : public Control {
 
   bool Stretch() const { return stretch_; }
   void SetStretch(bool stretch);
-  bool Center() const { return center_; }
-  void SetCenter(bool center);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
   bool AutoSize() const { return auto_size_; }
@@ -48,7 +46,6 @@ class Image : public Control {
   Bitmap picture_;
   Canvas canvas_{picture_};
   bool stretch_ = false;
-  bool center_ = false;
   bool transparent_ = false;
   bool auto_size_ = false;
   unsigned long long stamp_ = 0;

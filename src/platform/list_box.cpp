@@ -23,12 +23,6 @@ void ListBox::SetItems(std::vector<std::string> items) {
   Invalidate();
 }
 
-void ListBox::AddItem(std::string item) {
-  items_.push_back(std::move(item));
-  selected_.push_back(false);
-  Invalidate();
-}
-
 void ListBox::SetItemIndex(int index) {
   if (index < 0 || index >= ItemCount()) index = -1;
   std::fill(selected_.begin(), selected_.end(), false);
@@ -49,18 +43,6 @@ void ListBox::SetMultiSelect(bool multi) {
 bool ListBox::Selected(int index) const {
   return index >= 0 && index < ItemCount() && selected_[index];
 }
-
-void ListBox::SetSelected(int index, bool selected) {
-  if (index < 0 || index >= ItemCount()) return;
-  if (!multi_select_) {
-    SetItemIndex(selected ? index : (index == item_index_ ? -1 : item_index_));
-    return;
-  }
-  selected_[index] = selected;
-  Invalidate();
-}
-
-int ListBox::SelCount() const { return static_cast<int>(std::count(selected_.begin(), selected_.end(), true)); }
 
 void ListBox::SetItemHeight(int height) {
   item_height_ = std::max(height, 1);

@@ -34,7 +34,6 @@ class ListBox : public Control {
   const std::vector<std::string>& Items() const { return items_; }  // CP932
   int ItemCount() const { return static_cast<int>(items_.size()); }
   void SetItems(std::vector<std::string> items);  // the choice and the selection are cleared
-  void AddItem(std::string item);
   void Clear() { SetItems({}); }
 
   int ItemIndex() const { return item_index_; }  // -1: none
@@ -42,8 +41,6 @@ class ListBox : public Control {
   bool MultiSelect() const { return multi_select_; }
   void SetMultiSelect(bool multi);
   bool Selected(int index) const;
-  void SetSelected(int index, bool selected);
-  int SelCount() const;
 
   int ItemHeight() const { return item_height_; }
   void SetItemHeight(int height);  // at least 1

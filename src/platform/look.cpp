@@ -109,12 +109,12 @@ void DrawFrame(Canvas& canvas, const Rect& r, Color color) {
   Ring(canvas, r, color, color);
 }
 
-void DrawBevel(Canvas& canvas, const Rect& r, Bevel bevel, int width) {
+void DrawBevel(Canvas& canvas, const Rect& r, Bevel bevel) {
   if (bevel == Bevel::None) return;
   KeepState keep(canvas);
   const Color lit = bevel == Bevel::Raised ? kHighlight : kShadow;
   const Color shaded = bevel == Bevel::Raised ? kShadow : kHighlight;
-  for (int i = 0; i < width; ++i) Ring(canvas, Shrink(r, i), lit, shaded);
+  Ring(canvas, r, lit, shaded);
 }
 
 void DrawRaisedEdge(Canvas& canvas, const Rect& r) {
@@ -206,40 +206,6 @@ void DrawArrow(Canvas& canvas, const Rect& r, Arrow arrow, bool enabled) {
     draw(1, 1, kHighlight);
     draw(0, 0, kShadow);
   }
-}
-
-void DrawGlyph(Canvas& canvas, int x, int y, const Bitmap& glyph, bool enabled) {
-  if (glyph.Empty()) return;
-  const Color key = glyph.Pixel(0, glyph.Height() - 1);
-  const auto dark = [](Color c) { return RedOf(c) * 30 + GreenOf(c) * 59 + BlueOf(c) * 11 < 128 * 100; };
-  if (!enabled) {
-    for (int gy = 0; gy < glyph.Height(); ++gy) {
-      for (int gx = 0; gx < glyph.Width(); ++gx) {
-        const Color c = glyph.Pixel(gx, gy);
-        if (c != key && dark(c)) canvas.SetPixel(x + gx + 1, y + gy + 1, kHighlight);
-      }
-    }
-  }
-  for (int gy = 0; gy < glyph.Height(); ++gy) {
-    for (int gx = 0; gx < glyph.Width(); ++gx) {
-      const Color c = glyph.Pixel(gx, gy);
-      if (c == key) continue;
-      if (enabled) {
-        canvas.SetPixel(x + gx, y + gy, c);
-      } else if (dark(c)) {
-        canvas.SetPixel(x + gx, y + gy, kShadow);
-      }
-    }
-  }
-}
-
-void DrawGlyphAndCaption(Canvas& canvas, const Rect& r, const Bitmap& glyph, std::string_view caption,
-                         const Font& font, bool enabled) {
-  const int spacing = !glyph.Empty() && !caption.empty() ? 4 : 0;
-  const int x = r.left + (r.Width() - glyph.Width() - spacing - TextWidth(caption, font)) / 2;
-  DrawGlyph(canvas, x, r.top + (r.Height() - glyph.Height()) / 2, glyph, enabled);
-  DrawCaption(canvas, x + glyph.Width() + spacing, r.top + (r.Height() - LineHeight(font)) / 2, caption, font,
-              enabled);
 }
 
 void DrawCheckBox(Canvas& canvas, int x, int y, bool checked, bool enabled) {

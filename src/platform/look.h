@@ -39,9 +39,9 @@ void FillDither(Canvas& canvas, const Rect& r);
 
 // A one-pixel ring of one colour along the inside of `r`.
 void DrawFrame(Canvas& canvas, const Rect& r, Color color);
-// The one-pixel bevels of a panel: `width` rings along the inside of `r`.
+// The one-pixel bevels of a panel: a ring along the inside of `r`.
 enum class Bevel { None, Lowered, Raised };
-void DrawBevel(Canvas& canvas, const Rect& r, Bevel bevel, int width = 1);
+void DrawBevel(Canvas& canvas, const Rect& r, Bevel bevel);
 // The two-pixel edges of the standard controls, along the inside of `r`.
 void DrawRaisedEdge(Canvas& canvas, const Rect& r);   // a button standing out
 void DrawSunkenEdge(Canvas& canvas, const Rect& r);   // a field sunk into the face; a button down
@@ -68,12 +68,6 @@ void DrawFocusRect(Canvas& canvas, const Rect& r);
 enum class Arrow { Up, Down, Left, Right };
 // A small solid triangle centred in `r`; black, or etched when disabled.
 void DrawArrow(Canvas& canvas, const Rect& r, Arrow arrow, bool enabled);
-// A button's glyph with its top-left at (x, y): the pixels of its bottom-left pixel's colour are
-// left out; a disabled glyph shows only its dark pixels, etched.
-void DrawGlyph(Canvas& canvas, int x, int y, const Bitmap& glyph, bool enabled);
-// A glyph left of a caption, four pixels apart, the two centred together in `r`.
-void DrawGlyphAndCaption(Canvas& canvas, const Rect& r, const Bitmap& glyph, std::string_view caption,
-                         const Font& font, bool enabled);
 // A check box's square with its top-left at (x, y).
 void DrawCheckBox(Canvas& canvas, int x, int y, bool checked, bool enabled);
 // A radio button's circle with its top-left at (x, y).

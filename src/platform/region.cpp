@@ -49,10 +49,4 @@ void Region::Add(const Rect& area) {
   Add(last);
 }
 
-Rect Region::Bounds() const {
-  Rect bounds;
-  for (const Rect& r : rects_) bounds = Union(bounds, r);
-  return bounds;
-}
-
 }  // namespace platform

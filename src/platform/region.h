@@ -19,8 +19,6 @@ class Region {
   bool Empty() const { return rects_.empty(); }
   void Clear() { rects_.clear(); }
   const std::vector<Rect>& Rects() const { return rects_; }
-  // The smallest rectangle that holds the whole region.
-  Rect Bounds() const;
 
  private:
   std::vector<Rect> rects_;

@@ -208,12 +208,4 @@ bool Registry::WriteString(std::string_view name, std::string_view value) {
   return WriteTyped(name, kStringType, value);
 }
 
-bool Registry::DeleteValue(std::string_view name) {
-  const auto file = ValueFile(name);
-  if (!file) return false;
-  std::error_code error;
-  if (!fs::is_regular_file(fs::symlink_status(*file, error))) return false;
-  return fs::remove(*file, error);
-}
-
 }  // namespace platform

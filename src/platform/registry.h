@@ -50,7 +50,6 @@ class Registry {
   bool WriteInteger(std::string_view name, std::int32_t value);
   bool WriteBool(std::string_view name, bool value);
   bool WriteString(std::string_view name, std::string_view value);
-  bool DeleteValue(std::string_view name);
 
  private:
   // Key path → names of the key's parts from the root; nullopt when a name cannot be stored.

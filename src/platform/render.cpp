@@ -22,7 +22,7 @@ void CopyArea(const Bitmap& from, const Rect& area, Bitmap& to, Point shift) {
 // with nothing on it; nullptr for any other control.
 const Image* PlainPicture(const Control& control) {
   const auto* image = dynamic_cast<const Image*>(&control);
-  if (image == nullptr || image->Stretch() || image->Center() || image->Transparent() || !image->Opaque() ||
+  if (image == nullptr || image->Stretch() || image->Transparent() || !image->Opaque() ||
       !image->Children().empty()) {
     return nullptr;
   }

@@ -17,8 +17,6 @@ bool SoundPlayer::PlayFile(const std::filesystem::path& path) {
   return output_->Start(sound->format, sound->samples);
 }
 
-void SoundPlayer::Stop() { output_->Stop(); }
-
 void SoundPlayer::SetEnabled(bool enabled) {
   if (enabled_ && !enabled) output_->Stop();
   enabled_ = enabled;

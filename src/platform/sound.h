@@ -33,7 +33,6 @@ class SoundPlayer {
   // Plays the file (a file-system path, relative to the working directory when not absolute);
   // true when it started. What is playing goes on when the new file cannot be played.
   bool PlayFile(const std::filesystem::path& path);
-  void Stop();
   // Switched off, nothing plays (headless runs and tests); switching off stops the sound.
   void SetEnabled(bool enabled);
   bool enabled() const { return enabled_; }

@@ -8,11 +8,6 @@ namespace platform {
 
 SpeedButton::SpeedButton(Control* parent, std::string name) : PushControl(parent, std::move(name)) {}
 
-void SpeedButton::SetGlyph(const Bitmap& glyph) {
-  glyph_ = glyph;
-  Invalidate();
-}
-
 void SpeedButton::SetDown(bool down) {
   if (group_index_ == 0) down = false;
   if (down == down_) return;
@@ -37,11 +32,6 @@ void SpeedButton::SetGroupIndex(int group_index) {
   }
 }
 
-void SpeedButton::SetFlat(bool flat) {
-  flat_ = flat;
-  Invalidate();
-}
-
 void SpeedButton::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
   // The latch moves before the click is delivered, so that the click handler sees the new state.
   if (button == MouseButton::Left && Held() && group_index_ != 0) SetDown(!down_);
@@ -56,17 +46,15 @@ void SpeedButton::Paint(Canvas& canvas) {
   } else {
     look::Fill(canvas, r, look::kFace);
   }
-  if (sunk && flat_) {
-    look::DrawBevel(canvas, r, look::Bevel::Lowered);
-  } else if (sunk) {
+  if (sunk) {
     look::DrawSunkenEdge(canvas, r);
-  } else if (!flat_) {
+  } else {
     look::DrawRaisedEdge(canvas, r);
   }
 
   const int shift = sunk ? 1 : 0;
-  look::DrawGlyphAndCaption(canvas, Rect{shift, shift, r.right + shift, r.bottom + shift}, glyph_, Caption(),
-                            TextFont(), look::ShowsEnabled(*this));
+  look::DrawCaptionCentered(canvas, Rect{shift, shift, r.right + shift, r.bottom + shift}, Caption(), TextFont(),
+                            look::ShowsEnabled(*this));
 }
 
 }  // namespace platform

@@ -1,11 +1,10 @@
 #pragma once
-// A speed button: a caption and an optional glyph on a face that shows pressed while held. With a
+// A speed button: a caption on a face that shows pressed while held. With a
 // group index it latches: a click presses it down and releases the other buttons of its group
 // (speed buttons with the same group index on the same parent); a click on a button that is down
 // releases it only when all the group's buttons may be up. Without a group index it never stays down.
 #include <string>
 
-#include "platform/bitmap.h"
 #include "platform/push_control.h"
 
 namespace platform {
@@ -13,9 +12,6 @@ namespace platform {
 class SpeedButton : public PushControl {
  public:
   SpeedButton(Control* parent, std::string name);
-
-  const Bitmap& Glyph() const { return glyph_; }
-  void SetGlyph(const Bitmap& glyph);  // its bottom-left pixel's colour is transparent
 
   bool Down() const { return down_; }
   // Pressing down releases the rest of the group; releasing is refused while the group may not be
@@ -25,20 +21,15 @@ class SpeedButton : public PushControl {
   void SetGroupIndex(int group_index);
   bool AllowAllUp() const { return allow_all_up_; }
   void SetAllowAllUp(bool allow) { allow_all_up_ = allow; }
-  // A flat button shows no edge while it is up.
-  bool Flat() const { return flat_; }
-  void SetFlat(bool flat);
 
   void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
   void Paint(Canvas& canvas) override;
   bool Opaque() const override { return true; }
 
  private:
-  Bitmap glyph_;
   bool down_ = false;
   int group_index_ = 0;
   bool allow_all_up_ = false;
-  bool flat_ = false;
 };
 
 }  // namespace platform

@@ -8,6 +8,4 @@ void ProcessMessages() { App().ProcessMessages(); }
 
 void Pause(int milliseconds) { App().Pause(milliseconds); }
 
-void Beep() { App().Beep(); }
-
 }  // namespace platform

@@ -1,5 +1,5 @@
 #pragma once
-// The system services that game logic calls directly: message processing, blocking pauses, beeps.
+// The system services that game logic calls directly: message processing and blocking pauses.
 
 namespace platform {
 
@@ -7,7 +7,5 @@ namespace platform {
 void ProcessMessages();
 // A blocking wait that first puts the current frame on screen. Headless, it costs no real time.
 void Pause(int milliseconds);
-// The system's simple beep.
-void Beep();
 
 }  // namespace platform

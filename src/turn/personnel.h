@@ -11,11 +11,6 @@ void HandleSyouClick();
 // (swapping with whoever stands there). Moves cost no action.
 void MoveSyouByClick();
 
-// Ends a move that waits for its second click without moving anybody: the first pick loses its
-// mark, the horse cursor and its timer stop and the mode is idle again. A click that starts
-// another interaction (a talent star's) calls it first; nothing happens when no move waits.
-void CancelSyouMove();
-
 // Exchanges the persons of the two picks MapSel[0] and MapSel[1] and updates their TSyou.Place and
 // TSyou.Slot. False, with nothing changed, when refused: a civil official would take a garrison's
 // commander slot, a pick names no seat (0..7 of warlord 1..7) or garrison slot (0..1 of city

@@ -109,12 +109,3 @@ void MoveSyouByClick() {
     MakeMove();
   }
 }
-
-void CancelSyouMove() {
-  if (MapSelIdx == 0 && UiMode != UiMoveWait) return;
-  UiMode = UiIdle;
-  SetTimer(false);
-  platform::App().SetScreenCursor(platform::crDefault);
-  RepaintFirstPick();
-  MapSelIdx = 0;
-}

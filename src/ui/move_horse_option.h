@@ -4,5 +4,3 @@
 
 // Whether the box is ticked (its default, on, without an info window).
 bool OpUmaPaka();
-// Ticks or unticks the box, as the player or the registry read does.
-void SetOpUmaPaka(bool ticked);

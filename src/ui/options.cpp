@@ -24,15 +24,4 @@ bool OpSenDisp() { return Ticked(&TForm3::cbxOpSenDisp, true); }
 
 bool OpLastCheck() { return Ticked(&TForm3::cbxOpLastCheck, true); }
 
-namespace {
-
-bool uma_paka_without_window = true;  // the box's default, kept while there is no info window
-
-}  // namespace
-
-bool OpUmaPaka() { return Ticked(&TForm3::cbxOpUmaPaka, uma_paka_without_window); }
-
-void SetOpUmaPaka(bool ticked) {
-  uma_paka_without_window = ticked;
-  if (Form3 != nullptr) Form3->cbxOpUmaPaka.SetChecked(ticked);
-}
+bool OpUmaPaka() { return Ticked(&TForm3::cbxOpUmaPaka, true); }

@@ -133,8 +133,8 @@ TEST_F(ApplicationTest, PausesCostNoRealTimeAndBeepsAreCounted) {
   platform::Pause(-5);
   EXPECT_EQ(App().Now() - before, 60 * 60 * 1000);
   const int beeps = App().BeepCount();
-  platform::Beep();
-  platform::Beep();
+  App().Beep();
+  App().Beep();
   EXPECT_EQ(App().BeepCount(), beeps + 2);
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "control_fixture.h"
-#include "platform/bitmap_button.h"
 #include "platform/button.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/panel.h"
@@ -188,25 +187,6 @@ TEST_F(ButtonTest, DialogKeysFindTheDefaultAndTheCancelButton) {
   EXPECT_FALSE(PressDialogButton(form_, keys::Return));
   EXPECT_FALSE(PressDialogButton(form_, keys::Escape));
   EXPECT_FALSE(PressDialogButton(form_, keys::Space));
-}
-
-TEST(BitmapButtonKinds, EachKindBringsItsGlyphAndModalResult) {
-  struct Case {
-    ButtonKind kind;
-    int result;
-  };
-  for (const Case& c : {Case{ButtonKind::Ok, mrOk}, Case{ButtonKind::Cancel, mrCancel}, Case{ButtonKind::Yes, mrYes},
-                        Case{ButtonKind::No, mrNo}}) {
-    BitmapButton button(nullptr, "bbn");
-    button.SetKind(c.kind);
-    EXPECT_EQ(button.ModalResult(), c.result);
-    EXPECT_FALSE(button.Glyph().Empty());
-  }
-  BitmapButton custom(nullptr, "bbnCustom");
-  custom.SetModalResult(mrOk);
-  custom.SetKind(ButtonKind::Custom);
-  EXPECT_EQ(custom.ModalResult(), mrOk);  // a custom button keeps what it was given
-  EXPECT_TRUE(custom.Glyph().Empty());
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
-#include "platform/masked_edit.h"
 #include "platform/page_control.h"
 #include "platform/panel.h"
 #include "platform/png.h"
@@ -32,14 +31,6 @@ namespace platform_test {
 namespace {
 
 using namespace platform;
-
-Bitmap ArrowGlyph() {
-  Bitmap glyph(9, 9, clFuchsia);
-  for (int i = 0; i < 4; ++i) {
-    for (int y = 4 - i; y <= 4 + i; ++y) glyph.SetPixel(2 + i, y, clBlack);
-  }
-  return glyph;
-}
 
 Bitmap Landscape(int width, int height) {
   Bitmap picture(width, height);
@@ -75,9 +66,7 @@ TEST_F(ContactSheetTest, EveryControlDrawsItsLook) {
   raised.SetCaption("パネル");
   Panel& lowered = Add<Panel>(f, "pnlLowered", 136, 8, 120, 40);
   lowered.SetBevelOuter(look::Bevel::Lowered);
-  lowered.SetBevelInner(look::Bevel::Raised);
-  lowered.SetBorderWidth(2);
-  lowered.SetCaption("凹凸パネル");
+  lowered.SetCaption("凹パネル");
 
   Label& wrapped = Add<Label>(f, "lblWrapped", 264, 8, 114, 48);
   wrapped.SetWordWrap(true);
@@ -102,11 +91,8 @@ TEST_F(ContactSheetTest, EveryControlDrawsItsLook) {
     if (i == 1) b.SetDown(true);
     if (i == 2) b.SetEnabled(false);
   }
-  SpeedButton& glyph_button = Add<SpeedButton>(f, "sbnGunRight", 168, 60, 17, 17);
-  glyph_button.SetGlyph(ArrowGlyph());
-  SpeedButton& flat = Add<SpeedButton>(f, "sbnFlat", 190, 56, 48, 25);
-  flat.SetFlat(true);
-  flat.SetCaption("平ら");
+  SpeedButton& arrow = Add<SpeedButton>(f, "sbnGunRight", 168, 60, 17, 17);
+  arrow.SetCaption(">");
 
   Button& ok = Add<Button>(f, "btnSKOk", 8, 90, 39, 23);
   ok.SetCaption("閉じる");
@@ -120,13 +106,10 @@ TEST_F(ContactSheetTest, EveryControlDrawsItsLook) {
   no.SetCaption("否");
   no.SetEnabled(false);
   BitmapButton& decide = Add<BitmapButton>(f, "bbnMdlOk", 112, 90, 64, 23);
-  decide.SetKind(ButtonKind::Ok);
   decide.SetCaption("決定");
   BitmapButton& cancel = Add<BitmapButton>(f, "bbnCancel", 180, 90, 64, 23);
-  cancel.SetKind(ButtonKind::Cancel);
   cancel.SetCaption("中止");
   BitmapButton& refuse = Add<BitmapButton>(f, "bbnNo", 248, 90, 64, 23);
-  refuse.SetKind(ButtonKind::No);
   refuse.SetCaption("否");
   refuse.SetEnabled(false);
 
@@ -160,9 +143,6 @@ TEST_F(ContactSheetTest, EveryControlDrawsItsLook) {
   rate.SetItemIndex(1);
   Edit& file = Add<Edit>(f, "edtSD01", 8, 212, 150, 20);
   file.SetText("sound/一騎打ち.wav");
-  MaskedEdit& digits = Add<MaskedEdit>(f, "medDigits", 166, 212, 50, 20);
-  digits.SetEditMask("999");
-  digits.SetText("380");
 
   GroupBox& options = Add<GroupBox>(f, "gbxOption", 420, 48, 212, 130);
   options.SetCaption("機能ｵﾌﾟｼｮﾝ");

@@ -40,7 +40,7 @@ TEST_F(ControlTreeTest, ChildrenStackBackToFrontAndCanBeRestacked) {
   EXPECT_EQ(panel_.Children(), (std::vector<Control*>{&image_, &label_}));
   image_.BringToFront();
   EXPECT_EQ(panel_.Children(), (std::vector<Control*>{&label_, &image_}));
-  image_.SendToBack();
+  label_.BringToFront();
   EXPECT_EQ(panel_.Children(), (std::vector<Control*>{&image_, &label_}));
   EXPECT_EQ(image_.OwnerForm(), &form_);
   EXPECT_EQ(form_.OwnerForm(), &form_);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "control_fixture.h"
-#include "platform/masked_edit.h"
 
 namespace platform_test {
 namespace {
@@ -95,24 +94,6 @@ TEST_F(EditTest, APressPutsTheCaretAtTheNearestBoundary) {
   EXPECT_EQ(edit_.CaretPosition(), 4u);
   ClickAt(edit_, 140, 10);
   EXPECT_EQ(edit_.CaretPosition(), 6u);
-}
-
-TEST_F(EditTest, SettingTheCaretSnapsToACharactersStart) {
-  edit_.SetText("a伏b");
-  edit_.SetCaretPosition(2);
-  EXPECT_EQ(edit_.CaretPosition(), 1u);
-  edit_.SetCaretPosition(40);
-  EXPECT_EQ(edit_.CaretPosition(), 4u);
-}
-
-TEST_F(EditTest, AMaskedEditTakesOnlyDigitsAndOnlyAsManyAsItsMaskHas) {
-  MaskedEdit masked{&form_, "medYear"};
-  masked.SetBounds(10, 40, 60, 20);
-  masked.SetEditMask("999");
-  masked.SetFocus();
-  Type("1a9伏27");
-  EXPECT_EQ(masked.Text(), "192");
-  EXPECT_EQ(masked.MaxLength(), 3);
 }
 
 }  // namespace

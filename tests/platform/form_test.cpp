@@ -119,7 +119,7 @@ TEST_F(FormTest, RenderingPaintsEachControlAtItsPlaceClippedToItsParent) {
   EXPECT_EQ(again.Pixel(59, 49), platform::clBlue);
   EXPECT_EQ(again.Pixel(0, 0), platform::clWhite);
   dot.SetBounds(9, 9, 5, 5);  // its dot on the panel's corner
-  dot.SendToBack();
+  panel.BringToFront();
   EXPECT_EQ(form.Render().Pixel(10, 10), platform::clBlack);
   dot.BringToFront();
   EXPECT_EQ(form.Render().Pixel(10, 10), platform::clLime);

@@ -204,7 +204,7 @@ TEST_F(HintTest, ANegativeHidePauseKeepsItUpWhileThePointerRests) {
   Pass(HintWindow::kPause);
   Pass(600000);
   EXPECT_EQ(Shown(), "本拠へ");
-  EXPECT_FALSE(App().HasEnabledTimer()) << "nothing ticks while it is up";
+  EXPECT_LT(App().NextTimerDue(), 0) << "nothing ticks while it is up";
 }
 
 TEST_F(HintTest, TheBoxStaysWithinTheForm) {

@@ -61,7 +61,7 @@ TEST_F(ImageTest, APictureHandedOverKeepsItsPixelsAndShows) {
   EXPECT_EQ(PixelOf(image_, 3, 3), clYellow);
 }
 
-TEST_F(ImageTest, StretchAndCenterPlaceThePicture) {
+TEST_F(ImageTest, StretchSpreadsThePictureOverTheControl) {
   Bitmap two(2, 2, clRed);
   two.SetPixel(1, 1, clBlue);
   image_.SetPicture(two);
@@ -69,9 +69,9 @@ TEST_F(ImageTest, StretchAndCenterPlaceThePicture) {
   EXPECT_EQ(PixelOf(image_, 9, 9), clRed);
   EXPECT_EQ(PixelOf(image_, 10, 10), clBlue);
   image_.SetStretch(false);
-  image_.SetCenter(true);
-  EXPECT_EQ(PixelOf(image_, 0, 0), clTeal);
-  EXPECT_EQ(PixelOf(image_, 10, 10), clBlue);
+  EXPECT_EQ(PixelOf(image_, 0, 0), clRed);
+  EXPECT_EQ(PixelOf(image_, 1, 1), clBlue);
+  EXPECT_EQ(PixelOf(image_, 10, 10), clTeal) << "unstretched, it keeps to the top-left corner";
 }
 
 TEST_F(ImageTest, ATransparentPictureLeavesOutItsBottomLeftColour) {

@@ -12,6 +12,12 @@ namespace {
 
 using namespace platform;
 
+int SelectedRows(const ListBox& list) {
+  int rows = 0;
+  for (int i = 0; i < list.ItemCount(); ++i) rows += list.Selected(i) ? 1 : 0;
+  return rows;
+}
+
 class ListBoxTest : public ControlTest {
  protected:
   ListBoxTest() {
@@ -39,7 +45,7 @@ TEST_F(ListBoxTest, APressChoosesTheRowUnderIt) {
   ClickRow(3);
   EXPECT_EQ(list_.ItemIndex(), 3);
   EXPECT_TRUE(list_.Selected(3));
-  EXPECT_EQ(list_.SelCount(), 1);
+  EXPECT_EQ(SelectedRows(list_), 1);
   EXPECT_EQ(clicks_, 1);
 }
 
@@ -73,7 +79,7 @@ TEST_F(ListBoxTest, ChoosingFromCodeScrollsTheRowIntoViewAndFiresNothing) {
   EXPECT_EQ(list_.TopIndex(), 2);
   list_.SetItemIndex(12);
   EXPECT_EQ(list_.ItemIndex(), -1);
-  EXPECT_EQ(list_.SelCount(), 0);
+  EXPECT_EQ(SelectedRows(list_), 0);
   EXPECT_EQ(clicks_, 0);
 }
 
@@ -108,14 +114,14 @@ TEST_F(ListBoxTest, AMultiSelectListTogglesWithCtrlAndTakesRunsWithShift) {
   list_.SetMultiSelect(true);
   ClickRow(1);
   ClickRow(3, ssCtrl);
-  EXPECT_EQ(list_.SelCount(), 2);
+  EXPECT_EQ(SelectedRows(list_), 2);
   ClickRow(1, ssCtrl);
   EXPECT_FALSE(list_.Selected(1));
   ClickRow(4, ssShift);  // from the last Ctrl press, row 1
-  EXPECT_EQ(list_.SelCount(), 4);
+  EXPECT_EQ(SelectedRows(list_), 4);
   EXPECT_EQ(list_.ItemIndex(), 4);
   ClickRow(0);  // a plain press chooses one row again
-  EXPECT_EQ(list_.SelCount(), 1);
+  EXPECT_EQ(SelectedRows(list_), 1);
 }
 
 TEST_F(ListBoxTest, OwnerDrawnRowsPaintOnTheListsCanvasWithTheStateSet) {

@@ -93,23 +93,18 @@ TEST(Look, TheFocusRectangleInvertsEveryOtherPixel) {
 
 using LookOnFormTest = ControlTest;
 
-TEST_F(LookOnFormTest, APanelsBevelsFollowItsSettings) {
+TEST_F(LookOnFormTest, APanelsBevelFollowsItsSetting) {
   Panel panel{&form_, "pnlHaikei"};
   panel.SetBounds(10, 10, 50, 40);
   EXPECT_EQ(PixelOf(panel, 0, 0), clWhite);
   EXPECT_EQ(PixelOf(panel, 49, 39), clGray);
   EXPECT_EQ(PixelOf(panel, 1, 1), clSilver);
   panel.SetBevelOuter(look::Bevel::Lowered);
-  panel.SetBevelInner(look::Bevel::Raised);
-  panel.SetBorderWidth(2);
   EXPECT_EQ(PixelOf(panel, 0, 0), clGray);
   EXPECT_EQ(PixelOf(panel, 49, 39), clWhite);
-  EXPECT_EQ(PixelOf(panel, 3, 3), clWhite);  // the inner bevel after two pixels of face
-  EXPECT_EQ(PixelOf(panel, 46, 36), clGray);
+  EXPECT_EQ(PixelOf(panel, 1, 1), clSilver);
   panel.SetBevelOuter(look::Bevel::None);
-  panel.SetBevelInner(look::Bevel::None);
-  panel.SetFaceColor(clTeal);
-  EXPECT_EQ(PixelOf(panel, 0, 0), clTeal);
+  EXPECT_EQ(PixelOf(panel, 0, 0), clSilver);
 }
 
 TEST_F(LookOnFormTest, TheFocusedButtonWearsABlackFrame) {

@@ -57,7 +57,8 @@ TEST(RegionTest, ManyScatteredChangesKeepFewRectanglesThatCoverThemAll) {
     EXPECT_TRUE(covered) << r.left << "," << r.top;
     bounds = platform::Union(bounds, r);
   }
-  EXPECT_EQ(region.Bounds(), bounds);
+  // Joining never reaches past what was added.
+  for (const Rect& kept : region.Rects()) EXPECT_EQ(platform::Union(bounds, kept), bounds);
   region.Clear();
   EXPECT_TRUE(region.Empty());
 }

@@ -140,17 +140,6 @@ TEST_F(RegistryTest, OverwritingReplacesTheFileAndLeavesNoTemporaryFiles) {
   EXPECT_EQ(names, std::vector<std::string>{"Sound01.val"});
 }
 
-TEST_F(RegistryTest, ValuesAreDeletedOneByOne) {
-  Registry registry;
-  ASSERT_TRUE(registry.OpenKey(kProductKey, true));
-  ASSERT_TRUE(registry.WriteInteger("Speed", 2));
-  ASSERT_TRUE(registry.WriteInteger("F4Rate", 1));
-  EXPECT_TRUE(registry.DeleteValue("Speed"));
-  EXPECT_FALSE(registry.DeleteValue("Speed"));
-  EXPECT_EQ(registry.ReadInteger("Speed"), std::nullopt);
-  EXPECT_EQ(registry.ReadInteger("F4Rate"), 1);
-}
-
 TEST_F(RegistryTest, DeletingTheProductKeyThenTheEmptyMakerKey) {
   Registry registry;
   ASSERT_TRUE(registry.OpenKey(kProductKey, true));
@@ -198,7 +187,6 @@ TEST_F(RegistryTest, WithoutAnOpenKeyNothingIsReadOrWritten) {
   EXPECT_FALSE(registry.WriteInteger("Speed", 1));
   EXPECT_FALSE(registry.WriteString("Sound01", "a"));
   EXPECT_EQ(registry.ReadInteger("Speed"), std::nullopt);
-  EXPECT_FALSE(registry.DeleteValue("Speed"));
   EXPECT_FALSE(registry.HasSubKeys());
   ASSERT_TRUE(registry.OpenKey(kProductKey, true));
   registry.CloseKey();
@@ -297,7 +285,6 @@ TEST_F(RegistryTest, ValueFilesThatAreNotFilesReadAsAbsent) {
     EXPECT_EQ(registry.ReadString(name), std::nullopt) << name;
   }
   EXPECT_FALSE(registry.WriteInteger("Folder", 1));  // a folder is not replaced by a value
-  EXPECT_FALSE(registry.DeleteValue("Folder"));
   EXPECT_TRUE(fs::is_directory(ProductFolder() / "Folder.val"));
 }
 

@@ -17,7 +17,7 @@
 #include "platform/form.h"
 #include "platform/hint_window.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/panel.h"
+#include "platform/label.h"
 #include "scratch_folder.h"
 
 namespace platform_test {
@@ -134,16 +134,15 @@ TEST_F(SdlBackendTest, FramesShowTheFormsColoursAndOnlyTheChangedPartChanges) {
     platform::Form form("frmColours");
     form.SetClientSize(120, 80);
     form.SetBackgroundColor(platform::Rgb(10, 20, 200));
-    platform::Panel panel(&form, "pnlSpot");
-    panel.SetBounds(40, 30, 30, 20);
-    panel.SetBevelOuter(platform::look::Bevel::None);
-    panel.SetFaceColor(platform::Rgb(250, 100, 5));
+    platform::Label spot(&form, "lblSpot");
+    spot.SetBounds(40, 30, 30, 20);
+    spot.SetFaceColor(platform::Rgb(250, 100, 5));
     form.Show();
     platform::App().ProcessMessages();
     EXPECT_EQ(ShownPixel(5, 5, scale), platform::Rgb(10, 20, 200)) << "scale " << scale;
     EXPECT_EQ(ShownPixel(119, 79, scale), platform::Rgb(10, 20, 200)) << "scale " << scale;
     EXPECT_EQ(ShownPixel(50, 40, scale), platform::Rgb(250, 100, 5)) << "scale " << scale;
-    panel.SetFaceColor(platform::Rgb(0, 160, 80));
+    spot.SetFaceColor(platform::Rgb(0, 160, 80));
     platform::App().ProcessMessages();
     EXPECT_EQ(form.LastRendered(), std::vector<platform::Rect>{platform::RectAt(40, 30, 30, 20)}) << "scale " << scale;
     EXPECT_EQ(ShownPixel(50, 40, scale), platform::Rgb(0, 160, 80)) << "scale " << scale;

@@ -19,7 +19,7 @@
 #include "turn/turns.h"
 #include "ui/main_window.h"
 #include "ui/map_sel.h"
-#include "ui/move_horse_option.h"
+#include "ui/other_windows.h"
 #include "ui/ui_modes.h"
 #include "roster_check.h"
 #include "world_fixture.h"
@@ -75,12 +75,12 @@ class PersonnelTest : public turn_test::WorldTest {
     ActCount = 0;
     Busy = 0;
     GunDirty = 0;
-    SetOpUmaPaka(true);
+    CreateOtherWindows();  // the info window's options at their defaults: the horse gallops
     ASSERT_TRUE(RosterSound()) << "the scenario's own roster";
     platform::GetTranscript().Clear();
   }
   void TearDown() override {
-    SetOpUmaPaka(true);
+    DestroyOtherWindows();
     main_->timBtlWait.SetEnabled(false);
     main_.reset();
     WorldTest::TearDown();
@@ -291,7 +291,7 @@ TEST_F(PersonnelTest, TheSameUnitTwiceMovesNothing) {
 }
 
 TEST_F(PersonnelTest, WithoutTheHorseOptionTheMoveWaitsIdleWithAStillCursor) {
-  SetOpUmaPaka(false);
+  Form3->cbxOpUmaPaka.SetChecked(false);
   const int k = VassalSeat();
   ASSERT_GE(k, 0);
   Click(SeatPick(PlayerGun, k));
@@ -299,22 +299,6 @@ TEST_F(PersonnelTest, WithoutTheHorseOptionTheMoveWaitsIdleWithAStillCursor) {
   EXPECT_EQ(UiMode, UiIdle);
   EXPECT_FALSE(main_->timBtlWait.Enabled());
   EXPECT_EQ(platform::App().ScreenCursor(), 23);
-}
-
-TEST_F(PersonnelTest, AWaitingMoveCanBeCancelledWithoutMovingAnybody) {
-  const int k = VassalSeat();
-  ASSERT_GE(k, 0);
-  const Roster before = TakeRoster();
-  CancelSyouMove();  // nothing waits: nothing changes
-  EXPECT_EQ(UiMode, UiIdle);
-  Click(SeatPick(PlayerGun, k));
-  ASSERT_EQ(UiMode, UiMoveWait);
-  CancelSyouMove();
-  EXPECT_EQ(MapSelIdx, 0);
-  EXPECT_EQ(UiMode, UiIdle);
-  EXPECT_FALSE(main_->timBtlWait.Enabled());
-  EXPECT_EQ(platform::App().ScreenCursor(), platform::crDefault);
-  EXPECT_TRUE(TakeRoster() == before);
 }
 
 // The refusals, tested on the pick just made, first or second.

@@ -64,8 +64,8 @@ TEST_F(OptionsTest, TheWindowStartsWithTheDefaults) {
   EXPECT_FALSE(OpMsgCut());
   EXPECT_TRUE(OpBeep());
   EXPECT_TRUE(OpUmaPaka());
-  SetOpUmaPaka(false);
-  EXPECT_FALSE(Form3->cbxOpUmaPaka.Checked());
+  Form3->cbxOpUmaPaka.SetChecked(false);
+  EXPECT_FALSE(OpUmaPaka());
 }
 
 TEST_F(OptionsTest, WrittenOptionsAreReadBackByAFreshStore) {
