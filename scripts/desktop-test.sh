@@ -20,7 +20,7 @@
 # choose its scale, the others fix it with VANTREL_SCALE=2), --losses N display losses per window
 # manager (default 3), --wm NAME and --size WxH to run one of them only, --keep to keep the
 # scratch folders, --display-base N to use X displays :N to :N+9 (default 230), so that runs side
-# by side never meet.
+# by side never meet (the platform tests' own servers take numbers from :300 to :899).
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 game="$repo/build/normal/vantrel"
@@ -94,35 +94,51 @@ free_display() {
 
 # start_desktop WM WxH: an X server of that size with the window manager running on it.
 start_desktop() {
-  local wm=$1 size=$2 i
+  local wm=$1 size=$2 i attempt
   display=$(free_display) || { echo "desktop-test: no free display in :$display_base..:$((display_base + 9))" >&2; exit 2; }
   Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for i in $(seq 100); do
-    DISPLAY=$display xprop -root > /dev/null 2>&1 && break
-    sleep 0.05
-  done
-  # Each window manager reads its own configuration from the scratch home (its defaults).
-  HOME=$scratch DISPLAY=$display "$wm" > "$scratch/wm.log" 2>&1 &
-  wm_pid=$!
-  # A window manager that took over sets the supporting check and the work area on the root.
+  # A busy machine may take seconds to make the server's keyboard map before it answers.
   for i in $(seq 200); do
-    if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2> /dev/null |
-        grep -q '^_NET_WORKAREA(CARDINAL)'; then
-      if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
-        return 0
-      fi
-    fi
-    sleep 0.05
+    DISPLAY=$display xprop -root > /dev/null 2>&1 && break
+    sleep 0.1
   done
-  echo "desktop-test: $wm did not start on $display" >&2
+  # Each window manager reads its own configuration from the scratch home (its defaults). One that
+  # gives up at once (seen on a busy machine) is started again, up to three times.
+  for attempt in 1 2 3; do
+    HOME=$scratch DISPLAY=$display "$wm" > "$scratch/wm.log" 2>&1 &
+    wm_pid=$!
+    # A window manager that took over sets the supporting check and the work area on the root.
+    for i in $(seq 200); do
+      if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2> /dev/null |
+          grep -q '^_NET_WORKAREA(CARDINAL)'; then
+        if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
+          return 0
+        fi
+      fi
+      kill -0 "$wm_pid" 2> /dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$wm_pid" 2> /dev/null && break  # still there, but never took the screen
+    wait "$wm_pid" 2> /dev/null
+    wm_pid=""
+  done
+  echo "desktop-test: $wm did not start on $display: $(tail -n 3 "$scratch/wm.log" | tr '\n' ' ')" >&2
   return 1
 }
 
+# stop_pid PID: the process asked to end, and killed when it has not within five seconds (a window
+# manager busy with its server may not get to the request). An ended child stays a zombie until it
+# is waited for.
 stop_pid() {
-  local pid=$1
+  local pid=$1 i
   [ -n "$pid" ] || return 0
   kill "$pid" 2> /dev/null
+  for i in $(seq 50); do
+    case $(ps -o stat= -p "$pid" 2> /dev/null) in '' | Z*) break ;; esac
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2> /dev/null
   wait "$pid" 2> /dev/null
   return 0
 }
