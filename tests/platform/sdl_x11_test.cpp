@@ -293,23 +293,28 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
     ::Display* display = nullptr;
     Window xwindow = 0;
     ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
-    for (int tries = 0; tries < 500 && !other.Managed(xwindow); ++tries) {
+    for (int tries = 0; tries < 1500 && !other.Managed(xwindow); ++tries) {
       platform::App().ProcessMessages();
       ::usleep(10 * 1000);
     }
     ASSERT_TRUE(other.Managed(xwindow)) << "the window manager took the window in";
     platform::App().ProcessMessages();
-    // The game's messages wait while the window manager grants the request.
+    // The program's messages wait while the window manager grants the request; a sizeable window
+    // gets a size of the window manager's choosing with it (a fixed one may keep its own).
     other.AskStates(xwindow, c.states);
-    for (int tries = 0; tries < 500 && !other.HasAnyState(xwindow, c.states); ++tries) ::usleep(10 * 1000);
-    ASSERT_TRUE(other.HasAnyState(xwindow, c.states)) << "the window manager granted the request";
+    const auto granted = [&] {
+      return other.HasAnyState(xwindow, c.states) && (!c.sizeable || other.Size(xwindow) != platform::Point{120, 80});
+    };
+    for (int tries = 0; tries < 1500 && !granted(); ++tries) ::usleep(10 * 1000);
+    ASSERT_TRUE(granted()) << "the window manager granted the request";
     const auto settled = [&] {
       const platform::Point size = other.Size(xwindow);
       const bool form_has_it = size == platform::Point{form.ClientWidth(), form.ClientHeight()};
       if (!c.sizeable) return form_has_it && size == platform::Point{120, 80} && !other.HasAnyState(xwindow, c.states);
       return form_has_it && size.x == 120 && size.y >= 80 && size.y <= 160;
     };
-    for (int tries = 0; tries < 500 && !settled(); ++tries) {
+    // A busy machine may keep the window manager from the requests for seconds.
+    for (int tries = 0; tries < 1500 && !settled(); ++tries) {
       platform::App().ProcessMessages();
       ::usleep(10 * 1000);
     }
