@@ -211,6 +211,13 @@ game_windows() { x xdotool search --onlyvisible --pid "$game_pid" 2> /dev/null; 
 
 window_name() { x xdotool getwindowname "$1" 2> /dev/null; }
 
+# The names of the game's windows that show, for a failed check's line: where the game stood.
+showing() {
+  local w
+  printf 'showing:'
+  for w in $(game_windows); do printf ' [%s]' "$(window_name "$w")"; done
+}
+
 # wait_window PATTERN SECONDS: the id of a showing game window whose name matches PATTERN.
 wait_window() {
   local pattern=$1 seconds=$2 i w
@@ -621,7 +628,7 @@ play_battle() {
   click_at "$main" "$VIEW_MIDDLE_X" "$VIEW_MIDDLE_Y"
   local sortie
   sortie=$(wait_window '人物小窓' 10)
-  report $? "$session: 軍事, 出兵 and the target on the map ask for the sortie"
+  report $? "$session: 軍事, 出兵 and the target on the map ask for the sortie" "$(showing)"
   answer_dialogues 10 20
   press "$main" Return
   sleep 0.3
@@ -631,7 +638,7 @@ play_battle() {
   answer_dialogues 5 10
   click_at "$main" "$CMD3_X" "$CMD_Y"
   sortie=$(wait_window '人物小窓' 10)
-  report $? "$session: the troops by Return, the vanguard and 出陣 ask to march"
+  report $? "$session: the troops by Return, the vanguard and 出陣 ask to march" "$(showing)"
   # The battle: 侵攻, 戦闘, then 総退却; each order plays its scenes and dialogues.
   answer_dialogues 20 60
   local order
