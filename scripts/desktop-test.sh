@@ -327,8 +327,8 @@ wm_states() { x xprop -id "$1" _NET_WM_STATE 2> /dev/null | sed -n 's/^_NET_WM_S
 
 # request_size_state WINDOW STATES: asks the window manager, as another program would, to put the
 # window in STATES (wmctrl's names, such as fullscreen or maximized_vert,maximized_horz). Returns
-# once the window manager has changed the window's states or size, or after two seconds when it
-# has not; `taken` is left 1 when it did.
+# once the window manager has granted it (the window listed in one of the states, or at another
+# size), or after two seconds when it was not seen to; `taken` is left 1 when it was.
 request_size_state() {
   local window=$1 states=$2 spy before i
   eval "$(geometry "$window")"
@@ -336,13 +336,13 @@ request_size_state() {
   spy=$(mktemp "$scratch/spy.XXXXXX")
   x xprop -spy -id "$window" _NET_WM_STATE > "$spy" 2> /dev/null &
   local spy_pid=$!
-  sleep 0.2  # the spy prints the state it starts from
+  sleep 0.2  # the spy starts
   x wmctrl -i -r "$window" -b "add,$states" 2> /dev/null
   taken=0
   for i in $(seq 20); do
     sleep 0.1
     eval "$(geometry "$window")"
-    if [ "$(wc -l < "$spy")" -gt 1 ] || [ "${WIDTH}x$HEIGHT" != "$before" ]; then
+    if grep -Eq 'FULLSCREEN|MAXIMIZED' "$spy" || [ "${WIDTH}x$HEIGHT" != "$before" ]; then
       taken=1
       break
     fi
@@ -369,7 +369,7 @@ check_size_states_undone() {
       sleep 0.1
     done
     ! grep -Eq 'FULLSCREEN|MAXIMIZED' <<< "$state" && [ "${WIDTH}x$HEIGHT" = "$size" ]
-    report $? "$what: a $states request is undone ($([ "$taken" = 1 ] && echo taken by || echo refused by) $wm), $size" \
+    report $? "$what: a $states request is undone ($([ "$taken" = 1 ] && echo granted || echo not granted) by $wm), $size" \
       "state ${state:-none}, size ${WIDTH}x$HEIGHT"
   done
 }
@@ -385,7 +385,7 @@ check_info_size_states() {
     eval "$(geometry "$window")"
     (( WIDTH == 374 * scale && HEIGHT >= 232 * scale && HEIGHT <= 436 * scale && HEIGHT % scale == 0 ))
     ok=$?
-    report "$ok" "$what: after a $states request ($([ "$taken" = 1 ] && echo taken by || echo refused by) $wm) its size is within its limits" \
+    report "$ok" "$what: after a $states request ($([ "$taken" = 1 ] && echo granted || echo not granted) by $wm) its size is within its limits" \
       "state ${state:-none}, size ${WIDTH}x$HEIGHT"
     printf '      (the info window then: state %s, size %s)\n' "${state:-none}" "${WIDTH}x$HEIGHT"
     x wmctrl -i -r "$window" -b "remove,$states" 2> /dev/null
