@@ -4,10 +4,14 @@
 # own warlord, the beginner question, the dialogues, the info, warlord and sketch-map windows, the
 # help menu by keys, a sortie into a battle (the troops by keys), and the rest of the first year
 # turn by turn. On every window the game shows it checks with xprop what the window
-# manager reads: each one but the main window is transient for the main window; the fixed windows
-# offer no resize and no maximise; the info window's size hints are 374 wide and 232..436 high
-# times the scale, in height steps of the scale; the scale is the largest that fits. The game must
-# end with no X error and no signal. Then the X server is killed at random moments in the game's
+# manager reads: each one but the main window is transient for the main window; the fixed windows'
+# own hints offer no resize and no maximise, and the window manager offers neither; the info
+# window's size hints are 374 wide and 232..436 high times the scale, in height steps of the scale;
+# the scale is the largest that fits. A window manager may still offer fullscreen (openbox does, by
+# window type) and take a request for fullscreen or maximised from another program: on the main
+# window, on a person window and on the help window such a request (wmctrl) must be undone, the
+# window back to its size and out of the state; the info window stays within its limits. The game
+# must end with no X error and no signal. Then the X server is killed at random moments in the game's
 # first five seconds: each time the game must say "vantrel: the connection to the display was
 # lost; the game ends" and exit with status 1.
 #
@@ -15,7 +19,8 @@
 # Options: --runs N sessions per window manager and size (default 1; the first one lets the game
 # choose its scale, the others fix it with VANTREL_SCALE=2), --losses N display losses per window
 # manager (default 3), --wm NAME and --size WxH to run one of them only, --keep to keep the
-# scratch folders. Uses X displays :230 to :239.
+# scratch folders, --display-base N to use X displays :N to :N+9 (default 230), so that runs side
+# by side never meet (the platform tests' own servers take numbers from :300 to :899).
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 game="$repo/build/normal/vantrel"
@@ -25,6 +30,7 @@ losses=3
 wms=(openbox fluxbox)
 sizes=(1920x1080 2560x1440)
 keep=0
+display_base=230
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
@@ -32,12 +38,13 @@ while [ $# -gt 0 ]; do
     --wm) wms=("$2"); shift 2 ;;
     --size) sizes=("$2"); shift 2 ;;
     --keep) keep=1; shift ;;
+    --display-base) display_base=$2; shift 2 ;;
     *) echo "desktop-test: unknown option $1" >&2; exit 2 ;;
   esac
 done
 
 bash "$repo/scripts/setup.sh" || exit 2
-for tool in Xvfb openbox fluxbox xdotool xprop; do
+for tool in Xvfb openbox fluxbox xdotool xprop wmctrl; do
   if ! command -v "$tool" > /dev/null; then
     echo "desktop-test: $tool is missing (bash scripts/setup.sh installs it)" >&2
     exit 2
@@ -71,11 +78,11 @@ wm_pid=""
 game_pid=""
 scratch=""
 
-# The first free display number of :230..:239: no lock, or the lock of a server that is gone (a
-# killed server leaves its lock, which the next server takes over).
+# The first free display number of the ten from the base: no lock, or the lock of a server that is
+# gone (a killed server leaves its lock, which the next server takes over).
 free_display() {
   local n owner
-  for n in $(seq 230 239); do
+  for n in $(seq "$display_base" $((display_base + 9))); do
     owner=$(tr -d ' ' 2> /dev/null < "/tmp/.X$n-lock")
     if [ -z "$owner" ] || ! kill -0 "$owner" 2> /dev/null; then
       echo ":$n"
@@ -87,35 +94,51 @@ free_display() {
 
 # start_desktop WM WxH: an X server of that size with the window manager running on it.
 start_desktop() {
-  local wm=$1 size=$2 i
-  display=$(free_display) || { echo "desktop-test: no free display in :230..:239" >&2; exit 2; }
+  local wm=$1 size=$2 i attempt
+  display=$(free_display) || { echo "desktop-test: no free display in :$display_base..:$((display_base + 9))" >&2; exit 2; }
   Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for i in $(seq 100); do
-    DISPLAY=$display xprop -root > /dev/null 2>&1 && break
-    sleep 0.05
-  done
-  # Each window manager reads its own configuration from the scratch home (its defaults).
-  HOME=$scratch DISPLAY=$display "$wm" > "$scratch/wm.log" 2>&1 &
-  wm_pid=$!
-  # A window manager that took over sets the supporting check and the work area on the root.
+  # A busy machine may take seconds to make the server's keyboard map before it answers.
   for i in $(seq 200); do
-    if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2> /dev/null |
-        grep -q '^_NET_WORKAREA(CARDINAL)'; then
-      if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
-        return 0
-      fi
-    fi
-    sleep 0.05
+    DISPLAY=$display xprop -root > /dev/null 2>&1 && break
+    sleep 0.1
   done
-  echo "desktop-test: $wm did not start on $display" >&2
+  # Each window manager reads its own configuration from the scratch home (its defaults). One that
+  # gives up at once (seen on a busy machine) is started again, up to three times.
+  for attempt in 1 2 3; do
+    HOME=$scratch DISPLAY=$display "$wm" > "$scratch/wm.log" 2>&1 &
+    wm_pid=$!
+    # A window manager that took over sets the supporting check and the work area on the root.
+    for i in $(seq 200); do
+      if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2> /dev/null |
+          grep -q '^_NET_WORKAREA(CARDINAL)'; then
+        if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
+          return 0
+        fi
+      fi
+      kill -0 "$wm_pid" 2> /dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$wm_pid" 2> /dev/null && break  # still there, but never took the screen
+    wait "$wm_pid" 2> /dev/null
+    wm_pid=""
+  done
+  echo "desktop-test: $wm did not start on $display: $(tail -n 3 "$scratch/wm.log" | tr '\n' ' ')" >&2
   return 1
 }
 
+# stop_pid PID: the process asked to end, and killed when it has not within five seconds (a window
+# manager busy with its server may not get to the request). An ended child stays a zombie until it
+# is waited for.
 stop_pid() {
-  local pid=$1
+  local pid=$1 i
   [ -n "$pid" ] || return 0
   kill "$pid" 2> /dev/null
+  for i in $(seq 50); do
+    case $(ps -o stat= -p "$pid" 2> /dev/null) in '' | Z*) break ;; esac
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2> /dev/null
   wait "$pid" 2> /dev/null
   return 0
 }
@@ -187,6 +210,13 @@ x() { DISPLAY=$display "$@"; }
 game_windows() { x xdotool search --onlyvisible --pid "$game_pid" 2> /dev/null; }
 
 window_name() { x xdotool getwindowname "$1" 2> /dev/null; }
+
+# The names of the game's windows that show, for a failed check's line: where the game stood.
+showing() {
+  local w
+  printf 'showing:'
+  for w in $(game_windows); do printf ' [%s]' "$(window_name "$w")"; done
+}
 
 # wait_window PATTERN SECONDS: the id of a showing game window whose name matches PATTERN.
 wait_window() {
@@ -270,17 +300,97 @@ check_fixed_frame() {
     fi
   fi
   report "$ok" "$what: _MOTIF_WM_HINTS without resize and maximise" "${line:-none}"
-  # What the window manager makes of it, where it says.
+  # The size hints: the least and the largest size are one, the window's own.
+  local hints min max
+  hints=$(x xprop -id "$window" WM_NORMAL_HINTS 2> /dev/null)
+  min=$(sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<< "$hints")
+  max=$(sed -n 's/.*program specified maximum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p' <<< "$hints")
+  eval "$(geometry "$window")"
+  [ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" = "${WIDTH}x$HEIGHT" ]
+  report $? "$what: WM_NORMAL_HINTS minimum and maximum are its size" "min ${min:-none}, max ${max:-none}, size ${WIDTH}x$HEIGHT"
+  # What the window manager makes of it, where it says. Fullscreen is the window type's (openbox
+  # offers it to every normal window and dialogue whatever the hints say): check_size_states_undone
+  # sees that it does not hold.
   local actions
   actions=$(x xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2> /dev/null)
   if grep -q '=' <<< "$actions"; then
-    if grep -Eq '_NET_WM_ACTION_(RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT|FULLSCREEN)' <<< "$actions"; then
-      report 1 "$what: the window manager offers no resize, maximise or fullscreen" \
-        "$(grep -Eo '_NET_WM_ACTION_(RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT|FULLSCREEN)' <<< "$actions" | tr '\n' ' ')"
+    if grep -Eq '_NET_WM_ACTION_(RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT)' <<< "$actions"; then
+      report 1 "$what: the window manager offers no resize or maximise" \
+        "$(grep -Eo '_NET_WM_ACTION_(RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT)' <<< "$actions" | tr '\n' ' ')"
     else
-      report 0 "$what: the window manager offers no resize, maximise or fullscreen"
+      report 0 "$what: the window manager offers no resize or maximise"
     fi
   fi
+}
+
+wm_states() { x xprop -id "$1" _NET_WM_STATE 2> /dev/null | sed -n 's/^_NET_WM_STATE(ATOM) = //p'; }
+
+# request_size_state WINDOW STATES: asks the window manager, as another program would, to put the
+# window in STATES (wmctrl's names, such as fullscreen or maximized_vert,maximized_horz). Returns
+# once the window manager has granted it (the window listed in one of the states, or at another
+# size), or after two seconds when it was not seen to; `taken` is left 1 when it was.
+request_size_state() {
+  local window=$1 states=$2 spy before i
+  eval "$(geometry "$window")"
+  before="${WIDTH}x$HEIGHT"
+  spy=$(mktemp "$scratch/spy.XXXXXX")
+  x xprop -spy -id "$window" _NET_WM_STATE > "$spy" 2> /dev/null &
+  local spy_pid=$!
+  sleep 0.2  # the spy starts
+  x wmctrl -i -r "$window" -b "add,$states" 2> /dev/null
+  taken=0
+  for i in $(seq 20); do
+    sleep 0.1
+    eval "$(geometry "$window")"
+    if grep -Eq 'FULLSCREEN|MAXIMIZED' "$spy" || [ "${WIDTH}x$HEIGHT" != "$before" ]; then
+      taken=1
+      break
+    fi
+  done
+  kill "$spy_pid" 2> /dev/null
+  wait "$spy_pid" 2> /dev/null
+  rm -f "$spy"
+}
+
+# check_size_states_undone WINDOW WHAT: a fixed window asked into fullscreen, then into maximised,
+# is taken out again within a few seconds, at its own size.
+check_size_states_undone() {
+  local window=$1 what=$2 states size state i
+  eval "$(geometry "$window")"
+  size="${WIDTH}x$HEIGHT"
+  for states in fullscreen maximized_vert,maximized_horz; do
+    request_size_state "$window" "$states"
+    for i in $(seq 50); do
+      state=$(wm_states "$window")
+      eval "$(geometry "$window")"
+      if ! grep -Eq 'FULLSCREEN|MAXIMIZED' <<< "$state" && [ "${WIDTH}x$HEIGHT" = "$size" ]; then
+        break
+      fi
+      sleep 0.1
+    done
+    ! grep -Eq 'FULLSCREEN|MAXIMIZED' <<< "$state" && [ "${WIDTH}x$HEIGHT" = "$size" ]
+    report $? "$what: a $states request is undone ($([ "$taken" = 1 ] && echo granted || echo not granted) by $wm), $size" \
+      "state ${state:-none}, size ${WIDTH}x$HEIGHT"
+  done
+}
+
+# check_info_size_states INFO WHAT: the info window asked into fullscreen or maximised keeps a size
+# its layout takes: within its limits and in steps of the scale.
+check_info_size_states() {
+  local window=$1 what=$2 states state ok
+  for states in fullscreen maximized_vert,maximized_horz; do
+    request_size_state "$window" "$states"
+    sleep 0.5  # the size the game puts back, if it does
+    state=$(wm_states "$window")
+    eval "$(geometry "$window")"
+    (( WIDTH == 374 * scale && HEIGHT >= 232 * scale && HEIGHT <= 436 * scale && HEIGHT % scale == 0 ))
+    ok=$?
+    report "$ok" "$what: after a $states request ($([ "$taken" = 1 ] && echo granted || echo not granted) by $wm) its size is within its limits" \
+      "state ${state:-none}, size ${WIDTH}x$HEIGHT"
+    printf '      (the info window then: state %s, size %s)\n' "${state:-none}" "${WIDTH}x$HEIGHT"
+    x wmctrl -i -r "$window" -b "remove,$states" 2> /dev/null
+    sleep 0.3
+  done
 }
 
 check_info_hints() {
@@ -434,12 +544,19 @@ play_title() {
   local question
   question=$(wait_window '人物小窓' 10)
   report $? "$session: the own warlord by mouse and key, the beginner question shows"
+  # A modal person window asked into fullscreen and maximised while it waits for its answer.
+  if [ -n "$question" ]; then
+    check_window "$question"
+    check_size_states_undone "$question" "$session: the beginner question"
+  fi
   # The beginner question, the greeting and the first year's dialogues, up to the prompt.
   answer_dialogues 30 120
   report $? "$session: the dialogues up to the first prompt answered ($dialogues)"
 }
 
 play_windows() {
+  # The main window during play asked into fullscreen and maximised.
+  check_size_states_undone "$main" "$session: the main window"
   # 情報: the modal info window; Escape closes it.
   local info
   open_by_button "$CMD1_X" "$TOGGLE_Y" '情報小窓'
@@ -447,6 +564,7 @@ play_windows() {
   info=$opened
   if [ -n "$info" ]; then
     check_window "$info"
+    check_info_size_states "$info" "$session: the info window"
     press "$info" Escape
     wait_gone "$info" 5
     report $? "$session: Escape closes the info window"
@@ -488,6 +606,7 @@ play_windows() {
   report $? "$session: the help menu by keys opens the help"
   if [ -n "$help" ]; then
     check_window "$help"
+    check_size_states_undone "$help" "$session: the help window"
     press "$help" Escape
     wait_gone "$help" 5
     report $? "$session: Escape closes the help"
@@ -509,7 +628,7 @@ play_battle() {
   click_at "$main" "$VIEW_MIDDLE_X" "$VIEW_MIDDLE_Y"
   local sortie
   sortie=$(wait_window '人物小窓' 10)
-  report $? "$session: 軍事, 出兵 and the target on the map ask for the sortie"
+  report $? "$session: 軍事, 出兵 and the target on the map ask for the sortie" "$(showing)"
   answer_dialogues 10 20
   press "$main" Return
   sleep 0.3
@@ -519,7 +638,7 @@ play_battle() {
   answer_dialogues 5 10
   click_at "$main" "$CMD3_X" "$CMD_Y"
   sortie=$(wait_window '人物小窓' 10)
-  report $? "$session: the troops by Return, the vanguard and 出陣 ask to march"
+  report $? "$session: the troops by Return, the vanguard and 出陣 ask to march" "$(showing)"
   # The battle: 侵攻, 戦闘, then 総退却; each order plays its scenes and dialogues.
   answer_dialogues 20 60
   local order

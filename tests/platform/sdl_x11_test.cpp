@@ -1,14 +1,19 @@
 // The SDL backend on a real X server of the test's own (skipped where Xvfb is not installed): a
 // request the server refuses is told and the program goes on, a window raised before the window
-// manager has put it on screen gets the focus once it is there, and the frames go out through the
-// X server's shared-memory image unless the player asks for SDL's texture framebuffer.
+// manager has put it on screen gets the focus once it is there, a window that another program has
+// the window manager make fullscreen or maximised keeps the size its form allows, and the frames go
+// out through the X server's shared-memory image unless the player asks for SDL's texture
+// framebuffer.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "headless_fixture.h"
 #include "platform/application.h"
@@ -18,6 +23,7 @@
 #include "scratch_folder.h"
 // Xlib's names (None, Window, Success...) are macros and types: after the game's headers.
 #include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include "x_server.h"
@@ -172,6 +178,161 @@ TEST_F(SdlX11Test, AWindowRaisedBeforeItsFrameIsOnScreenGetsTheFocusOnceItIs) {
   EXPECT_EQ(focus, xwindow) << "the dialogue has the focus";
   dialog.Hide();
 }
+
+// Another program on the same display (a pager, wmctrl, a window manager's key): it asks the
+// window manager to put a window in states and reads what the window manager did.
+class OtherClient {
+ public:
+  explicit OtherClient(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+  ~OtherClient() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  OtherClient(const OtherClient&) = delete;
+  OtherClient& operator=(const OtherClient&) = delete;
+
+  bool Connected() const { return display_ != nullptr; }
+
+  // The request a program sends the window manager to add `states` to a mapped window.
+  void AskStates(Window window, const std::vector<std::string>& states) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = Intern("_NET_WM_STATE");
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = 1;  // add
+    for (std::size_t i = 0; i < states.size() && i < 2; ++i) {
+      request.xclient.data.l[i + 1] = static_cast<long>(Intern(states[i].c_str()));
+    }
+    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XFlush(display_);
+  }
+
+  // Whether the window manager lists any of `states` on `window`.
+  bool HasAnyState(Window window, const std::vector<std::string>& states) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display_, window, Intern("_NET_WM_STATE"), 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, &value) == Success &&
+        value != nullptr) {
+      const auto* listed = reinterpret_cast<const Atom*>(value);
+      for (const std::string& state : states) {
+        found = found || std::find(listed, listed + count, Intern(state.c_str())) != listed + count;
+      }
+    }
+    if (value != nullptr) XFree(value);
+    return found;
+  }
+
+  // Whether the window manager has taken `window` in: it sets the window's ICCCM state.
+  bool Managed(Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    const bool set = XGetWindowProperty(display_, window, Intern("WM_STATE"), 0, 2, False, AnyPropertyType, &type,
+                                        &format, &count, &after, &value) == Success && count > 0;
+    if (value != nullptr) XFree(value);
+    return set;
+  }
+
+  platform::Point Size(Window window) {
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth);
+    return platform::Point{static_cast<int>(width), static_cast<int>(height)};
+  }
+
+ private:
+  Atom Intern(const char* name) { return XInternAtom(display_, name, False); }
+
+  ::Display* display_;
+};
+
+const std::vector<std::string> kFullscreen{"_NET_WM_STATE_FULLSCREEN"};
+const std::vector<std::string> kMaximised{"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"};
+
+struct SizeStateCase {
+  bool sizeable;                    // the form has size limits (120 wide, 80..160 high)
+  std::vector<std::string> states;  // asked for by another program
+};
+
+struct WindowManagerCase {
+  const char* program;
+  // The requests this window manager grants a window of that kind, which are the ones to undo.
+  std::vector<SizeStateCase> granted;
+  friend void PrintTo(const WindowManagerCase& c, std::ostream* out) { *out << c.program; }
+};
+
+class SdlX11WindowManagerTest : public SdlX11Test, public testing::WithParamInterface<WindowManagerCase> {};
+
+// openbox makes any normal window fullscreen whatever its hints say and maximises a sizeable one;
+// fluxbox maximises and makes fullscreen windows of both kinds, beyond their size limits. A window
+// of fixed size leaves the state and gets its size back; a sizeable one ends within its limits,
+// the form at the window's size.
+TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeItsFormTakes) {
+  OPEN_OR_SKIP(GetParam().program);
+  OtherClient other(x_.Display());
+  ASSERT_TRUE(other.Connected());
+  for (const SizeStateCase& c : GetParam().granted) {
+    SCOPED_TRACE(std::string(c.sizeable ? "sizeable " : "fixed ") + c.states.front());
+    platform::Form form("frmAsked");
+    form.SetClientSize(120, 80);
+    if (c.sizeable) form.SetSizeLimits(platform::Point{120, 80}, platform::Point{120, 160});
+    form.Show();
+    ::Display* display = nullptr;
+    Window xwindow = 0;
+    ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+    for (int tries = 0; tries < 1500 && !other.Managed(xwindow); ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(10 * 1000);
+    }
+    ASSERT_TRUE(other.Managed(xwindow)) << "the window manager took the window in";
+    platform::App().ProcessMessages();
+    // The program's messages wait while the window manager grants the request; a sizeable window
+    // gets a size of the window manager's choosing with it (a fixed one may keep its own).
+    other.AskStates(xwindow, c.states);
+    const auto granted = [&] {
+      return other.HasAnyState(xwindow, c.states) && (!c.sizeable || other.Size(xwindow) != platform::Point{120, 80});
+    };
+    for (int tries = 0; tries < 1500 && !granted(); ++tries) ::usleep(10 * 1000);
+    ASSERT_TRUE(granted()) << "the window manager granted the request";
+    const auto settled = [&] {
+      const platform::Point size = other.Size(xwindow);
+      const bool form_has_it = size == platform::Point{form.ClientWidth(), form.ClientHeight()};
+      if (!c.sizeable) return form_has_it && size == platform::Point{120, 80} && !other.HasAnyState(xwindow, c.states);
+      return form_has_it && size.x == 120 && size.y >= 80 && size.y <= 160;
+    };
+    // A busy machine may keep the window manager from the requests for seconds.
+    for (int tries = 0; tries < 1500 && !settled(); ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(10 * 1000);
+    }
+    const platform::Point size = other.Size(xwindow);
+    EXPECT_TRUE(settled()) << "window " << size.x << "x" << size.y << ", form " << form.ClientWidth() << "x"
+                           << form.ClientHeight() << (other.HasAnyState(xwindow, c.states) ? ", still in the state" : "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SdlX11WindowManagerTest,
+    testing::Values(WindowManagerCase{"/usr/bin/openbox", {{false, kFullscreen}, {true, kFullscreen}, {true, kMaximised}}},
+                    WindowManagerCase{"/usr/bin/fluxbox",
+                                      {{false, kFullscreen}, {false, kMaximised}, {true, kFullscreen}, {true, kMaximised}}}),
+    [](const testing::TestParamInfo<WindowManagerCase>& wm) {
+      const std::string program = wm.param.program;
+      return program.substr(program.rfind('/') + 1);
+    });
 
 TEST_F(SdlX11Test, FramesGoThroughTheSharedImageUnlessThePlayerAsksForSdlsTexture) {
   const struct {

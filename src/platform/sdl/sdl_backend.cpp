@@ -206,6 +206,7 @@ class SdlBackend final : public Backend {
   void TellWindowManager(Form& form, Window& w, bool sdl_rewrote);
   void KeepOnArea(Window& w);
   Form* FormOfWindow(Uint32 id);
+  void WmStatesChanged(unsigned long x_window);
   void Focus(SDL_Window* window);
   void Handle(const SDL_Event& event);
   Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
@@ -333,6 +334,8 @@ void SdlBackend::FormChanged(Form& form) {
   const int wanted_width = std::max(form.Width(), 1) * scale_;
   const int wanted_height = std::max(form.Height(), 1) * scale_;
   if (width != wanted_width || height != wanted_height) {
+    // A window manager that holds the window fullscreen or maximised refuses it any other size.
+    if (w.shown) LeaveWmSizeStates(w.window);
     SDL_SetWindowSize(w.window, wanted_width, wanted_height);
   }
   const Point min = form.MinClientSize();
@@ -504,6 +507,15 @@ Form* SdlBackend::FormOfWindow(Uint32 id) {
   return nullptr;
 }
 
+void SdlBackend::WmStatesChanged(unsigned long x_window) {
+  // A window of fixed size stays out of fullscreen and maximised: a window manager may put it there
+  // and keep its size, its frame gone or its place changed. A sizeable window may take what its
+  // limits allow; a size beyond them is put back, and the state with it, as the size changes.
+  for (auto& [form, w] : windows_) {
+    if (w.shown && !form->UserSizeable() && x_window == X11WindowOf(w.window)) LeaveWmSizeStates(w.window);
+  }
+}
+
 ShiftState ShiftFromSdl() {
   const SDL_Keymod mod = SDL_GetModState();
   const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
@@ -559,6 +571,9 @@ void SdlBackend::Handle(const SDL_Event& event) {
       }
       return;
     }
+    case SDL_SYSWMEVENT:
+      if (const unsigned long x_window = WmStatesChangedOn(*event.syswm.msg); x_window != 0) WmStatesChanged(x_window);
+      return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       Form* form = FormOfWindow(event.button.windowID);
@@ -691,6 +706,8 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
     // where the image sends only the parts that changed. The player's own
     // SDL_FRAMEBUFFER_ACCELERATION wins.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window manager's changes of a window's state come only as X events.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
   if (scale <= 0) scale = ScaleFromText(std::getenv("VANTREL_SCALE"));
   if (scale <= 0) scale = ScaleToFit(kGameClient, placed, kFrameEstimate, UsableArea());

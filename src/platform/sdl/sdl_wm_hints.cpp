@@ -2,9 +2,12 @@
 
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace platform {
 
@@ -62,6 +65,46 @@ void SetSizeSteps(Display* display, Window window, int step) {
   XFree(size);
 }
 
+// The window-manager states that give a window a size of the window manager's choosing.
+constexpr const char* kSizeStates[] = {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
+                                       "_NET_WM_STATE_MAXIMIZED_HORZ"};
+
+// The states the window manager has put `window` in, as it lists them on the window.
+std::vector<Atom> WmStates(Display* display, Window window) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* value = nullptr;
+  std::vector<Atom> states;
+  const Atom property = XInternAtom(display, "_NET_WM_STATE", False);
+  if (XGetWindowProperty(display, window, property, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &value) ==
+          Success &&
+      value != nullptr && format == 32) {
+    // Items of format 32 come as longs, as atoms are.
+    const std::span<const Atom> items(reinterpret_cast<const Atom*>(value), count);
+    states.assign(items.begin(), items.end());
+  }
+  if (value != nullptr) XFree(value);
+  return states;
+}
+
+// Asks the window manager to take `window` out of `state`: the request a program makes of the
+// window manager for a window that is mapped.
+void RemoveWmState(Display* display, Window window, Atom state) {
+  constexpr long kRemove = 0;
+  constexpr long kFromAnApplication = 1;
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = window;
+  request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = kRemove;
+  request.xclient.data.l[1] = static_cast<long>(state);
+  request.xclient.data.l[3] = kFromAnApplication;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+}
+
 }  // namespace
 
 unsigned long X11WindowOf(SDL_Window* window) {
@@ -79,6 +122,29 @@ void SetSdlWmHints(SDL_Window* window, const WmHints& hints) {
   SetMotifHints(display, own, hints);
   SetSizeSteps(display, own, std::max(hints.size_step, 1));
   XFlush(display);
+}
+
+void LeaveWmSizeStates(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!X11Info(window, info)) return;
+  Display* display = info.info.x11.display;
+  const Window own = info.info.x11.window;
+  const std::vector<Atom> states = WmStates(display, own);
+  bool held = false;
+  for (const char* name : kSizeStates) {
+    const Atom state = XInternAtom(display, name, False);
+    if (std::find(states.begin(), states.end(), state) == states.end()) continue;
+    RemoveWmState(display, own, state);
+    held = true;
+  }
+  if (held) XFlush(display);
+}
+
+unsigned long WmStatesChangedOn(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return 0;
+  const XEvent& event = message.msg.x11.event;
+  if (event.type != PropertyNotify) return 0;
+  return event.xproperty.atom == XInternAtom(event.xproperty.display, "_NET_WM_STATE", False) ? event.xproperty.window : 0;
 }
 
 }  // namespace platform

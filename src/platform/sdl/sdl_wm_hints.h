@@ -9,6 +9,11 @@
 // switched on or off, and some of its framebuffers make the X window anew: these hints are written
 // again after each of those, and before the window is first mapped, where the window manager reads
 // them.
+//
+// A window manager may still put a window in a state that gives it a size of the window manager's
+// choosing, fullscreen or maximised, at a key of its own or at another program's request, and
+// while it holds the window there it refuses any other size: a window whose size the program keeps
+// is taken out of those states again.
 #include <SDL2/SDL.h>
 
 namespace platform {
@@ -27,5 +32,13 @@ unsigned long X11WindowOf(SDL_Window* window);
 
 // Writes `hints` to the X window behind `window`; nothing on another video driver.
 void SetSdlWmHints(SDL_Window* window, const WmHints& hints);
+
+// Asks the window manager to take `window` out of fullscreen and maximised where it holds it in
+// either (it does so a moment later); nothing on another video driver.
+void LeaveWmSizeStates(SDL_Window* window);
+
+// The X window whose window-manager states (fullscreen, maximised and the like) `message` says
+// have changed; 0 for any other message.
+unsigned long WmStatesChangedOn(const SDL_SysWMmsg& message);
 
 }  // namespace platform
