@@ -175,7 +175,7 @@ void Application::Beep() {
 
 void Application::SetCursorShape(int id, CursorShape shape) {
   cursors_[id] = std::move(shape);
-  if (id == current_cursor_) GetBackend().SetCursor(FindCursorShape(id));
+  if (id == screen_cursor_) GetBackend().SetCursor(FindCursorShape(id));
 }
 
 const CursorShape* Application::FindCursorShape(int id) const {
@@ -184,17 +184,8 @@ const CursorShape* Application::FindCursorShape(int id) const {
 }
 
 void Application::SetScreenCursor(int id) {
+  if (id == screen_cursor_) return;
   screen_cursor_ = id;
-  UpdateCursor(hovered_);
-}
-
-void Application::RefreshCursor() { UpdateCursor(hovered_); }
-
-void Application::UpdateCursor(Control* hovered) {
-  int id = screen_cursor_;
-  for (Control* c = hovered; id == crDefault && c != nullptr; c = c->Parent()) id = c->CursorId();
-  if (id == current_cursor_) return;
-  current_cursor_ = id;
   GetBackend().SetCursor(FindCursorShape(id));
 }
 
@@ -236,9 +227,7 @@ void Application::DeliverMouseUp(Form& form, MouseButton button, ShiftState shif
 void Application::DeliverMouseMove(Form& form, ShiftState shift, Point p) {
   if (captured_ == nullptr) Hints().PointerMoved(form, p);  // no hints while a button is held
   if (!AcceptsInput(form)) return;
-  hovered_ = form.ControlAt(p);
-  UpdateCursor(hovered_);
-  Control* target = captured_ != nullptr && captured_->OwnerForm() == &form ? captured_ : hovered_;
+  Control* target = captured_ != nullptr && captured_->OwnerForm() == &form ? captured_ : form.ControlAt(p);
   if (target == nullptr) return;
   const Point local = target->FormToClient(p);
   target->MouseMove(shift, local.x, local.y);
@@ -356,7 +345,6 @@ void Application::FormChanged(Form& form) {
 
 void Application::ForgetControl(const Control* control) {
   if (hints_) hints_->Forget(control);
-  if (hovered_ == control) hovered_ = nullptr;
   if (captured_ == control) captured_ = nullptr;
   if (click_target_ == control) click_target_ = nullptr;
   if (watched_ == control) watched_ = nullptr;

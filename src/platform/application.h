@@ -88,14 +88,12 @@ class Application {
   // The hints of controls: the one showing, and the pause before it goes.
   HintWindow& Hints();
 
-  // Cursors: slot ids chosen by the program, crDefault the arrow. The screen cursor, when not
-  // crDefault, wins over the cursors of controls.
+  // Cursors: slot ids chosen by the program, crDefault the arrow; the screen cursor shows over every
+  // window.
   void SetCursorShape(int id, CursorShape shape);
   const CursorShape* FindCursorShape(int id) const;
   void SetScreenCursor(int id);
   int ScreenCursor() const { return screen_cursor_; }
-  int CurrentCursor() const { return current_cursor_; }  // the one in effect
-  void RefreshCursor();  // after a control's cursor changed
 
   // The standard message box, captioned with the application title; returns mrOk, mrCancel, mrYes
   // or mrNo. Its text goes into the transcript with the answer.
@@ -142,7 +140,6 @@ class Application {
   void CheckTerminated() const;
   void Press(Control& target, MouseButton button, ShiftState shift, Point local, bool double_click);
   void Release(Control& target, MouseButton button, ShiftState shift, Point local);
-  void UpdateCursor(Control* hovered);
   void CancelHint();
   // Input for a form that a modal form locks brings the modal form to the front instead.
   void RaiseLockingForm(const Form& locked);
@@ -160,8 +157,6 @@ class Application {
   std::vector<Timer*> timers_;
   std::map<int, CursorShape> cursors_;
   int screen_cursor_ = crDefault;
-  int current_cursor_ = crDefault;
-  Control* hovered_ = nullptr;
   Control* captured_ = nullptr;
   MouseButton captured_button_ = MouseButton::Left;
   Control* click_target_ = nullptr;  // pressed with the left button: a release on it clicks

@@ -37,7 +37,6 @@ struct Font {
   friend bool operator==(const Font&, const Font&) = default;
 };
 
-enum class FloodStyle { Surface, Border };  // fill the area of one colour, or up to a border colour
 enum class RasterOp { SrcCopy, SrcAnd, SrcPaint };
 
 class Canvas {
@@ -66,9 +65,6 @@ class Canvas {
   void RoundRect(int left, int top, int right, int bottom, int corner_width, int corner_height);
   void Ellipse(int left, int top, int right, int bottom);
   void FillRect(const Rect& r);  // with the brush only; nothing for a clear brush or an inverted rectangle
-  // Fills with the brush, from (x, y): Surface, the 4-connected area of `color`; Border, the
-  // 4-connected area up to `color`. Nothing when (x, y) is outside or not in such an area.
-  void FloodFill(int x, int y, Color color, FloodStyle style);
 
   // Text out at (x, y), the top left of the text cell. A clear brush leaves the background; a solid
   // brush paints the text's cell first. The pen moves to the end of the text.

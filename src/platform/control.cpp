@@ -115,11 +115,6 @@ bool Control::Reachable() const {
   return true;
 }
 
-void Control::SetCursor(int cursor) {
-  cursor_ = cursor;
-  App().RefreshCursor();
-}
-
 void Control::BringToFront() {
   if (parent_ == nullptr) return;
   auto& siblings = parent_->children_;

@@ -78,9 +78,6 @@ class Control {
   int Tag = 0;  // free for the program's own use
   std::string Hint;  // CP932; shown beside the pointer when it rests on the control ("" for none)
 
-  int CursorId() const { return cursor_; }
-  void SetCursor(int cursor);  // crDefault leaves the choice to the parent
-
   void BringToFront();
 
   // The deepest showing control at `p` (in this control's coordinates), this control itself when no
@@ -193,7 +190,6 @@ class Control {
   int height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
-  int cursor_ = crDefault;
   Bitmap surface_;  // what the control is painted on, kept from frame to frame
   Rect paint_clip_{};
 };

@@ -23,8 +23,6 @@ void Edit::SetText(std::string text) {
   Invalidate();
 }
 
-void Edit::SetMaxLength(int bytes) { max_length_ = std::max(bytes, 0); }
-
 std::size_t Edit::PreviousStart(std::size_t position) const {
   std::size_t start = 0;
   for (std::size_t p = 0; p < position; p += cp932::CharLength(text_, p)) start = p;
@@ -35,28 +33,16 @@ std::size_t Edit::NextStart(std::size_t position) const {
   return std::min(position + cp932::CharLength(text_, position), text_.size());
 }
 
-bool Edit::Accepts(std::string_view, std::size_t) const { return true; }
-
 void Edit::Changed() {
   Invalidate();
   if (OnChange) OnChange(*this);
 }
 
-bool Edit::InsertText(std::string_view text) {
-  bool inserted = false;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = cp932::CharLength(text, pos);
-    const std::string_view character = text.substr(pos, length);
-    pos += length;
-    if (static_cast<std::uint8_t>(character[0]) < 0x20 || character[0] == 0x7F) continue;  // no controls
-    if (max_length_ > 0 && text_.size() + length > static_cast<std::size_t>(max_length_)) break;
-    if (!Accepts(character, caret_)) break;
-    text_.insert(caret_, character);
-    caret_ += length;
-    inserted = true;
-  }
-  if (inserted) Changed();
-  return inserted;
+void Edit::InsertCharacter(std::string_view character) {
+  if (static_cast<std::uint8_t>(character[0]) < 0x20 || character[0] == 0x7F) return;  // no controls
+  text_.insert(caret_, character);
+  caret_ += character.size();
+  Changed();
 }
 
 void Edit::MouseDown(MouseButton button, ShiftState shift, int x, int y) {
@@ -114,7 +100,7 @@ void Edit::KeyPress(char& key) {
     const char pair[2] = {pending_lead_, byte};
     pending_lead_ = 0;
     if (cp932::IsTrailByte(static_cast<std::uint8_t>(byte))) {
-      InsertText(std::string_view(pair, 2));
+      InsertCharacter(std::string_view(pair, 2));
       return;
     }
   }
@@ -122,7 +108,7 @@ void Edit::KeyPress(char& key) {
     pending_lead_ = byte;
     return;
   }
-  InsertText(std::string_view(&byte, 1));
+  InsertCharacter(std::string_view(&byte, 1));
 }
 
 void Edit::Paint(Canvas& canvas) {

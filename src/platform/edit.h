@@ -1,8 +1,8 @@
 #pragma once
 // A one-line edit field of CP932 text with a caret. Typed text goes in at the caret character by
-// character while it fits the maximum length in bytes; a double-byte character that would pass the
-// limit is refused whole, never split. Typed characters arrive as bytes: a lead byte waits for its
-// trail byte. OnChange runs when the user changes the text; setting it from code fires nothing.
+// character; typed characters arrive as bytes: a lead byte waits for its trail byte, so that a
+// double-byte character is never split. OnChange runs when the user changes the text; setting it
+// from code fires nothing.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -17,15 +17,9 @@ class Edit : public Control {
   Edit(Control* parent, std::string name);
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string text);  // taken whole, whatever the maximum length; the caret goes to the end
-  int MaxLength() const { return max_length_; }
-  void SetMaxLength(int bytes);    // 0: no limit; it bounds what the user types
+  void SetText(std::string text);  // the caret goes to the end
   std::size_t CaretPosition() const { return caret_; }  // a byte offset between characters
   const Font& TextFont() const { return font_; }
-
-  // Text as the user types it (CP932): inserted at the caret, whole characters only, while they fit
-  // and are accepted. Returns whether anything went in.
-  bool InsertText(std::string_view text);
 
   NotifyEvent OnChange;
 
@@ -36,11 +30,8 @@ class Edit : public Control {
   void Paint(Canvas& canvas) override;
   bool Opaque() const override { return true; }
 
- protected:
-  // Whether `character` may go in at byte `at` of the present text.
-  virtual bool Accepts(std::string_view character, std::size_t at) const;
-
  private:
+  void InsertCharacter(std::string_view character);  // a typed character (CP932) at the caret
   std::size_t PreviousStart(std::size_t position) const;  // the start of the character before
   std::size_t NextStart(std::size_t position) const;      // the start of the character after
   void Changed();
@@ -48,7 +39,6 @@ class Edit : public Control {
   std::string text_;
   std::size_t caret_ = 0;
   std::size_t scroll_ = 0;  // the first character shown
-  int max_length_ = 0;
   char pending_lead_ = 0;   // a typed lead byte waiting for its trail byte
   Font font_;
 };

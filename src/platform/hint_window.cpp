@@ -161,7 +161,7 @@ void HintWindow::Show() {
 
 Point HintWindow::BoxPosition(Point size) const {
   // Below the cursor's picture, moved left and up as far as needed to stay within the form.
-  const CursorShape* cursor = App().FindCursorShape(App().CurrentCursor());
+  const CursorShape* cursor = App().FindCursorShape(App().ScreenCursor());
   const int below = cursor != nullptr && !cursor->image.Empty() ? cursor->image.Height() - cursor->hotspot.y
                                                                  : kArrowHeight;
   const int left = std::max(std::min(pointer_.x, form_->Width() - size.x), 0);

@@ -1,7 +1,6 @@
 #pragma once
 // An image control: a picture of its own with a canvas to draw on, shown at the control's top-left
-// corner (the part beyond the control is cut off) or stretched over the control; a transparent
-// picture leaves out the pixels of its bottom-left pixel's colour.
+// corner (the part beyond the control is cut off).
 #include <string>
 
 #include "platform/bitmap.h"
@@ -21,33 +20,21 @@ class Image : public Control {
   // Changes each time the picture may have been changed through this control (a number never
   // given out before, for any image), so that a drawing made from it can be kept and reused.
   unsigned long long PictureStamp() const { return stamp_; }
-  void SetPicture(const Bitmap& picture);  // copies; an auto-sized image takes the picture's size
+  void SetPicture(const Bitmap& picture);  // copies
   void SetPicture(Bitmap&& picture);       // takes the pixels over without copying them
   // The canvas on the picture; an image without a picture first gets a white one of its own size.
   Canvas& PictureCanvas();
   // The canvas for reading its state (pen, brush, font): marks nothing changed.
   const Canvas& PictureCanvas() const { return canvas_; }
 
-  bool Stretch() const { return stretch_; }
-  void SetStretch(bool stretch);
-  bool Transparent() const { return transparent_; }
-  void SetTransparent(bool transparent);
-  bool AutoSize() const { return auto_size_; }
-  void SetAutoSize(bool auto_size);  // the control takes the picture's size now and at each SetPicture
-
   void Paint(Canvas& canvas) override;
   bool Opaque() const override;
 
  private:
-  Rect PictureRect() const;  // where the picture lies in the control
-  void ApplyAutoSize();
   void PictureChanged();  // a new stamp, and a repaint of the control
 
   Bitmap picture_;
   Canvas canvas_{picture_};
-  bool stretch_ = false;
-  bool transparent_ = false;
-  bool auto_size_ = false;
   unsigned long long stamp_ = 0;
 };
 

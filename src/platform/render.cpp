@@ -18,14 +18,10 @@ void CopyArea(const Bitmap& from, const Rect& area, Bitmap& to, Point shift) {
   }
 }
 
-// An image that shows nothing but its picture, unscaled at its top-left corner and covering it,
-// with nothing on it; nullptr for any other control.
+// An image whose picture covers it, with nothing on it; nullptr for any other control.
 const Image* PlainPicture(const Control& control) {
   const auto* image = dynamic_cast<const Image*>(&control);
-  if (image == nullptr || image->Stretch() || image->Transparent() || !image->Opaque() ||
-      !image->Children().empty()) {
-    return nullptr;
-  }
+  if (image == nullptr || !image->Opaque() || !image->Children().empty()) return nullptr;
   return image;
 }
 

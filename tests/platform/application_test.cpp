@@ -138,32 +138,26 @@ TEST_F(ApplicationTest, PausesCostNoRealTimeAndBeepsAreCounted) {
   EXPECT_EQ(App().BeepCount(), beeps + 2);
 }
 
-TEST_F(ApplicationTest, TheScreenCursorWinsOverTheCursorOfTheControlUnderTheMouse) {
+TEST_F(ApplicationTest, TheScreenCursorShowsItsSlotsShape) {
   main_.Show();
-  platform::Control map(&main_, "imgMMap");
-  map.SetBounds(0, 0, 100, 100);
-  platform::Control marker(&map, "imgGun_1");
-  marker.SetBounds(10, 10, 10, 10);
   platform::CursorShape pick;
   pick.image = platform::Bitmap(32, 32, platform::clBlack);
   pick.hotspot = {3, 4};
   App().SetCursorShape(21, pick);
-  App().SetCursorShape(23, pick);
-  map.SetCursor(23);
-
-  App().DeliverMouseMove(main_, 0, {15, 15});  // over the marker, which inherits from the map
-  EXPECT_EQ(App().CurrentCursor(), 23);
-  App().DeliverMouseMove(main_, 0, {150, 50});
-  EXPECT_EQ(App().CurrentCursor(), platform::crDefault);
   App().SetScreenCursor(21);
-  EXPECT_EQ(App().CurrentCursor(), 21);
+  EXPECT_EQ(App().ScreenCursor(), 21);
   ASSERT_NE(Backend().Cursor(), nullptr);
   EXPECT_EQ(Backend().Cursor()->hotspot, (platform::Point{3, 4}));
+  // A slot's shape changed while it shows is shown at once.
+  pick.hotspot = {5, 6};
+  App().SetCursorShape(21, pick);
+  ASSERT_NE(Backend().Cursor(), nullptr);
+  EXPECT_EQ(Backend().Cursor()->hotspot, (platform::Point{5, 6}));
   App().SetScreenCursor(platform::crDefault);
   EXPECT_EQ(Backend().Cursor(), nullptr) << "the default cursor is the arrow";
   // A slot the program never filled shows the arrow.
   App().SetScreenCursor(99);
-  EXPECT_EQ(App().CurrentCursor(), 99);
+  EXPECT_EQ(App().ScreenCursor(), 99);
   EXPECT_EQ(Backend().Cursor(), nullptr);
 }
 

@@ -327,100 +327,6 @@ TEST_F(CanvasTest, FillRectUsesTheBrushOnly) {
   for (int y = 3; y < 10; ++y) EXPECT_EQ(picture[y], "............");
 }
 
-class FloodFillTest : public CanvasTest {
- protected:
-  // A closed frame with a wall inside that splits it, and a pair of cells touching only diagonally.
-  FloodFillTest() {
-    const std::vector<std::string> art = {
-        "............",  //
-        ".#######....",  //
-        ".#..#..#....",  //
-        ".#..#..#..#.",  //
-        ".#######.#.#",  //
-        "..........#.",  //
-        "............",  //
-        "............",  //
-        "............",  //
-        "............",
-    };
-    for (int y = 0; y < 10; ++y)
-      for (int x = 0; x < 12; ++x) bitmap_.SetPixel(x, y, art[y][x] == '#' ? kInk : kPaper);
-  }
-};
-
-TEST_F(FloodFillTest, SurfaceFillsOnlyTheConnectedAreaOfItsColour) {
-  canvas_.FloodFill(2, 2, kPaper, FloodStyle::Surface);
-  const std::vector<std::string> expected = {
-      "............",  //
-      ".#######....",  //
-      ".#oo#..#....",  //
-      ".#oo#..#..#.",  //
-      ".#######.#.#",  //
-      "..........#.",  //
-      "............",  //
-      "............",  //
-      "............",  //
-      "............",
-  };
-  EXPECT_EQ(Picture(), expected);
-}
-
-TEST_F(FloodFillTest, OutsideFillDoesNotLeakThroughDiagonals) {
-  canvas_.FloodFill(0, 9, kPaper, FloodStyle::Surface);
-  const std::vector<std::string> picture = Picture();
-  EXPECT_EQ(picture[2], "o#..#..#oooo");
-  EXPECT_EQ(picture[4], "o#######o#.#");  // the cell closed in by diagonal neighbours stays
-  EXPECT_EQ(picture[9], "oooooooooooo");
-}
-
-TEST_F(FloodFillTest, BorderFillsUpToTheBorderColour) {
-  bitmap_.SetPixel(5, 2, clBlue);  // another colour inside the area is filled over
-  canvas_.FloodFill(6, 3, kInk, FloodStyle::Border);
-  const std::vector<std::string> picture = Picture();
-  EXPECT_EQ(picture[2], ".#..#oo#....");
-  EXPECT_EQ(picture[3], ".#..#oo#..#.");
-}
-
-TEST_F(FloodFillTest, NothingHappensOutsideOrOffTheArea) {
-  const Bitmap before = bitmap_;
-  canvas_.FloodFill(-1, 2, kPaper, FloodStyle::Surface);
-  canvas_.FloodFill(12, 2, kPaper, FloodStyle::Surface);
-  canvas_.FloodFill(INT_MIN, INT_MAX, kPaper, FloodStyle::Surface);
-  canvas_.FloodFill(1, 1, kPaper, FloodStyle::Surface);  // starts on ink, not paper
-  canvas_.FloodFill(1, 1, kInk, FloodStyle::Border);     // starts on the border
-  canvas_.brush.style = BrushStyle::Clear;
-  canvas_.FloodFill(2, 2, kPaper, FloodStyle::Surface);
-  EXPECT_EQ(bitmap_, before);
-}
-
-TEST_F(FloodFillTest, FillingWithTheAreasOwnColourEnds) {
-  canvas_.brush.color = kPaper;
-  const Bitmap before = bitmap_;
-  canvas_.FloodFill(0, 0, kPaper, FloodStyle::Surface);
-  canvas_.brush.color = kInk;
-  canvas_.FloodFill(0, 0, kInk, FloodStyle::Border);  // the fill colour is the border colour
-  EXPECT_EQ(bitmap_.Pixel(0, 0), kInk);
-  EXPECT_EQ(bitmap_.Pixel(2, 2), kPaper);  // inside the frame: not reached
-  EXPECT_NE(bitmap_, before);
-}
-
-TEST(FloodFillLarge, AWholeScreenWindingAreaFillsWithoutRecursion) {
-  // A serpentine corridor over the whole 632 x 425 screen: a recursive fill would overflow the stack.
-  Bitmap screen(632, 425, clWhite);
-  Canvas canvas(screen);
-  for (int y = 1; y < screen.Height(); y += 2) {
-    canvas.pen.color = clBlack;
-    canvas.MoveTo((y / 2) % 2 ? 1 : 0, y);
-    canvas.LineTo((y / 2) % 2 ? screen.Width() : screen.Width() - 1, y);
-  }
-  canvas.brush.color = clGreen;
-  canvas.FloodFill(0, 0, clWhite, FloodStyle::Surface);
-  int white = 0;
-  for (const Color c : screen.Pixels()) white += c == clWhite;
-  EXPECT_EQ(white, 0);
-  EXPECT_EQ(screen.Pixel(screen.Width() - 1, screen.Height() - 1), clGreen);
-}
-
 // Blits: a 4 x 2 source of known colours.
 class BlitTest : public ::testing::Test {
  protected:
@@ -551,7 +457,6 @@ TEST(CanvasClipping, OddCoordinatesNeverReachOutsideTheBitmap) {
       canvas.RoundRect(b, a, a, b, a, b);
       canvas.FillRect({a, b, b, a});
       canvas.FillRect({a, a, b, b});
-      canvas.FloodFill(a, b, clWhite, FloodStyle::Surface);
       canvas.TextOut(a, b, "あA");
       canvas.BitBlt(a, b, b, a, source, a, b, RasterOp::SrcCopy);
       canvas.BitBlt(a, b, 4, 4, source, b, a, RasterOp::SrcAnd);

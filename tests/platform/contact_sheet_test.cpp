@@ -189,7 +189,6 @@ TEST_F(ContactSheetTest, EveryControlDrawsItsLook) {
   flag_canvas.Rectangle(2, 2, 18, 12);
   flag_canvas.Rectangle(2, 2, 4, 16);
   marker.SetPicture(flag);
-  marker.SetTransparent(true);
 
   Button& focused = Add<Button>(f, "btnFocused", 200, 440, 80, 23);
   focused.SetCaption("ﾌｫｰｶｽ");

@@ -31,31 +31,7 @@ TEST_F(EditTest, TypedBytesGoInAtTheCaretWithLeadAndTrailKeptTogether) {
   EXPECT_EQ(changes_, 3);
 }
 
-TEST_F(EditTest, TheMaximumLengthInBytesNeverSplitsADoubleByteCharacter) {
-  struct Case {
-    const char* typed;
-    int max_length;
-    const char* kept;
-  };
-  for (const Case& c : {Case{"abc", 2, "ab"}, Case{"a伏兵", 4, "a伏"}, Case{"a伏兵", 5, "a伏兵"}, Case{"伏x", 1, "x"},
-                        Case{"ｱｲｳ", 2, "ｱｲ"}, Case{"一騎打ち", 0, "一騎打ち"}}) {
-    edit_.SetText("");
-    edit_.SetMaxLength(c.max_length);
-    Type(c.typed);
-    EXPECT_EQ(edit_.Text(), c.kept) << "max " << c.max_length;
-  }
-}
-
-TEST_F(EditTest, InsertTextStopsAtTheFirstCharacterThatDoesNotFit) {
-  edit_.SetMaxLength(4);
-  EXPECT_TRUE(edit_.InsertText("ab伏c"));
-  EXPECT_EQ(edit_.Text(), "ab伏");
-  EXPECT_FALSE(edit_.InsertText("c"));
-  EXPECT_EQ(changes_, 1);
-}
-
-TEST_F(EditTest, TextSetFromCodeIsTakenWholeAndFiresNothing) {
-  edit_.SetMaxLength(3);
+TEST_F(EditTest, TextSetFromCodeFiresNothing) {
   edit_.SetText("battle.wav");
   EXPECT_EQ(edit_.Text(), "battle.wav");
   EXPECT_EQ(edit_.CaretPosition(), 10u);

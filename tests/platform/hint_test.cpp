@@ -220,11 +220,11 @@ TEST_F(HintTest, TheBoxStaysWithinTheForm) {
 
 TEST_F(HintTest, TheBoxBeginsBelowTheCursorsPicture) {
   App().SetCursorShape(7, CursorShape{Bitmap(16, 30, clWhite), Point{2, 4}});
-  first_.SetCursor(7);
+  App().SetScreenCursor(7);
   MoveTo(first_, 5, 5);
   Pass(HintWindow::kPause);
   EXPECT_EQ(App().Hints().Bounds().top, 15 + 26);
-  first_.SetCursor(crDefault);
+  App().SetScreenCursor(crDefault);
   MoveTo(plain_, 5, 5);
 }
 
