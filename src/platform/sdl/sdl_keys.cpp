@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_keys.h"
 
-#include "platform/events.h"
+#include <SDL2/SDL_keyboard.h>
+#include <SDL2/SDL_mouse.h>
 
 namespace platform {
 
@@ -34,6 +35,28 @@ int VirtualKeyFromSdl(SDL_Keycode key) {
     case SDLK_INSERT: return keys::Insert;
     case SDLK_DELETE: return keys::Delete;
     default: return 0;
+  }
+}
+
+ShiftState ShiftFromSdl() {
+  const SDL_Keymod mod = SDL_GetModState();
+  const Uint32 buttons = SDL_GetMouseState(nullptr, nullptr);
+  ShiftState shift = 0;
+  if ((mod & KMOD_SHIFT) != 0) shift |= ssShift;
+  if ((mod & KMOD_CTRL) != 0) shift |= ssCtrl;
+  if ((mod & KMOD_ALT) != 0) shift |= ssAlt;
+  if ((buttons & SDL_BUTTON_LMASK) != 0) shift |= ssLeft;
+  if ((buttons & SDL_BUTTON_RMASK) != 0) shift |= ssRight;
+  if ((buttons & SDL_BUTTON_MMASK) != 0) shift |= ssMiddle;
+  return shift;
+}
+
+bool ButtonFromSdl(Uint8 sdl_button, MouseButton& button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT: button = MouseButton::Left; return true;
+    case SDL_BUTTON_RIGHT: button = MouseButton::Right; return true;
+    case SDL_BUTTON_MIDDLE: button = MouseButton::Middle; return true;
+    default: return false;
   }
 }
 
