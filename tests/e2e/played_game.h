@@ -43,7 +43,11 @@ class PlayedGameTest : public startup_test::StartupTest {
                  const std::function<void()>& each_turn = {}) {
     ChooseTitleEntry(scenario);
     ConfirmRuler(w, false);
-    ASSERT_EQ(GamePhase, PhaseGame);
+    // The game runs; the court's authority may already have worn down to one of its stages before
+    // the player's first turn.
+    ASSERT_TRUE(GamePhase == PhaseGame || GamePhase == PhaseDecline1 || GamePhase == PhaseDecline2 ||
+                GamePhase == PhaseDecline3)
+        << "phase " << static_cast<int>(GamePhase);
     const int first_year = Year;
     int year_checked = -1;
     for (int turn = 0; Year < first_year + years && UiMode != UiGameOver; ++turn) {

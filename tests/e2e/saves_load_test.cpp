@@ -248,9 +248,11 @@ TEST_P(SavesLoadTest, EverySaveLoadsIntoTheWorldThatWasSaved) {
   EXPECT_EQ(Shown(kFailed), 0);
 }
 
-// Every warlord of both scenarios, the three players taking turns within each scenario; and a game
-// in which a warlord falls while he still holds a city without an officer of his, so that his
-// record keeps a city count while he owns none.
+// Every warlord of both scenarios, the three players taking turns within each scenario; a game in
+// which a warlord falls while he still holds a city without an officer of his, so that his record
+// keeps a city count while he owns none; a game whose title council votes the player king, and
+// votes again in the year the loaded game plays on; and an attacker whose vanguard and successor
+// chancellors come from the second row of his headquarters and once from a garrison.
 INSTANTIATE_TEST_SUITE_P(WarGames, SavesLoadTest,
                          ::testing::Values(WarGame{1, 1, Player::EndsTurns, 13u, 12},
                                            WarGame{1, 2, Player::FightsBack, 4u, 12},
@@ -261,7 +263,9 @@ INSTANTIATE_TEST_SUITE_P(WarGames, SavesLoadTest,
                                            WarGame{1, 6, Player::Attacks, 4u, 12},
                                            WarGame{2, 1, Player::EndsTurns, 13u, 12},
                                            WarGame{2, 2, Player::FightsBack, 4u, 12},
-                                           WarGame{2, 3, Player::Attacks, 13u, 12}),
+                                           WarGame{2, 3, Player::Attacks, 13u, 12},
+                                           WarGame{2, 1, Player::EndsTurns, 40u, 12},
+                                           WarGame{2, 2, Player::Attacks, 23u, 12}),
                          [](const ::testing::TestParamInfo<WarGame>& param_info) {
                            return "Scenario" + std::to_string(param_info.param.scenario) + "Warlord" +
                                   std::to_string(param_info.param.warlord) + NameOf(param_info.param.player) +

@@ -3,7 +3,8 @@
 // program: every question gets Yes and every notice OK, except that a computer's attack is left to
 // the garrison (the field army is not sent out to intercept it); and whatever else the game waits
 // for outside a modal window (the troop choice of an army that must defend, its appointments, the
-// battle orders and scenes, a new chancellor) is played as simply as the game allows.
+// battle orders and scenes, a new chancellor, the title council's vote) is played as simply as the
+// game allows.
 #include <string>
 
 #include "battle/battle_state.h"
@@ -12,6 +13,7 @@
 #include "platform/headless/headless_backend.h"
 #include "state/code_sets.h"
 #include "state/tables.h"
+#include "ui/choice_panel.h"
 #include "ui/main_window.h"
 #include "ui/person_window.h"
 #include "ui/program.h"
@@ -40,8 +42,36 @@ inline bool ClickOn(platform::Control& control, int x = -1, int y = -1) {
   return true;
 }
 
-// A click on headquarters seat `seat` of the main window's panel.
-inline void ClickSeat(int seat) { ClickOn(Form1->imgUGaku, 22 + 44 * seat, 196); }
+// A click in the middle of headquarters seat `seat` of the main window's panel: four seats to a row,
+// two rows, cells of 35 pixels 44 apart across and 43 down from (5, 179).
+inline void ClickSeat(int seat) { ClickOn(Form1->imgUGaku, 5 + 44 * (seat % 4) + 17, 179 + 43 * (seat / 4) + 17); }
+
+// A click in the middle of garrison slot `slot` (0, 1) of city c on the main map: the two cells lie
+// side by side in the lower part of the city's picture.
+inline void ClickGarrison(int c, int slot) { ClickOn(Form1->imgMMap, Tosi[c].MapX + 26 + 44 * slot, Tosi[c].MapY + 73); }
+
+// The title council's vote: the first speaker who is for the title, or the first speaker when
+// nobody is; then OK.
+inline bool AnswerTitleVote() {
+  int choice = 0;
+  for (int i = ChoiceCount - 1; i >= 0; --i) {
+    if (IsChoiceOffered(i) && SelValue[i] == 1) choice = i;
+  }
+  return ClickOn(*Form1->MdlSelBtn[choice + 1]) && ClickOn(Form1->bbnMdlOk);
+}
+
+// A new chancellor: the first of the headquarters who takes the post, else the first officer of
+// the player's cities who does. False when nobody does. (The game plays on from the appointment
+// inside the click, and may have lost the new chancellor too by the time the click returns.)
+inline bool PickChancellor() {
+  const int vacant = Gun[PlayerGun].Chancellor;
+  const auto waiting = [vacant] { return UiMode == UiPickChancellor && Gun[PlayerGun].Chancellor == vacant; };
+  for (int seat = 1; seat < SeatCount && waiting(); ++seat) ClickSeat(seat);
+  for (int c = TosiFirst; c <= TosiLast && waiting(); ++c) {
+    for (int slot = 0; slot < 2 && waiting() && Tosi[c].Owner == PlayerGun; ++slot) ClickGarrison(c, slot);
+  }
+  return !waiting();
+}
 
 // Whether a military officer in play sits at the player's headquarters: only one leads the van.
 inline bool MilitaryOfficerSeated() {
@@ -56,8 +86,10 @@ inline bool MilitaryOfficerSeated() {
 // must defend takes the largest amount and the first of the headquarters who will go leads it (or,
 // when only civil officials sit there, the chancellor goes as staff),
 // each battle turn gets 侵攻 (or 迎撃出陣) before the armies meet and 戦闘 after, the scenes play on
-// the battle timer as the history replay at a game's end does, and a chancellor lost is followed by
-// the first of the headquarters who takes the post. False when the game waits for something else or does not get back in `max_steps`.
+// the battle timer as the history replay at a game's end does, a chancellor lost is followed by the
+// first of the headquarters (or of the garrisons) who takes the post, and the title council's vote
+// goes with the first speaker for the title. False when the game waits for something else or does
+// not get back in `max_steps`.
 inline bool PlayToThePrompt(int max_steps = 2000) {
   TForm1& main = *Form1;
   for (int step = 0; UiMode != UiIdle && UiMode != UiGameOver; ++step) {
@@ -89,8 +121,10 @@ inline bool PlayToThePrompt(int max_steps = 2000) {
         platform::CurrentHeadlessBackend()->Advance(main.timBtlWait.Interval());
         break;
       case UiPickChancellor:
-        for (int seat = 1; seat < SeatCount && UiMode == UiPickChancellor; ++seat) ClickSeat(seat);
-        if (UiMode == UiPickChancellor) return false;
+        if (!PickChancellor()) return false;
+        break;
+      case UiTitleVote:
+        if (!AnswerTitleVote()) return false;
         break;
       default:
         return false;
