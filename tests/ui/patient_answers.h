@@ -18,6 +18,7 @@
 #include "ui/person_window.h"
 #include "ui/program.h"
 #include "ui/ui_modes.h"
+#include "ui/unit_geometry.h"
 
 namespace ui_test {
 
@@ -42,13 +43,20 @@ inline bool ClickOn(platform::Control& control, int x = -1, int y = -1) {
   return true;
 }
 
-// A click in the middle of headquarters seat `seat` of the main window's panel: four seats to a row,
-// two rows, cells of 35 pixels 44 apart across and 43 down from (5, 179).
-inline void ClickSeat(int seat) { ClickOn(Form1->imgUGaku, 5 + 44 * (seat % 4) + 17, 179 + 43 * (seat / 4) + 17); }
+// Half a unit box (35 x 35): a click there lands in the middle of the box.
+inline constexpr int kUnitBoxMiddle = 17;
 
-// A click in the middle of garrison slot `slot` (0, 1) of city c on the main map: the two cells lie
-// side by side in the lower part of the city's picture.
-inline void ClickGarrison(int c, int slot) { ClickOn(Form1->imgMMap, Tosi[c].MapX + 26 + 44 * slot, Tosi[c].MapY + 73); }
+// A click in the middle of headquarters seat `seat` of the main window's panel.
+inline void ClickSeat(int seat) {
+  const platform::Point box = SeatBoxPos(seat);
+  ClickOn(Form1->imgUGaku, box.x + kUnitBoxMiddle, box.y + kUnitBoxMiddle);
+}
+
+// A click in the middle of garrison slot `slot` (0, 1) of city c on the main map.
+inline void ClickGarrison(int c, int slot) {
+  const platform::Point box = TosiSlotBoxPos(c, slot);
+  ClickOn(Form1->imgMMap, box.x + kUnitBoxMiddle, box.y + kUnitBoxMiddle);
+}
 
 // The title council's vote: the first speaker who is for the title, or the first speaker when
 // nobody is; then OK.
