@@ -22,8 +22,8 @@
 
 namespace {
 
-using btl::G;
-using btl::M;
+using btl::Gunbai;
+using btl::Morale;
 using btl::Troops;
 
 constexpr int kIndependentGun = GunNeutral;
@@ -53,8 +53,8 @@ int FindOutcome() {
   if ((kind == EngDemand || kind == EngSurrender) && BtlState.StratResult == 2) {
     return BtlState.ActSide == btl::Atk() ? BtlTalksAtk : BtlTalksDef;
   }
-  const int atk = M(btl::Atk());
-  const int def = M(btl::Def());
+  const int atk = Morale(btl::Atk());
+  const int def = Morale(btl::Def());
   if (atk <= 0 || def <= 0) {
     if (atk > 0) return BtlDefBeaten;
     if (def > 0) return BtlState.Engaged != 0 ? BtlAtkBeaten : BtlAtkFailed;
@@ -73,8 +73,8 @@ bool MoraleGivesUp(int s) {
   const int k = (IsIndependent(s) ? 6 : 0) + (IsAttacker(s) ? 2 : 0);
   const int turn = BtlState.TurnNo;
   const int r = rnd(6);
-  if (!(r + 22 - 2 * turn - k > M(s))) return false;
-  return M(o) - 10 - turn - k > M(s) || DivAtLeastOne(M(o), M(s) + 1) >= 3;
+  if (!(r + 22 - 2 * turn - k > Morale(s))) return false;
+  return Morale(o) - 10 - turn - k > Morale(s) || DivAtLeastOne(Morale(o), Morale(s) + 1) >= 3;
 }
 
 // A side short of food goes home, unless the enemy is nearly broken.
@@ -84,10 +84,10 @@ bool FoodGivesUp(int s) {
   const int ratio = DivAtLeastOne(BtlSide[s].SideFood * 100, Troops(s) + 1);
   if (ratio > 10) {
     const int r = rnd(8);
-    if (r + 5 > M(o)) return false;
+    if (r + 5 > Morale(o)) return false;
   }
   const int r = rnd(10);
-  if (!(r + 12 - 2 * BtlState.TurnNo + G(s) / 8 - k > ratio)) return false;
+  if (!(r + 12 - 2 * BtlState.TurnNo + Gunbai(s) / 8 - k > ratio)) return false;
   BtlState.FoodRetreat = 1;
   return true;
 }
@@ -99,10 +99,10 @@ bool TroopsGiveUp(int s) {
   const int strong = rnd(100);
   if (Troops(s) > strong + 100) {
     const int r = rnd(8);
-    if (r + 5 > M(o)) return false;
+    if (r + 5 > Morale(o)) return false;
   }
   const int r = rnd(100);
-  return r + G(s) + 220 - k > Troops(s) && Troops(o) > Troops(s);
+  return r + Gunbai(s) + 220 - k > Troops(s) && Troops(o) > Troops(s);
 }
 
 // The computer's retreat tests, by morale, food and troops, each trying side 1 before side 0; the

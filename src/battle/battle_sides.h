@@ -10,16 +10,16 @@
 
 namespace btl {
 
-inline int M(int s) { return BtlSide[s].Morale; }
+inline int Morale(int s) { return BtlSide[s].Morale; }
 inline int Troops(int s) { return BtlSide[s].SideTroops; }
-inline int G(int s) { return BtlSide[s].Gunbai; }
-inline int V(int s) { return BtlSide[s].Vanguard; }
-inline int St(int s) { return BtlSide[s].Staff; }
+inline int Gunbai(int s) { return BtlSide[s].Gunbai; }
+inline int Vanguard(int s) { return BtlSide[s].Vanguard; }
+inline int Staff(int s) { return BtlSide[s].Staff; }
 // Commander k (0 the vanguard, 1 the staff officer) of side s.
-inline int Commander(int s, int k) { return k == 0 ? V(s) : St(s); }
+inline int Commander(int s, int k) { return k == 0 ? Vanguard(s) : Staff(s); }
 // Whether commander k of side s holds his post and was not captured, killed or won over.
 inline bool CommanderPresent(int s, int k) { return Commander(s, k) != 0 && BtlSide[s].CmdStatus[k] >= 0; }
-inline int Val(int p) { return GetSyouValour(p); }
+inline int Valour(int p) { return GetSyouValour(p); }
 inline int Atk() { return BtlState.AtkSide; }
 inline int Def() { return BtlState.DefSide; }
 inline int Act() { return BtlState.ActSide; }

@@ -52,7 +52,7 @@ void ChargeMarchHealth(int s) {
 
 void SetStartMorale(int s) {
   TBtlSide& side = BtlSide[s];
-  int morale = btl::Val(btl::V(s)) * 3 / 5;
+  int morale = btl::Valour(btl::Vanguard(s)) * 3 / 5;
   morale += rnd(15);
   morale += 30;
   if (side.Vanguard != 0 || side.Staff != 0) morale += 15;

@@ -25,12 +25,12 @@
 namespace {
 
 using btl::Act;
-using btl::G;
+using btl::Gunbai;
 using btl::SlotSays;
-using btl::St;
+using btl::Staff;
 using btl::Tgt;
-using btl::V;
-using btl::Val;
+using btl::Vanguard;
+using btl::Valour;
 
 // Ties in the choice of a technique are drawn again; after this many draws the strike is taken.
 constexpr int kMaxTechniqueDraws = 100;
@@ -94,15 +94,15 @@ int DuelStep(int step) {
     case 0:
       PlayBtlSound(SoundDuel);
       BtlState.DuelResult = -1;
-      SlotSays(a, 0, 1, V(a));
+      SlotSays(a, 0, 1, Vanguard(a));
       return 1;
     case 4: return 2;
     case 5: {
       const int r = rnd(10);
-      if (Val(V(a)) >= Val(V(t)) + 30 + r) {
-        SlotSays(t, 0, 19, V(a));
+      if (Valour(Vanguard(a)) >= Valour(Vanguard(t)) + 30 + r) {
+        SlotSays(t, 0, 19, Vanguard(a));
       } else {
-        SlotSays(t, 0, 2, V(t));
+        SlotSays(t, 0, 2, Vanguard(t));
       }
       return 0;
     }
@@ -117,10 +117,10 @@ int DuelStep(int step) {
     case 12: F_IKKIUTI3(); return 0;
     case 13: Ikkiuti_1(); return TechniqueTile();
     case 14: Ikkiuti_2(0, 0); return 0;
-    case 15: SlotSays(a, 0, Health(V(a)) < 15 && Health(V(t)) > 20 ? 8 : 3); return 0;
+    case 15: SlotSays(a, 0, Health(Vanguard(a)) < 15 && Health(Vanguard(t)) > 20 ? 8 : 3); return 0;
     case 16: DrawVanguards(); return 0;
     case 17: btl::DrawPanels(); return 0;
-    case 18: SlotSays(t, 0, Health(V(t)) < 15 && Health(V(a)) > 20 ? 8 : 4); return 0;
+    case 18: SlotSays(t, 0, Health(Vanguard(t)) < 15 && Health(Vanguard(a)) > 20 ? 8 : 4); return 0;
     case 20: return 12;
     case 21: return kClashEndHide;
     default: return 0;
@@ -133,12 +133,12 @@ int FlightStep(int step) {
   const int c = BtlState.DuelChase;
   switch (step) {
     case 13: return 21;
-    case 14: SlotSays(c, 0, 16, V(f)); return 0;
+    case 14: SlotSays(c, 0, 16, Vanguard(f)); return 0;
     case 16: {
       const int r1 = rnd(40);
-      if (r1 + 15 < G(f)) {
+      if (r1 + 15 < Gunbai(f)) {
         const int r2 = rnd(20);
-        if (r2 + G(c) < G(f)) {  // he leads the chaser into an ambush
+        if (r2 + Gunbai(c) < Gunbai(f)) {  // he leads the chaser into an ambush
           BtlState.EngageKind = EngAmbush;
           BtlState.SceneStep = 0;
           BtlState.ActSide = static_cast<std::int8_t>(f);
@@ -156,7 +156,7 @@ int FlightStep(int step) {
         Ikkiuti_2(0, 15);
       }
       return TechniqueTile();
-    case 19: SlotSays(f, 0, Health(V(f)) < 10 ? 747 : 8); return 0;
+    case 19: SlotSays(f, 0, Health(Vanguard(f)) < 10 ? 747 : 8); return 0;
     case 20: DrawVanguards(); return 0;
     case 21: btl::DrawPanels(); return 0;
     case 23: SlotSays(c, 0, 18); return 0;
@@ -172,8 +172,8 @@ int RescueStep(int step) {
   const int c = BtlState.DuelChase;
   switch (step) {
     case 13: return 3;
-    case 14: SlotSays(r, 1, 5, V(r)); return 0;
-    case 17: SlotSays(r, 0, 6, St(r)); return 0;
+    case 14: SlotSays(r, 1, 5, Vanguard(r)); return 0;
+    case 17: SlotSays(r, 0, 6, Staff(r)); return 0;
     case 20: {
       DrawBtlMsg(0, 0, 0);
       TBtlSide& side = BtlSide[r];
@@ -196,9 +196,9 @@ int RescueStep(int step) {
 
 // The staff officer who speaks when both vanguards fell: side `first`'s, else side `second`'s.
 void StaffOfEither(int first, int second, int number) {
-  if (St(first) != 0) {
+  if (Staff(first) != 0) {
     SlotSays(first, 1, number);
-  } else if (St(second) != 0) {
+  } else if (Staff(second) != 0) {
     SlotSays(second, 1, number);
   }
 }
@@ -223,9 +223,9 @@ int ResultStep(int step) {
     case 44:
       if (result == 3 || result == 4) {
         int merit = result == 3 ? 50 : 40;
-        AddSyouMerit(V(w), merit);
+        AddSyouMerit(Vanguard(w), merit);
       }
-      if (result == 4) SeizeWeapon(V(w), V(l), BtlSide[w].SideGun);
+      if (result == 4) SeizeWeapon(Vanguard(w), Vanguard(l), BtlSide[w].SideGun);
       return 0;
     case 45:
       if (result == 3) SlotSays(w, 0, 13, BtlState.DuelSyou);
@@ -244,14 +244,14 @@ int ResultStep(int step) {
 
 void Ikkiuti_1() {
   if (BtlState.DuelState == -1) {
-    const int a = rnd(50) + Syou[V(0)].Heihou;
-    const int b = rnd(50) + Syou[V(1)].Heihou;
+    const int a = rnd(50) + Syou[Vanguard(0)].Heihou;
+    const int b = rnd(50) + Syou[Vanguard(1)].Heihou;
     BtlState.DuelState = static_cast<std::int8_t>(a >= b ? 0 : 10);
   } else {
     BtlState.DuelState = static_cast<std::int8_t>(BtlState.DuelState / 10 == 1 ? 0 : 10);
   }
   PlayBtlSound(SoundDuel2);
-  const int fighter = V(BtlState.DuelState / 10);
+  const int fighter = Vanguard(BtlState.DuelState / 10);
   BtlState.DuelState = static_cast<std::int8_t>(BtlState.DuelState + ChooseTechnique(fighter));
   WriteFighterName(fighter);
 }
@@ -260,7 +260,7 @@ void Ikkiuti_2(int bonus0, int bonus1) {
   const int skill = Technique() - 1;
   int roll[2];
   for (int s = 0; s <= 1; ++s) {
-    TSyou& fighter = Syou[V(s)];
+    TSyou& fighter = Syou[Vanguard(s)];
     roll[s] = rnd(30) + fighter.Skill(skill);
     fighter.KnownSkill[skill] = fighter.Skill(skill);
   }
@@ -303,7 +303,7 @@ void Ikkiuti_2(int bonus0, int bonus1) {
     TBtlSide& side = BtlSide[j];
     const int h = Health(side.Vanguard);
     const int d = side.LastDamage;
-    if (h + d < -12 && Health(V(1 - j)) + d > 0) {
+    if (h + d < -12 && Health(Vanguard(1 - j)) + d > 0) {
       Decide(j, 3);
     } else if (h + d <= 0) {
       Decide(j, 4);
@@ -312,7 +312,7 @@ void Ikkiuti_2(int bonus0, int bonus1) {
     fighter.Health = static_cast<std::int8_t>(fighter.Health + side.LastDamage);
     side.Morale = static_cast<std::int16_t>(std::max<int>(0, side.Morale));
   }
-  if (Health(V(0)) == 0 && Health(V(1)) == 0) BtlState.DuelResult = 5;
+  if (Health(Vanguard(0)) == 0 && Health(Vanguard(1)) == 0) BtlState.DuelResult = 5;
   if (BtlState.DuelResult >= 0) {
     BtlState.SceneStep = kDuelResultEntry;
     BtlState.EngageKind = EngDuelEnd;
@@ -327,28 +327,28 @@ void F_IKKIUTI3() {
   BtlState.DuelChase = -1;
   for (int i = 0; i <= 1; ++i) {
     const int o = 1 - i;
-    const int h = Health(V(i));
+    const int h = Health(Vanguard(i));
     const int r1 = rnd(20);
     if (!(h < r1 + 10)) continue;
     const int r2 = rnd(10);
-    if (!(h < Health(V(o)) - r2)) continue;
+    if (!(h < Health(Vanguard(o)) - r2)) continue;
     const auto trouble = [&](std::int8_t kind) {
       BtlState.EngageKind = kind;
       BtlState.DuelFlee = static_cast<std::int8_t>(i);
       BtlState.DuelChase = static_cast<std::int8_t>(o);
     };
     const int lure = rnd(40);
-    if (lure + 15 < G(i)) {
+    if (lure + 15 < Gunbai(i)) {
       const int r = rnd(20);
-      if (r + G(o) < G(i)) return trouble(EngFlight);
+      if (r + Gunbai(o) < Gunbai(i)) return trouble(EngFlight);
     }
-    const int staff = St(i);
+    const int staff = Staff(i);
     const int r3 = rnd(10);
     if (h < r3 + 10) {
       const int r4 = rnd(20);
       if (Health(staff) > r4 + 20 && Syou[staff].SyouClass == ClassBukan) {
         const int r5 = rnd(3);
-        if (Syou[V(o)].Bu - 1 - r5 <= Syou[staff].Bu) {
+        if (Syou[Vanguard(o)].Bu - 1 - r5 <= Syou[staff].Bu) {
           trouble(EngRescue);
           ShowDeveloperLine(FormatText("F_IKKIUTI3: %d, %d", BtlState.DuelFlee, BtlState.DuelChase));
           return;
@@ -358,7 +358,7 @@ void F_IKKIUTI3() {
     const int r6 = rnd(10);
     if (h < r6 + 8) return trouble(EngFlight);
     const int r7 = rnd(3);
-    if (Syou[V(o)].Bu + r7 > Syou[V(i)].Bu) return trouble(EngFlight);
+    if (Syou[Vanguard(o)].Bu + r7 > Syou[Vanguard(i)].Bu) return trouble(EngFlight);
   }
 }
 

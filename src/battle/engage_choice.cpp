@@ -19,12 +19,12 @@ namespace {
 using btl::Atk;
 using btl::Commander;
 using btl::Def;
-using btl::G;
-using btl::M;
-using btl::St;
+using btl::Gunbai;
+using btl::Morale;
+using btl::Staff;
 using btl::Troops;
-using btl::V;
-using btl::Val;
+using btl::Vanguard;
+using btl::Valour;
 
 // A castle held by the acting intercepting side makes the choice start again; this many draws at
 // most, after which the battle stays in the open.
@@ -41,8 +41,8 @@ bool Eligible(int s, int k) {
   const int p = Commander(s, k);
   return p != 0 && Loyalty(p) >= 0 && BtlSide[s].CmdStatus[k] == CmdCanTurn;
 }
-bool BothPosts(int s) { return V(s) != 0 && St(s) != 0; }
-bool NoCommander(int s) { return V(s) == 0 && St(s) == 0; }
+bool BothPosts(int s) { return Vanguard(s) != 0 && Staff(s) != 0; }
+bool NoCommander(int s) { return Vanguard(s) == 0 && Staff(s) == 0; }
 
 // Eligible, and his loyalty at most `bound` (a fresh draw at each call).
 bool EligibleWithin(int s, int k, int bound) { return Eligible(s, k) && bound >= Loyalty(Commander(s, k)); }
@@ -56,9 +56,9 @@ bool EligibleDrawn(int s, int k, int base) {
 bool TryFalseSurrender(int w, int l, int morale_base, int morale_range, int odds) {
   if (BtlSide[w].SideKind != SideIntercepting) return false;
   const int r1 = rnd(20);
-  if (!(r1 + 20 > M(w))) return false;
+  if (!(r1 + 20 > Morale(w))) return false;
   const int r2 = rnd(morale_range);
-  if (!(r2 + morale_base < M(l))) return false;
+  if (!(r2 + morale_base < Morale(l))) return false;
   if (Ratio(l, w) < 3) return false;
   for (int k = 1; k >= 0; --k) {
     const int p = Commander(w, k);
@@ -118,17 +118,17 @@ bool TryTalksCautious(int w, int l) {
   return TryFalseSurrender(w, l, 25, 30, 8);
 }
 
-bool BothVanguards(int w, int l) { return V(w) != 0 && V(l) != 0; }
+bool BothVanguards(int w, int l) { return Vanguard(w) != 0 && Vanguard(l) != 0; }
 int Health(int p) { return Syou[p].Health; }
-int Might(int s) { return Val(V(s)) + BtlSide[s].StratSum; }
+int Might(int s) { return Valour(Vanguard(s)) + BtlSide[s].StratSum; }
 
 // The engagement the side with the initiative chooses on the field: stratagem, duel or assault,
 // tried in three rounds of decreasing demands.
 void ChooseFieldKind(int w, int l) {
-  if (G(w) - rnd(10) - 15 > G(l)) return SetKind(EngStratagem);
+  if (Gunbai(w) - rnd(10) - 15 > Gunbai(l)) return SetKind(EngStratagem);
   if (BothVanguards(w, l)) {
     const int r = rnd(15);
-    if (Val(V(w)) - r - 15 > Val(V(l)) && Health(V(w)) > 20) return SetKind(EngDuel);
+    if (Valour(Vanguard(w)) - r - 15 > Valour(Vanguard(l)) && Health(Vanguard(w)) > 20) return SetKind(EngDuel);
   }
   {
     const int r = rnd(2);
@@ -139,11 +139,11 @@ void ChooseFieldKind(int w, int l) {
   }
   {
     const int r = rnd(20);
-    if (G(w) - r > G(l)) return SetKind(EngStratagem);
+    if (Gunbai(w) - r > Gunbai(l)) return SetKind(EngStratagem);
   }
   if (BothVanguards(w, l)) {
     const int r = rnd(10);
-    if (Val(V(w)) - r - 5 > Val(V(l)) && Health(V(w)) > 15) return SetKind(EngDuel);
+    if (Valour(Vanguard(w)) - r - 5 > Valour(Vanguard(l)) && Health(Vanguard(w)) > 15) return SetKind(EngDuel);
   }
   {
     const int r = rnd(2);
@@ -155,12 +155,12 @@ void ChooseFieldKind(int w, int l) {
   {
     const int r1 = rnd(20);
     const int r2 = rnd(10);
-    if (G(w) - r1 > G(l) - r2) return SetKind(EngStratagem);
+    if (Gunbai(w) - r1 > Gunbai(l) - r2) return SetKind(EngStratagem);
   }
   if (BothVanguards(w, l)) {
     const int r1 = rnd(10);
     const int r2 = rnd(10);
-    if (Val(V(w)) + r1 > Val(V(l)) + r2 && Health(V(w)) > 10) return SetKind(EngDuel);
+    if (Valour(Vanguard(w)) + r1 > Valour(Vanguard(l)) + r2 && Health(Vanguard(w)) > 10) return SetKind(EngDuel);
   }
   if (Troops(w) > Troops(l)) {
     const int r1 = rnd(15);
@@ -176,14 +176,14 @@ void ChooseInitiative() {
   int r1 = rnd(30);
   if (BtlState.ActSide == 0) r1 += 20;
   if (BtlState.ActSide == 1) r0 += 20;
-  ShowDeveloperLine(FormatText("軍配値 %d+%d:%d+%d", G(0), r0, G(1), r1));
+  ShowDeveloperLine(FormatText("軍配値 %d+%d:%d+%d", Gunbai(0), r0, Gunbai(1), r1));
   SetKind(EngNone);
   BtlState.Scene = 0;
-  if (G(0) + r0 - (G(1) + r1) > 25) ChooseOutwitKind(0, 1);
-  if (G(1) + r1 - (G(0) + r0) > 25) ChooseOutwitKind(1, 0);
+  if (Gunbai(0) + r0 - (Gunbai(1) + r1) > 25) ChooseOutwitKind(0, 1);
+  if (Gunbai(1) + r1 - (Gunbai(0) + r0) > 25) ChooseOutwitKind(1, 0);
   if (!Chosen()) {
     const int r = rnd(30);
-    if (r > G(Def()) && rnd(20) == 1) {
+    if (r > Gunbai(Def()) && rnd(20) == 1) {
       BtlState.ActSide = BtlState.DefSide;
       SetKind(EngNightRaid);
     }
@@ -195,15 +195,15 @@ void ChooseInitiative() {
   switch (rnd(6)) {
     case 0: {
       const int a = rnd(40);
-      if (a + 15 < Syou[V(0)].Kyouda) {
+      if (a + 15 < Syou[Vanguard(0)].Kyouda) {
         const int b = rnd(40);
-        if (b + 15 < Syou[V(1)].Kyouda) SetKind(EngDuel);
+        if (b + 15 < Syou[Vanguard(1)].Kyouda) SetKind(EngDuel);
       }
       break;
     }
     case 1: {
       const int a = rnd(40);
-      if (a + 25 < Year / 3 + G(acting)) SetKind(EngStratagem);
+      if (a + 25 < Year / 3 + Gunbai(acting)) SetKind(EngStratagem);
       break;
     }
     case 2:
@@ -214,7 +214,7 @@ void ChooseInitiative() {
   }
   if (BtlState.EngageKind == EngAssault) {
     const int r = rnd(6);
-    if (r <= 5 - Troops(acting) / 1000 && Troops(0) <= 3000 && Troops(1) <= 3000 && V(0) != 0 && V(1) != 0) {
+    if (r <= 5 - Troops(acting) / 1000 && Troops(0) <= 3000 && Troops(1) <= 3000 && Vanguard(0) != 0 && Vanguard(1) != 0) {
       SetKind(EngDuel);
     }
   }
@@ -231,13 +231,13 @@ bool ChooseSiege() {
       castle = true;
     } else {
       const int r2 = rnd(20);
-      if (r2 + 10 < G(def) - G(atk)) castle = true;
+      if (r2 + 10 < Gunbai(def) - Gunbai(atk)) castle = true;
     }
   }
   const int r = rnd(65);
-  if (r + 15 < G(def)) {
+  if (r + 15 < Gunbai(def)) {
     const int r2 = rnd(20);
-    if (r2 + 5 > G(def) - G(atk) || BtlState.ActSide == atk) castle = true;
+    if (r2 + 5 > Gunbai(def) - Gunbai(atk) || BtlState.ActSide == atk) castle = true;
   }
   BtlState.SiegeSide = static_cast<std::int8_t>(castle ? def : -1);
   return castle;
@@ -257,7 +257,7 @@ bool EligibleTempted(int s, int k, int d) { return Eligible(s, k) && Tempted(s, 
 void ChooseTalks(int s) {
   const int o = 1 - s;
   const int r = rnd(20);
-  if (!(M(s) - r <= M(o))) return;
+  if (!(Morale(s) - r <= Morale(o))) return;
   int d = DivAtLeastOne(Troops(o), Troops(s) + 1) - 2;
   if (d <= 0) return;
   d = std::min(d, 3);
@@ -279,8 +279,8 @@ void ChooseTalks(int s) {
     BtlState.Scene = 1;
   } else if (BothPosts(s) && EligibleTempted(s, 0, d) && EligibleTempted(s, 1, d)) {
     offer(EngSurrender, o);
-  } else if ((V(s) == 0 && St(s) != 0 && EligibleTempted(s, 1, d)) ||
-             (St(s) == 0 && V(s) != 0 && EligibleTempted(s, 0, d))) {
+  } else if ((Vanguard(s) == 0 && Staff(s) != 0 && EligibleTempted(s, 1, d)) ||
+             (Staff(s) == 0 && Vanguard(s) != 0 && EligibleTempted(s, 0, d))) {
     offer(EngSurrender, o);
   } else if (NoCommander(s) && d >= rnd(2) + 3) {
     offer(EngSurrender, o);
@@ -295,11 +295,11 @@ void ChooseTalks(int s) {
 void ChooseOutwitKind(int w, int l) {
   BtlState.ActSide = static_cast<std::int8_t>(w);
   const int bold = rnd(35);
-  if (bold + 25 < G(w)) {
+  if (bold + 25 < Gunbai(w)) {
     if (TryTalksBold(w, l)) return;
   } else {
     const int cautious = rnd(45);
-    if (cautious + 15 < G(w) && TryTalksCautious(w, l)) return;
+    if (cautious + 15 < Gunbai(w) && TryTalksCautious(w, l)) return;
   }
   ChooseFieldKind(w, l);
 }

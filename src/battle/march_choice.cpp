@@ -19,7 +19,7 @@ namespace {
 
 using btl::Atk;
 using btl::Def;
-using btl::G;
+using btl::Gunbai;
 using btl::Troops;
 
 
@@ -86,14 +86,14 @@ void ChooseMarchScene() {
   }
   if (BtlState.Scene == BtlStarMisfortune || BtlState.Scene == BtlStarPlague) {
     const int r = rnd(35);
-    if (r <= G(Def()) && TurnLuck <= 3) {
+    if (r <= Gunbai(Def()) && TurnLuck <= 3) {
       PlayDefenderStratagem(BtlMarchStrat75);
       return;
     }
   }
   if (BtlState.Scene < BtlMarchStratFirst) {
     const int r = rnd(80);
-    if (r + TurnLuck < G(Def())) {
+    if (r + TurnLuck < Gunbai(Def())) {
       const int r_def = rnd(40);
       const int r_atk = rnd(40);
       if (r_def + BtlSide[Def()].StratSum > r_atk + BtlSide[Atk()].StratSum) {

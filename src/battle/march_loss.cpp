@@ -19,7 +19,8 @@ using btl::Def;
 constexpr int kRiverRival = 2;  // the warlord whose land lies across the great river
 constexpr int kRiverHome = 1;
 
-int S(int s) { return BtlSide[s].StratSum; }
+// The tactics of both commanders of side s together, no more than 100.
+int StratSum(int s) { return BtlSide[s].StratSum; }
 
 // H: the tactics of the attacker's vanguard, 0 without one.
 int VanguardHeihou() {
@@ -46,15 +47,15 @@ void RemoteRoad(int u, int second) {
   const int a = Atk();
   TBtlSide& side = BtlSide[a];
   const int r1 = rnd(15);
-  const int troops = (r1 + 130 - S(a)) * (side.SideTroops / (400 - 25 * u));
+  const int troops = (r1 + 130 - StratSum(a)) * (side.SideTroops / (400 - 25 * u));
   const int r2 = rnd(15);
-  const int food = (r2 + 130 - S(a)) * (side.SideFood / (400 - 25 * u));
+  const int food = (r2 + 130 - StratSum(a)) * (side.SideFood / (400 - 25 * u));
   SendBack(troops, food);
   if (u > 0) {
     const int r = rnd(10);
-    if (r + 4 * (u + 6 - TurnLuck) > S(a)) {
+    if (r + 4 * (u + 6 - TurnLuck) > StratSum(a)) {
       const int r3 = rnd(100);
-      LoseTroops(a, -u * (r3 + side.SideTroops / (S(a) + 120)));
+      LoseTroops(a, -u * (r3 + side.SideTroops / (StratSum(a) + 120)));
       SetMorale(a, side.Morale - (2 * u + 8 - TurnLuck));
       BtlSide[Def()].LastDamage = 0;
       ShowBtlDamage(2);
@@ -74,14 +75,14 @@ void MountainRoad(int u, int second) {
   TBtlSide& side = BtlSide[a];
   if (second == 0) {
     if (u == 0) return;
-    const int toll = 130 - S(a) - TurnLuck;
+    const int toll = 130 - StratSum(a) - TurnLuck;
     SendBack(side.SideTroops / (550 - 25 * u) * toll, side.SideFood / (300 - 25 * u) * toll);
   } else {
     const int r1 = rnd(20);
-    LoseTroops(a, -(r1 + 150 - S(a)) * (15 - TurnLuck + 2 * u) - side.SideTroops / (S(a) + 150));
+    LoseTroops(a, -(r1 + 150 - StratSum(a)) * (15 - TurnLuck + 2 * u) - side.SideTroops / (StratSum(a) + 150));
     const int r2 = rnd(20);
     const int r3 = rnd(100);
-    LoseTroops(d, -2 * (r2 + 105 - S(d)) - r3);
+    LoseTroops(d, -2 * (r2 + 105 - StratSum(d)) - r3);
     ShowBtlDamage(2);
   }
   SetMorale(a, side.Morale - (u + 18 - TurnLuck) + VanguardHeihou() / 4);
@@ -92,14 +93,14 @@ void River(int u) {
   const int d = Def();
   TBtlSide& side = BtlSide[a];
   if (u > 0) {
-    const int toll = 110 - S(a) - TurnLuck;
+    const int toll = 110 - StratSum(a) - TurnLuck;
     SendBack(side.SideTroops / (400 - 25 * u) * toll, side.SideFood / (400 - 25 * u) * toll);
   }
   if (Tosi[BtlState.TgtTosi].Owner == kRiverRival) {
     const int r1 = rnd(15);
-    LoseTroops(a, -(r1 + 120 - S(a)) * (12 - TurnLuck + u) - side.SideTroops / (S(a) + 70));
+    LoseTroops(a, -(r1 + 120 - StratSum(a)) * (12 - TurnLuck + u) - side.SideTroops / (StratSum(a) + 70));
     const int r2 = rnd(10);
-    LoseTroops(d, -2 * (r2 + 105 - S(d)) - BtlSide[d].SideTroops / (S(d) + 300));
+    LoseTroops(d, -2 * (r2 + 105 - StratSum(d)) - BtlSide[d].SideTroops / (StratSum(d) + 300));
     ShowBtlDamage(2);
   }
   const int home = Tosi[BtlState.SrcTosi].Owner;

@@ -20,7 +20,7 @@ namespace {
 
 using btl::Act;
 using btl::Commander;
-using btl::G;
+using btl::Gunbai;
 using btl::Says;
 using btl::SlotSays;
 using btl::StaffSays;
@@ -34,15 +34,15 @@ int SeeingCommander() { return BtlState.StratResult; }
 void TestSeeingThrough() {
   BtlState.StratResult = 2;
   const int t = Tgt();
-  const int staff = btl::St(t);
+  const int staff = btl::Staff(t);
   if (staff != 0) {
     const int r = rnd(20);
-    if (Syou[staff].Heihou - r > G(Act())) BtlState.StratResult = 1;
+    if (Syou[staff].Heihou - r > Gunbai(Act())) BtlState.StratResult = 1;
   }
-  const int vanguard = btl::V(t);
+  const int vanguard = btl::Vanguard(t);
   if (vanguard != 0) {
     const int r = rnd(20);
-    if (Syou[vanguard].Heihou - r > G(Act())) BtlState.StratResult = 0;
+    if (Syou[vanguard].Heihou - r > Gunbai(Act())) BtlState.StratResult = 0;
   }
 }
 
@@ -164,7 +164,7 @@ int Pitfall(int step) {
     case 40: StaffSays(Act(), 746); return 0;
     case 42: btl::DrawPanels(); return 0;
     case 43: {
-      const int v = btl::V(t);
+      const int v = btl::Vanguard(t);
       if (v == 0) return 0;
       const int r = rnd(6);
       int damage = -99;
@@ -176,7 +176,7 @@ int Pitfall(int step) {
       return 0;
     }
     case 45: StaffSays(Act(), 107); return 0;
-    case 49: Says(t, Cry(btl::V(t))); return 0;
+    case 49: Says(t, Cry(btl::Vanguard(t))); return 0;
     case 50: DrawBtlCommanders(t, 0); return 0;
     case 52: return 12;
     case 53: return kSceneEnd;
@@ -202,7 +202,7 @@ int IllOmen(int step) {
       StaffSays(t, 751);
       BtlState.StratResult = -1;
       const int r = rnd(40);
-      if (G(t) - r - 5 < G(Act())) ChooseAmbushed();
+      if (Gunbai(t) - r - 5 < Gunbai(Act())) ChooseAmbushed();
       return 0;
     }
     case 6: StaffSays(t, 753); return 0;

@@ -21,12 +21,12 @@ namespace {
 using btl::Act;
 using btl::Atk;
 using btl::Def;
-using btl::G;
+using btl::Gunbai;
 using btl::Says;
 using btl::StaffSays;
 using btl::Tgt;
-using btl::V;
-using btl::Val;
+using btl::Vanguard;
+using btl::Valour;
 
 constexpr int kSiegeScale = 2000;
 constexpr int kValleyScale = 5000;
@@ -42,7 +42,7 @@ void WriteGround(const char* label) {
   if (TForm1* form = MainWindow()) form->imgHaikei.PictureCanvas().TextOut(175, 123, label);
 }
 
-int Power(int s) { return Val(V(s)) * 150 + BtlSide[s].SideTroops; }
+int Power(int s) { return Valour(Vanguard(s)) * 150 + BtlSide[s].SideTroops; }
 
 void AddMorale(int s, int d) { BtlSide[s].Morale = static_cast<std::int16_t>(BtlSide[s].Morale + d); }
 
@@ -102,7 +102,7 @@ void RoutLament() {
   if (BtlState.Scene == kRoutByTactics) {
     StaffSays(1 - w, 24);
   } else {
-    Says(1 - w, 25, V(w));
+    Says(1 - w, 25, Vanguard(w));
   }
 }
 
@@ -111,7 +111,7 @@ void TestWall() {
   const int a = Act();
   const int t = Tgt();
   BtlState.StratResult = 2;
-  const int bar = G(a) / 2 + BtlState.SiegeRounds * 15;
+  const int bar = Gunbai(a) / 2 + BtlState.SiegeRounds * 15;
   for (int k = 0; k <= 1; ++k) {
     const int p = btl::Commander(t, k);
     if (p == 0) continue;
@@ -141,10 +141,10 @@ int ChooseBtlTerrain(int open) {
   int w = -1;
   const int r1 = rnd(30);
   const int r2 = rnd(30);
-  if (r1 + G(atk) > r2 + G(def) + 20 - open * 15) w = atk;
+  if (r1 + Gunbai(atk) > r2 + Gunbai(def) + 20 - open * 15) w = atk;
   const int r3 = rnd(30);
   const int r4 = rnd(30);
-  if (r3 + G(def) - open * 20 > r4 + G(atk)) w = def;
+  if (r3 + Gunbai(def) - open * 20 > r4 + Gunbai(atk)) w = def;
   if (w == -1) return 14;
   const int u = Power(w);
   const int v = Power(1 - w);
@@ -166,7 +166,7 @@ void ResolveMelee() {
   for (int s = 0; s <= 1; ++s) p[s] = std::max(1, std::min(Power(s), BtlState.BtlScale));
   int q[2];
   for (int s = 0; s <= 1; ++s) {
-    q[s] = Val(V(s)) / 2 + 12 * MeleeRatio(p[s], p[1 - s]) + BtlSide[s].StratSum / 3;
+    q[s] = Valour(Vanguard(s)) / 2 + 12 * MeleeRatio(p[s], p[1 - s]) + BtlSide[s].StratSum / 3;
   }
   q[Atk()] += TurnLuck * 4;
   q[Def()] += (rnd(6) + 1) * 4;
@@ -205,10 +205,10 @@ void ResolveMelee() {
 void RoutByTactics() {
   BtlState.StratResult = -1;
   if (BtlState.SiegeSide != -1) return;
-  const int w = RoutWinner(G(Atk()), G(Def()), 50, 15);
+  const int w = RoutWinner(Gunbai(Atk()), Gunbai(Def()), 50, 15);
   if (w != -1) {
     const int l = 1 - w;
-    const int diff = G(w) - G(l);
+    const int diff = Gunbai(w) - Gunbai(l);
     const int r1 = rnd(8);
     const int r2 = rnd(50);
     Rout(w, -(r1 + 30) * diff - r2 - 50, BtlSide[l].Morale - diff);
@@ -220,10 +220,10 @@ void RoutByTactics() {
 void RoutByValour() {
   BtlState.StratResult = -1;
   if (BtlState.SiegeSide != -1) return;
-  const int w = RoutWinner(Val(V(Atk())), Val(V(Def())), 70, 25);
+  const int w = RoutWinner(Valour(Vanguard(Atk())), Valour(Vanguard(Def())), 70, 25);
   if (w != -1) {
     const int l = 1 - w;
-    const int diff = Val(V(w)) - Val(V(l));
+    const int diff = Valour(Vanguard(w)) - Valour(Vanguard(l));
     const int r1 = rnd(4);
     const int r2 = rnd(50);
     // The loser's morale falls by half the difference and then rises by 5, as the rule reads.
@@ -266,7 +266,7 @@ int PlayStormStep(int step) {
     case 1: return 10;
     case 2: TestWall(); return 0;
     case 3: {
-      const int m = rnd(10) + G(a) / 10;
+      const int m = rnd(10) + Gunbai(a) / 10;
       BtlState.Scene = static_cast<std::int8_t>(m < 6 ? kStormFirst : m <= 9 ? kStormFirst + 1 : kStormFirst + 2);
       return 0;
     }

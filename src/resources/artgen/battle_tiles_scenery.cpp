@@ -173,19 +173,21 @@ void River(Tile& t, int top, std::uint32_t seed) {
 
 void WarBoat(Tile& t, double x, double waterline, double length, Colour sail, Colour pennant, bool leftward) {
   const double d = leftward ? -1 : 1, h = length * 0.5;
-  auto P = [&](double u, double v) { return Pt{x + d * u * h, waterline + v * h}; };
+  // The point (u, v) of the boat in half-lengths: u from the middle towards the bow, v down from the
+  // waterline.
+  auto OnBoat = [&](double u, double v) { return Pt{x + d * u * h, waterline + v * h}; };
   // Mast and a square sail of matting, then the hull with its raised bow and a row of shields.
-  t.Line(P(-0.1, 0), P(-0.1, -1.5), kUmber, std::max(1.0, length * 0.04));
-  t.Polygon({P(-0.1, -1.5), P(-0.6, -1.62), P(-0.5, -1.5), P(-0.62, -1.4)}, pennant);
-  t.Polygon({P(-0.55, -1.35), P(0.3, -1.35), P(0.38, -0.45), P(-0.6, -0.45)}, sail);
-  for (int k = 1; k < 4; ++k) t.Line(P(-0.57, -1.35 + k * 0.22), P(0.33, -1.35 + k * 0.22), kBlack);
-  t.Polygon({P(-1, -0.42), P(1.15, -0.55), P(0.85, 0.12), P(-0.8, 0.12)}, kUmber);
-  t.Line(P(-0.95, -0.3), P(1.05, -0.4), kEarth);
+  t.Line(OnBoat(-0.1, 0), OnBoat(-0.1, -1.5), kUmber, std::max(1.0, length * 0.04));
+  t.Polygon({OnBoat(-0.1, -1.5), OnBoat(-0.6, -1.62), OnBoat(-0.5, -1.5), OnBoat(-0.62, -1.4)}, pennant);
+  t.Polygon({OnBoat(-0.55, -1.35), OnBoat(0.3, -1.35), OnBoat(0.38, -0.45), OnBoat(-0.6, -0.45)}, sail);
+  for (int k = 1; k < 4; ++k) t.Line(OnBoat(-0.57, -1.35 + k * 0.22), OnBoat(0.33, -1.35 + k * 0.22), kBlack);
+  t.Polygon({OnBoat(-1, -0.42), OnBoat(1.15, -0.55), OnBoat(0.85, 0.12), OnBoat(-0.8, 0.12)}, kUmber);
+  t.Line(OnBoat(-0.95, -0.3), OnBoat(1.05, -0.4), kEarth);
   for (int k = 0; k < 6; ++k) {
-    Pt c = P(-0.75 + k * 0.3, -0.47);
+    Pt c = OnBoat(-0.75 + k * 0.3, -0.47);
     t.Ellipse(c.x, c.y, std::max(1.2, h * 0.07), std::max(1.2, h * 0.08), k % 2 ? kRed : kGold, kBlack);
   }
-  t.Polygon({P(0.85, -0.5), P(1.2, -0.95), P(1.25, -0.8), P(1.1, -0.48)}, kUmber);  // the beak
+  t.Polygon({OnBoat(0.85, -0.5), OnBoat(1.2, -0.95), OnBoat(1.25, -0.8), OnBoat(1.1, -0.48)}, kUmber);  // the beak
 }
 
 void CityWall(Tile& t, int left, int right, int top, int base) {
