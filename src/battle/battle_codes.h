@@ -4,16 +4,20 @@
 // commanders (TBtlSide.CmdStatus).
 #include <cstdint>
 
+#include "state/code_sets.h"
+
 // ---- Scenes ----
 inline constexpr std::int8_t BtlMarchFromHome = 0;   // march out of the home city (route kind 0)
 inline constexpr std::int8_t BtlRoutByTactics = 31;  // during an engagement
 inline constexpr std::int8_t BtlRoutByValour = 32;
-inline constexpr std::int8_t BtlStarFirst = 60;      // 60 + event star kind 1..5
-inline constexpr std::int8_t BtlStarLuck = 61;
-inline constexpr std::int8_t BtlStarMisfortune = 62;
-inline constexpr std::int8_t BtlStarPlague = 63;
-inline constexpr std::int8_t BtlStarFamine = 64;
-inline constexpr std::int8_t BtlStarFlood = 65;
+// An event star over the battlefield: its scene is BtlStarFirst + the star's kind (1..5).
+inline constexpr std::int8_t BtlStarFirst = 60;
+inline constexpr std::int8_t BtlStarScene(int star) { return static_cast<std::int8_t>(BtlStarFirst + star); }
+inline constexpr std::int8_t BtlStarLuck = BtlStarScene(StarLuck);
+inline constexpr std::int8_t BtlStarMisfortune = BtlStarScene(StarMisfortune);
+inline constexpr std::int8_t BtlStarPlague = BtlStarScene(StarPlague);
+inline constexpr std::int8_t BtlStarFamine = BtlStarScene(StarFamine);
+inline constexpr std::int8_t BtlStarFlood = BtlStarScene(StarFlood);
 inline constexpr std::int8_t BtlNoStar = 69;         // a luck or famine star while a field army defends
 inline constexpr std::int8_t BtlMarchStratFirst = 70;  // the defender's march stratagems 71..75
 inline constexpr std::int8_t BtlMarchStrat71 = 71;

@@ -79,7 +79,7 @@ void ChooseMarchScene() {
     ShowStarOverBattle(star);
     BtlState.ActSide = 0;
     BtlState.TgtSide = 1;
-    BtlState.Scene = static_cast<std::int8_t>(BtlStarFirst + star);
+    BtlState.Scene = BtlStarScene(star);
     UiMode = UiBtlMarch;
     RunBtlTimer();
     return;
