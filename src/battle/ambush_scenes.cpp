@@ -102,7 +102,7 @@ StepDone AmbushStep(int step) {
       TestFollowUp();
       return {TileStartled};
     }
-    case kAmbushFollowUpPicture: return {Succeeded() ? 0 : TileBackdrop};
+    case kAmbushFollowUpPicture: return {Succeeded() ? kPictureStays : TileBackdrop};
     case kAmbushTrap: {
       if (!Succeeded()) return {0, Flow::End};
       const int draw = rnd(5);

@@ -6,6 +6,8 @@
 #include "battle/balloon_catalogue.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
+#include "battle/clash_balloons.h"
+#include "battle/stratagem_balloons.h"
 #include "platform/application.h"
 #include "platform/rnd.h"
 #include "state/format_text.h"
@@ -37,7 +39,10 @@ constexpr platform::Rect kStrip{120, 15, 304, 390};
 using btl::Commander;
 
 // The cries a captured, killed or defected commander may still utter (and the cleared strip).
-bool SpokenByTheFallen(int number) { return number == 0 || number == 10 || number == 11 || number == 154; }
+bool SpokenByTheFallen(int number) {
+  return number == kBlnClear || number == kBlnCryOfSurprise || number == kBlnUndone ||
+         number == stratagem::kBlnCaughtOffGuard;
+}
 
 // The lines of one variant of `number`, or an empty span when the number has none. Draws the
 // variant at random when the number has several.
@@ -99,7 +104,7 @@ void DrawBtlMsg(int slot, int number, int person) {
   if (BtlSide[slot / 2].CmdStatus[slot % 2] < 0 && !SpokenByTheFallen(number)) return;
   platform::Canvas& canvas = form->imgHaikei.PictureCanvas();
   ClearStrip(canvas);
-  if (number == 0) {
+  if (number == kBlnClear) {
     Finish(*form);
     return;
   }

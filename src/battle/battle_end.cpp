@@ -3,16 +3,24 @@
 #include "battle/balloons.h"
 #include "battle/battle_machine.h"
 #include "battle/battle_state.h"
+#include "battle/clash_balloons.h"
+#include "battle/outcome_balloons.h"
+#include "battle/scene_speech.h"
 #include "battle/scene_steps.h"
 #include "ui/battle_display.h"
 #include "ui/picture_tiles.h"
 
 namespace {
 
-constexpr int kLastStep = 8;
+using btl::StaffSays;
 
-// Side s speaks, the staff officer tried first.
-void Says(int s, int number) { DrawBtlSideMsg(true, s, number, 0); }
+// The steps at which the scene acts; the steps between them only let the balloons stand.
+enum OutcomeSteps : int {
+  kOutcomeOpens = 0,
+  kOutcomeFirstWords = 1,
+  kOutcomeAnswer = 4,
+  kOutcomeEnds = 8,
+};
 
 void FirstWords() {
   const int atk = BtlState.AtkSide;
@@ -21,20 +29,20 @@ void FirstWords() {
   switch (BtlState.Scene) {
     case BtlAtkFailed:
       if (BtlState.FoodRetreat == 1) {
-        Says(atk, 914);
+        StaffSays(atk, kBlnFoodRunningOut);
       } else if (BtlState.Engaged == 0) {
-        Says(atk, 913);
+        StaffSays(atk, kBlnRetreatUnfought);
       } else if (turns_out && BtlSide[atk].Morale >= 16) {
-        Says(atk, 909);
+        StaffSays(atk, kBlnOutOfTime);
       } else {
-        Says(atk, 902);
+        StaffSays(atk, kBlnRetreatForNow);
       }
       break;
-    case BtlDefBeaten: Says(def, 901); break;
-    case BtlDefRetreated: Says(def, BtlState.FoodRetreat == 1 ? 914 : 902); break;
-    case BtlAtkBeaten: Says(def, 906); break;
+    case BtlDefBeaten: StaffSays(def, kBlnMissedRetreat); break;
+    case BtlDefRetreated: StaffSays(def, BtlState.FoodRetreat == 1 ? kBlnFoodRunningOut : kBlnRetreatForNow); break;
+    case BtlAtkBeaten: StaffSays(def, kBlnEnemyRouted); break;
     case BtlTalksAtk:
-    case BtlTalksDef: Says(BtlState.TgtSide, 910); break;
+    case BtlTalksDef: StaffSays(BtlState.TgtSide, kBlnWeSurrender); break;
     default: break;
   }
 }
@@ -45,20 +53,20 @@ void Answer() {
   switch (BtlState.Scene) {
     case BtlAtkFailed:
       if (BtlState.Engaged == 0) {
-        Says(def, 912);
+        StaffSays(def, kBlnKeptThemOut);
       } else if (BtlSide[def].Morale >= 16 && BtlSide[atk].Morale <= 9) {
-        Says(def, 908);
+        StaffSays(def, kBlnEscapedUs);
       } else if (BtlSide[def].Morale < 8) {
-        Says(def, 8);
+        StaffSays(def, kBlnCloseCall);
       } else {
-        Says(def, 904);
+        StaffSays(def, kBlnAttackRepelled);
       }
       break;
-    case BtlDefBeaten: Says(atk, 903); break;
-    case BtlDefRetreated: Says(atk, 905); break;
-    case BtlAtkBeaten: Says(atk, 907); break;
+    case BtlDefBeaten: StaffSays(atk, kBlnCastleTaken); break;
+    case BtlDefRetreated: StaffSays(atk, kBlnCastleAbandoned); break;
+    case BtlAtkBeaten: StaffSays(atk, kBlnJustGetAway); break;
     case BtlTalksAtk:
-    case BtlTalksDef: Says(BtlState.ActSide, 911); break;
+    case BtlTalksDef: StaffSays(BtlState.ActSide, kBlnWonThemOver); break;
     default: break;
   }
 }
@@ -66,16 +74,16 @@ void Answer() {
 }  // namespace
 
 bool StepBtlEnd() {
-  if (BtlState.SceneStep >= kLastStep) {
+  if (BtlState.SceneStep >= kOutcomeEnds) {
     ShowBtlDamage(0);
     return EndBtlScene(SettleBtl);
   }
   switch (BtlState.SceneStep) {
-    case 0: NextBtlStep(TileAfterBattle); return true;
-    case 1: FirstWords(); break;
-    case 4: Answer(); break;
+    case kOutcomeOpens: NextBtlStep(TileAfterBattle); return true;
+    case kOutcomeFirstWords: FirstWords(); break;
+    case kOutcomeAnswer: Answer(); break;
     default: break;
   }
-  NextBtlStep(0);
+  NextBtlStep(kPictureStays);
   return true;
 }

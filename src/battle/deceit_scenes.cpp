@@ -53,10 +53,6 @@ enum BeautyTrapSteps : int {
   kBeautyEnds = 45,
 };
 
-// The duel results the scenes hand over with.
-constexpr int kFeignerKilled = 100;
-constexpr int kTargetKilled = 102;
-
 // The person the beauty trap aims at (T's leader), 0 when T has none.
 int Target() { return static_cast<std::uint8_t>(BtlState.SceneSpeaker); }
 bool TargetIsChancellor() {
@@ -131,7 +127,7 @@ StepDone FalseSurrenderStep(int step) {
       return {TileAmbush};
     case kFeintPanels: Panels(); return {};
     case kFeintWound:
-      if (!Succeeded() && Wound(a, k, false)) return HandOverToDuelResult(kFeignerKilled);
+      if (!Succeeded() && Wound(a, k, false)) return HandOverToDuelResult(kDuelFeignerKilled);
       return {};
     case kFeintBoast:
       if (Succeeded()) {
@@ -228,7 +224,7 @@ StepDone BeautyTrapStep(int step) {
       return {};
     }
     case kBeautyBlow:
-      if (Wound(t, k, TargetIsChancellor())) return HandOverToDuelResult(kTargetKilled);
+      if (Wound(t, k, TargetIsChancellor())) return HandOverToDuelResult(kDuelTargetKilled);
       return {};
     case kBeautyPortraits:
       DrawBtlCommanders(t, 0);

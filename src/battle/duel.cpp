@@ -10,9 +10,12 @@
 #include "battle/battle_sides.h"
 #include "battle/battle_sound.h"
 #include "battle/captives.h"
+#include "battle/clash_balloons.h"
 #include "battle/clash_scene_steps.h"
 #include "battle/engagement.h"
+#include "battle/march_balloons.h"
 #include "battle/scene_speech.h"
+#include "battle/stratagem_balloons.h"
 #include "platform/rnd.h"
 #include "state/adders.h"
 #include "state/format_text.h"
@@ -21,6 +24,7 @@
 #include "ui/developer_panel.h"
 #include "ui/draw_commanders.h"
 #include "ui/main_window.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
@@ -32,12 +36,72 @@ using btl::Tgt;
 using btl::Vanguard;
 using btl::Valour;
 
+// The steps at which the scenes act; the steps between them only let the balloons stand. The
+// flight and the rescue go on after the duel's step kDuelTroubleTest, the result after
+// kDuelResultEntry.
+enum DuelSteps : int {
+  kDuelOpens = 0,
+  kDuelFacing = 4,
+  kDuelAnswered = 5,
+  kDuelFirstExchange = 8,
+  kDuelFirstBlows = 9,
+  kDuelFirstPortraits = 10,
+  kDuelFirstPanels = 11,
+  kDuelTroubleTest = 12,
+  kDuelSecondExchange = 13,
+  kDuelSecondBlows = 14,
+  kDuelActorRemark = 15,
+  kDuelSecondPortraits = 16,
+  kDuelSecondPanels = 17,
+  kDuelTargetRemark = 18,
+  kDuelBackdrop = 20,
+  kDuelEnds = 21,
+};
+enum FlightSteps : int {
+  kFlightPicture = 13,
+  kFlightCalledBack = 14,
+  kFlightLureTest = 16,
+  kFlightStrike = 17,
+  kFlightExchange = 18,
+  kFlightFleeingCry = 19,
+  kFlightPortraits = 20,
+  kFlightPanels = 21,
+  kFlightLament = 23,
+  kFlightBackdrop = 25,
+  kFlightEnds = 26,
+};
+enum RescueSteps : int {
+  kRescuePicture = 13,
+  kRescueRidesOut = 14,
+  kRescueThanks = 17,
+  kRescueSwap = 20,
+  kRescueChallenge = 22,
+  kRescueExchange = 24,
+  kRescueBlows = 25,
+  kRescueRelief = 26,
+  kRescuePortraits = 27,
+  kRescuePanels = 28,
+  kRescueRemark = 29,
+  kRescueBackdrop = 32,
+  kRescueEnds = 33,
+};
+enum ResultSteps : int {
+  kResultCry = 41,
+  kResultPortraits = 42,
+  kResultPanels = 43,
+  kResultMerit = 44,
+  kResultVerdict = 45,
+  kResultBackdrop = 48,
+  kResultEnds = 49,
+};
+
 // Ties in the choice of a technique are drawn again; after this many draws the strike is taken.
 constexpr int kMaxTechniqueDraws = 100;
 
 int Health(int p) { return Syou[p].Health; }
 int Technique() { return BtlState.DuelState % 10; }
-int TechniqueTile() { return 3 + Technique(); }
+// The techniques 1..3 (mighty blow, feint, archery) have their tiles in that order.
+int TechniqueTile() { return TileMightyBlow + Technique() - 1; }
 
 void DrawVanguards() {
   DrawBtlCommanders(0, 0);
@@ -74,12 +138,12 @@ int ChooseTechnique(int p) {
   return 1;
 }
 
-// A fighter captured (3) or killed (4) in the exchange.
+// A fighter captured (kDuelCaptured) or killed (kDuelKilled) in the exchange.
 void Decide(int j, int result) {
   TBtlSide& side = BtlSide[j];
   side.Morale = 0;
-  side.LastDamage = result == 3 ? 0 : -Health(side.Vanguard);
-  side.CmdStatus[0] = static_cast<std::int8_t>(result == 3 ? CmdCaptured : CmdKilled);
+  side.LastDamage = result == kDuelCaptured ? 0 : -Health(side.Vanguard);
+  side.CmdStatus[0] = static_cast<std::int8_t>(result == kDuelCaptured ? CmdCaptured : CmdKilled);
   BtlState.DuelResult = static_cast<std::int8_t>(result);
   BtlState.DuelSyou = side.Vanguard;
   BtlState.DuelFlee = static_cast<std::int8_t>(1 - j);
@@ -91,39 +155,43 @@ int DuelStep(int step) {
   const int a = Act();
   const int t = Tgt();
   switch (step) {
-    case 0:
+    case kDuelOpens:
       PlayBtlSound(SoundDuel);
       BtlState.DuelResult = -1;
-      SlotSays(a, 0, 1, Vanguard(a));
-      return 1;
-    case 4: return 2;
-    case 5: {
+      SlotSays(a, 0, kBlnChallenge, Vanguard(a));
+      return TileRallyingCommander;
+    case kDuelFacing: return TileDuelCharge;
+    case kDuelAnswered: {
       const int r = rnd(10);
       if (Valour(Vanguard(a)) >= Valour(Vanguard(t)) + 30 + r) {
-        SlotSays(t, 0, 19, Vanguard(a));
+        SlotSays(t, 0, kBlnDreadedFoe, Vanguard(a));
       } else {
-        SlotSays(t, 0, 2, Vanguard(t));
+        SlotSays(t, 0, kBlnAcceptChallenge, Vanguard(t));
       }
-      return 0;
+      return kPictureStays;
     }
-    case 8:
-      DrawBtlMsg(0, 0, 0);
+    case kDuelFirstExchange:
+      DrawBtlMsg(0, kBlnClear, 0);
       BtlState.DuelState = -1;
       Ikkiuti_1();
       return TechniqueTile();
-    case 9: Ikkiuti_2(0, 0); return 0;
-    case 10: DrawVanguards(); return 0;
-    case 11: btl::DrawPanels(); return 0;
-    case 12: F_IKKIUTI3(); return 0;
-    case 13: Ikkiuti_1(); return TechniqueTile();
-    case 14: Ikkiuti_2(0, 0); return 0;
-    case 15: SlotSays(a, 0, Health(Vanguard(a)) < 15 && Health(Vanguard(t)) > 20 ? 8 : 3); return 0;
-    case 16: DrawVanguards(); return 0;
-    case 17: btl::DrawPanels(); return 0;
-    case 18: SlotSays(t, 0, Health(Vanguard(t)) < 15 && Health(Vanguard(a)) > 20 ? 8 : 4); return 0;
-    case 20: return 12;
-    case 21: return kClashEndHide;
-    default: return 0;
+    case kDuelFirstBlows: Ikkiuti_2(0, 0); return kPictureStays;
+    case kDuelFirstPortraits: DrawVanguards(); return kPictureStays;
+    case kDuelFirstPanels: btl::DrawPanels(); return kPictureStays;
+    case kDuelTroubleTest: F_IKKIUTI3(); return kPictureStays;
+    case kDuelSecondExchange: Ikkiuti_1(); return TechniqueTile();
+    case kDuelSecondBlows: Ikkiuti_2(0, 0); return kPictureStays;
+    case kDuelActorRemark:
+      SlotSays(a, 0, Health(Vanguard(a)) < 15 && Health(Vanguard(t)) > 20 ? kBlnCloseCall : kBlnUndecided);
+      return kPictureStays;
+    case kDuelSecondPortraits: DrawVanguards(); return kPictureStays;
+    case kDuelSecondPanels: btl::DrawPanels(); return kPictureStays;
+    case kDuelTargetRemark:
+      SlotSays(t, 0, Health(Vanguard(t)) < 15 && Health(Vanguard(a)) > 20 ? kBlnCloseCall : kBlnSizingUp);
+      return kPictureStays;
+    case kDuelBackdrop: return TileBackdrop;
+    case kDuelEnds: return kClashEndHide;
+    default: return kPictureStays;
   }
 }
 
@@ -132,9 +200,9 @@ int FlightStep(int step) {
   const int f = BtlState.DuelFlee;
   const int c = BtlState.DuelChase;
   switch (step) {
-    case 13: return 21;
-    case 14: SlotSays(c, 0, 16, Vanguard(f)); return 0;
-    case 16: {
+    case kFlightPicture: return TileChase;
+    case kFlightCalledBack: SlotSays(c, 0, kBlnStopRunning, Vanguard(f)); return kPictureStays;
+    case kFlightLureTest: {
       const int r1 = rnd(40);
       if (r1 + 15 < Gunbai(f)) {
         const int r2 = rnd(20);
@@ -145,10 +213,10 @@ int FlightStep(int step) {
           BtlState.TgtSide = static_cast<std::int8_t>(c);
         }
       }
-      return 0;
+      return kPictureStays;
     }
-    case 17: SlotSays(c, 0, 17); return 0;
-    case 18:
+    case kFlightStrike: SlotSays(c, 0, kBlnTakeThis); return kPictureStays;
+    case kFlightExchange:
       Ikkiuti_1();
       if (c == 0) {
         Ikkiuti_2(15, 0);
@@ -156,13 +224,15 @@ int FlightStep(int step) {
         Ikkiuti_2(0, 15);
       }
       return TechniqueTile();
-    case 19: SlotSays(f, 0, Health(Vanguard(f)) < 10 ? 747 : 8); return 0;
-    case 20: DrawVanguards(); return 0;
-    case 21: btl::DrawPanels(); return 0;
-    case 23: SlotSays(c, 0, 18); return 0;
-    case 25: return 12;
-    case 26: return kClashEndHide;
-    default: return 0;
+    case kFlightFleeingCry:
+      SlotSays(f, 0, Health(Vanguard(f)) < 10 ? kBlnBarelySurvived : kBlnCloseCall);
+      return kPictureStays;
+    case kFlightPortraits: DrawVanguards(); return kPictureStays;
+    case kFlightPanels: btl::DrawPanels(); return kPictureStays;
+    case kFlightLament: SlotSays(c, 0, kBlnGotAway); return kPictureStays;
+    case kFlightBackdrop: return TileBackdrop;
+    case kFlightEnds: return kClashEndHide;
+    default: return kPictureStays;
   }
 }
 
@@ -171,26 +241,26 @@ int RescueStep(int step) {
   const int r = BtlState.DuelFlee;
   const int c = BtlState.DuelChase;
   switch (step) {
-    case 13: return 3;
-    case 14: SlotSays(r, 1, 5, Vanguard(r)); return 0;
-    case 17: SlotSays(r, 0, 6, Staff(r)); return 0;
-    case 20: {
-      DrawBtlMsg(0, 0, 0);
+    case kRescuePicture: return TileVanguardRideOut;
+    case kRescueRidesOut: SlotSays(r, 1, kBlnToTheRescue, Vanguard(r)); return kPictureStays;
+    case kRescueThanks: SlotSays(r, 0, kBlnLeaveItToYou, Staff(r)); return kPictureStays;
+    case kRescueSwap: {
+      DrawBtlMsg(0, kBlnClear, 0);
       TBtlSide& side = BtlSide[r];
       std::swap(side.Vanguard, side.Staff);
       DrawAllCommanders();
-      return 0;
+      return kPictureStays;
     }
-    case 22: SlotSays(c, 0, 7); return 0;
-    case 24: Ikkiuti_1(); return TechniqueTile();
-    case 25: Ikkiuti_2(0, 0); return 0;
-    case 26: SlotSays(r, 0, 8); return 0;
-    case 27: DrawVanguards(); return 0;
-    case 28: btl::DrawPanels(); return 0;
-    case 29: SlotSays(c, 0, 9); return 0;
-    case 32: return 12;
-    case 33: return kClashEndHide;
-    default: return 0;
+    case kRescueChallenge: SlotSays(c, 0, kBlnNowFaceMe); return kPictureStays;
+    case kRescueExchange: Ikkiuti_1(); return TechniqueTile();
+    case kRescueBlows: Ikkiuti_2(0, 0); return kPictureStays;
+    case kRescueRelief: SlotSays(r, 0, kBlnCloseCall); return kPictureStays;
+    case kRescuePortraits: DrawVanguards(); return kPictureStays;
+    case kRescuePanels: btl::DrawPanels(); return kPictureStays;
+    case kRescueRemark: SlotSays(c, 0, kBlnFineTeamwork); return kPictureStays;
+    case kRescueBackdrop: return TileBackdrop;
+    case kRescueEnds: return kClashEndHide;
+    default: return kPictureStays;
   }
 }
 
@@ -210,33 +280,33 @@ int ResultStep(int step) {
   const int result = BtlState.DuelResult;
   const int k = BtlState.Scene;
   switch (step) {
-    case 41:
+    case kResultCry:
       PlayBtlSound(SoundSlain);
-      if (result == 3) SlotSays(l, 0, 10);
-      if (result == 4) SlotSays(l, 0, 11);
-      if (result == 5) StaffOfEither(0, 1, 12);
-      if (result == 100) SlotSays(Act(), k, 11);
-      if (result == 102) SlotSays(Tgt(), k, 154);
-      return 0;
-    case 42: DrawAllCommanders(); return 0;
-    case 43: btl::DrawPanels(); return 0;
-    case 44:
-      if (result == 3 || result == 4) {
-        int merit = result == 3 ? 50 : 40;
+      if (result == kDuelCaptured) SlotSays(l, 0, kBlnCryOfSurprise);
+      if (result == kDuelKilled) SlotSays(l, 0, kBlnUndone);
+      if (result == kDuelBothFell) StaffOfEither(0, 1, kBlnKilledEachOther);
+      if (result == kDuelFeignerKilled) SlotSays(Act(), k, kBlnUndone);
+      if (result == kDuelTargetKilled) SlotSays(Tgt(), k, stratagem::kBlnCaughtOffGuard);
+      return kPictureStays;
+    case kResultPortraits: DrawAllCommanders(); return kPictureStays;
+    case kResultPanels: btl::DrawPanels(); return kPictureStays;
+    case kResultMerit:
+      if (result == kDuelCaptured || result == kDuelKilled) {
+        int merit = result == kDuelCaptured ? 50 : 40;
         AddSyouMerit(Vanguard(w), merit);
       }
-      if (result == 4) SeizeWeapon(Vanguard(w), Vanguard(l), BtlSide[w].SideGun);
-      return 0;
-    case 45:
-      if (result == 3) SlotSays(w, 0, 13, BtlState.DuelSyou);
-      if (result == 4) SlotSays(w, 0, 14, BtlState.DuelSyou);
-      if (result == 5) StaffOfEither(1, 0, 15);
-      if (result == 100) btl::StaffSays(Tgt(), 106, btl::Commander(Act(), k));
-      if (result == 102) btl::StaffSays(Act(), 155, btl::Commander(Tgt(), k));
-      return 0;
-    case 48: return 12;
-    case 49: return kClashEndHide;
-    default: return 0;
+      if (result == kDuelKilled) SeizeWeapon(Vanguard(w), Vanguard(l), BtlSide[w].SideGun);
+      return kPictureStays;
+    case kResultVerdict:
+      if (result == kDuelCaptured) SlotSays(w, 0, kBlnFoeCaptured, BtlState.DuelSyou);
+      if (result == kDuelKilled) SlotSays(w, 0, kBlnFoeSlain, BtlState.DuelSyou);
+      if (result == kDuelBothFell) StaffOfEither(1, 0, kBlnThisIsBad);
+      if (result == kDuelFeignerKilled) btl::StaffSays(Tgt(), stratagem::kBlnGallantDeath, btl::Commander(Act(), k));
+      if (result == kDuelTargetKilled) btl::StaffSays(Act(), stratagem::kBlnHeIsSlain, btl::Commander(Tgt(), k));
+      return kPictureStays;
+    case kResultBackdrop: return TileBackdrop;
+    case kResultEnds: return kClashEndHide;
+    default: return kPictureStays;
   }
 }
 
@@ -304,15 +374,15 @@ void Ikkiuti_2(int bonus0, int bonus1) {
     const int h = Health(side.Vanguard);
     const int d = side.LastDamage;
     if (h + d < -12 && Health(Vanguard(1 - j)) + d > 0) {
-      Decide(j, 3);
+      Decide(j, kDuelCaptured);
     } else if (h + d <= 0) {
-      Decide(j, 4);
+      Decide(j, kDuelKilled);
     }
     TSyou& fighter = Syou[side.Vanguard];
     fighter.Health = static_cast<std::int8_t>(fighter.Health + side.LastDamage);
     side.Morale = static_cast<std::int16_t>(std::max<int>(0, side.Morale));
   }
-  if (Health(Vanguard(0)) == 0 && Health(Vanguard(1)) == 0) BtlState.DuelResult = 5;
+  if (Health(Vanguard(0)) == 0 && Health(Vanguard(1)) == 0) BtlState.DuelResult = kDuelBothFell;
   if (BtlState.DuelResult >= 0) {
     BtlState.SceneStep = kDuelResultEntry;
     BtlState.EngageKind = EngDuelEnd;

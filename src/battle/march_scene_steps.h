@@ -1,7 +1,8 @@
 #pragma once
 // The step tables of the march phase's scenes. Each plays step `step` of its scene and gives the
-// picture tile to show at the end of the step (0: the picture stays), or kSceneEnd when the scene
+// picture tile to show at the end of the step (kPictureStays: none), or kSceneEnd when the scene
 // is over.
+#include "battle/scene_steps.h"
 
 inline constexpr int kSceneEnd = -1;
 

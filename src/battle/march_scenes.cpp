@@ -9,11 +9,13 @@
 #include "battle/battle_machine.h"
 #include "battle/battle_sides.h"
 #include "battle/fighting_panels.h"
+#include "battle/march_balloons.h"
 #include "battle/march_scene_steps.h"
 #include "battle/scene_speech.h"
 #include "battle/scene_steps.h"
 #include "state/tables.h"
 #include "ui/battle_display.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
@@ -23,6 +25,39 @@ using btl::Says;
 using btl::StaffSays;
 
 enum class Route { Home, Road, Unpaved, LongRemote, Pass, Plank, River, None };
+
+// The steps at which the scenes act; the steps between them only let the balloons stand.
+enum RoadSteps : int {
+  kRoadOpens = 0,
+  kRoadWords = 1,
+  kRoadBackdrop = 3,
+  kRoadEnds = 4,
+};
+enum ShortRoughSteps : int {
+  kRoughOpens = 0,
+  kRoughWords = 1,
+  kRoughLoss = 4,
+  kRoughPanels = 5,
+  kRoughVerdict = 6,
+  kRoughBackdrop = 8,
+  kRoughEnds = 10,
+};
+enum LongSteps : int {
+  kLongOpens = 0,
+  kLongWords = 1,
+  kLongFirstLoss = 4,
+  kLongFirstPanels = 5,
+  kLongFirstVerdict = 6,
+  kLongRedraw = 7,
+  kLongSecondPicture = 9,
+  kLongSecondWords = 10,
+  kLongSecondLoss = 13,
+  kLongSecondPanels = 14,
+  kLongSecondVerdict = 15,
+  kLongSecondHalfOver = 16,  // where the scene goes on when an army is gone after the first half
+  kLongBackdrop = 17,
+  kLongEnds = 19,
+};
 
 Route RouteOf(int kind) {
   if (kind == 0) return Route::Home;
@@ -38,11 +73,11 @@ Route RouteOf(int kind) {
 // The scene's verdict on the march: an army that perished, or the attacker's line `n`. True for n.
 bool Verdict(int n) {
   if (BtlSide[Atk()].SideTroops <= 0) {
-    StaffSays(Atk(), 513);
+    StaffSays(Atk(), kBlnPerishedOnMarch);
     return false;
   }
   if (BtlSide[Def()].SideTroops <= 0) {
-    StaffSays(Def(), 514);
+    StaffSays(Def(), kBlnTooFewToHoldGround);
     return false;
   }
   Says(Atk(), n);
@@ -51,7 +86,7 @@ bool Verdict(int n) {
 
 // A long march's verdict after its first half: an army gone leaves the second half out.
 void VerdictOrSkip(int n) {
-  if (!Verdict(n)) btl::JumpToStep(16);
+  if (!Verdict(n)) btl::JumpToStep(kLongSecondHalfOver);
 }
 
 void SecondTurn() {
@@ -62,37 +97,41 @@ void SecondTurn() {
 // Home city and roads: the army sets out, nothing more.
 int RoadStep(Route route, int step) {
   switch (step) {
-    case 0: return route == Route::Home ? 10 : 8;
-    case 1: Says(Atk(), route == Route::Home ? 501 : 511); return 0;
-    case 3: return 12;
-    case 4: return kSceneEnd;
-    default: return 0;
+    case kRoadOpens: return route == Route::Home ? TileBeneathWall : TileAdvance;
+    case kRoadWords: Says(Atk(), route == Route::Home ? kBlnTakeTheCastle : kBlnRoadIsClear); return kPictureStays;
+    case kRoadBackdrop: return TileBackdrop;
+    case kRoadEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
 // Unpaved roads, passes and rivers: one stretch, its losses and the verdict.
 int ShortRoughStep(Route route, int step) {
   switch (step) {
-    case 0: return route == Route::Unpaved ? 9 : route == Route::Pass ? 10 : 11;
-    case 1: Says(Atk(), route == Route::Unpaved ? 521 : route == Route::Pass ? 531 : 541); return 0;
-    case 4:
+    case kRoughOpens:
+      if (route == Route::Unpaved) return TilePeaks;
+      return route == Route::Pass ? TileBeneathWall : TileRiverBattle;
+    case kRoughWords:
+      Says(Atk(), route == Route::Unpaved ? kBlnHardGoing : route == Route::Pass ? kBlnBreakThePass : kBlnCrossAndLand);
+      return kPictureStays;
+    case kRoughLoss:
       ApplyMarchLoss(route == Route::Pass ? 1 : 0);
       if (route == Route::Unpaved) DrawBtlTurn();
-      return 0;
-    case 5: btl::DrawPanels(); return 0;
-    case 6:
+      return kPictureStays;
+    case kRoughPanels: btl::DrawPanels(); return kPictureStays;
+    case kRoughVerdict:
       if (route != Route::Unpaved) DrawBtlTurn();
       if (route == Route::Unpaved) {
-        Verdict(522);
+        Verdict(kBlnStragglers);
       } else if (route == Route::Pass) {
-        Verdict(532);
+        Verdict(kBlnLossesUnavoidable);
       } else {
-        Verdict(Tosi[BtlState.TgtTosi].Owner == 2 ? 543 : 542);
+        Verdict(Tosi[BtlState.TgtTosi].Owner == 2 ? kBlnRiverRivalNavy : kBlnUnusedToShips);
       }
-      return 0;
-    case 8: return 12;
-    case 10: return kSceneEnd;
-    default: return 0;
+      return kPictureStays;
+    case kRoughBackdrop: return TileBackdrop;
+    case kRoughEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
@@ -100,26 +139,26 @@ int ShortRoughStep(Route route, int step) {
 int LongStep(Route route, int step) {
   const bool remote = route == Route::LongRemote;
   switch (step) {
-    case 0: return remote ? 9 : 7;
-    case 1: Says(Atk(), remote ? 524 : 534); return 0;
-    case 4: ApplyMarchLoss(0); return 0;
-    case 5: btl::DrawPanels(); return 0;
-    case 6:
+    case kLongOpens: return remote ? TilePeaks : TilePlankRoad;
+    case kLongWords: Says(Atk(), remote ? kBlnFarLand : kBlnLoathPlankRoad); return kPictureStays;
+    case kLongFirstLoss: ApplyMarchLoss(0); return kPictureStays;
+    case kLongFirstPanels: btl::DrawPanels(); return kPictureStays;
+    case kLongFirstVerdict:
       DrawBtlTurn();
-      VerdictOrSkip(522);
-      return 0;
-    case 7: RedrawFightingPanels(true); return 0;
-    case 9: return remote ? 8 : 10;
-    case 10: Says(Atk(), remote ? 525 : 531); return 0;
-    case 13: ApplyMarchLoss(1); return 0;
-    case 14: btl::DrawPanels(); return 0;
-    case 15:
+      VerdictOrSkip(kBlnStragglers);
+      return kPictureStays;
+    case kLongRedraw: RedrawFightingPanels(true); return kPictureStays;
+    case kLongSecondPicture: return remote ? TileAdvance : TileBeneathWall;
+    case kLongSecondWords: Says(Atk(), remote ? kBlnStillFar : kBlnBreakThePass); return kPictureStays;
+    case kLongSecondLoss: ApplyMarchLoss(1); return kPictureStays;
+    case kLongSecondPanels: btl::DrawPanels(); return kPictureStays;
+    case kLongSecondVerdict:
       SecondTurn();
-      Verdict(remote ? 526 : 532);
-      return 0;
-    case 17: return 12;
-    case 19: return kSceneEnd;
-    default: return 0;
+      Verdict(remote ? kBlnToilBeforeBattle : kBlnLossesUnavoidable);
+      return kPictureStays;
+    case kLongBackdrop: return TileBackdrop;
+    case kLongEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 

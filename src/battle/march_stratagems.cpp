@@ -7,14 +7,18 @@
 #include "battle/battle_codes.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_sound.h"
+#include "battle/clash_balloons.h"
+#include "battle/march_balloons.h"
 #include "battle/march_scene_steps.h"
 #include "battle/scene_speech.h"
+#include "battle/stratagem_balloons.h"
 #include "battle/stratagem_loss.h"
 #include "platform/rnd.h"
 #include "state/tables.h"
 #include "turn/life_cycle.h"
 #include "ui/battle_display.h"
 #include "ui/draw_commanders.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
@@ -25,6 +29,96 @@ using btl::Says;
 using btl::SlotSays;
 using btl::StaffSays;
 using btl::Tgt;
+
+// The steps at which the scenes act; the steps between them only let the balloons stand.
+enum SurpriseAttackSteps : int {
+  kSurpriseOpens = 0,
+  kSurpriseOrdered = 1,
+  kSurpriseRoad = 3,
+  kSurpriseStrikes = 4,
+  kSurpriseAnswered = 5,
+  kSurpriseLoss = 7,
+  kSurpriseVerdict = 9,
+  kSurprisePanels = 10,
+  kSurpriseBackdrop = 13,
+  kSurpriseEnds = 14,
+};
+enum FalseRumourSteps : int {
+  kRumourOpens = 0,
+  kRumourSpread = 1,
+  kRumourAmbushPicture = 3,
+  kRumourAnswered = 5,
+  kRumourLoss = 7,
+  kRumourBraced = 9,
+  kRumourPanels = 10,
+  kRumourVerdict = 13,
+  kRumourBackdrop = 16,
+  kRumourEnds = 17,
+};
+// The opening that the empty castle and the pitfall share, up to kCastleDoubts.
+enum CastleOpeningSteps : int {
+  kCastleOpens = 0,
+  kCastleDespair = 1,
+  kCastleNeedAPlan = 6,
+  kCastlePlan = 10,
+  kCastlePicture = 13,
+  kCastleDoubts = 16,
+};
+enum EmptyCastleSteps : int {
+  kEmptyCastleDecision = 22,
+  kEmptyCastlePicture = 24,
+  kEmptyCastleOrder = 28,
+  kEmptyCastleVerdict = 33,
+  kEmptyCastleBackdrop = 36,
+  kEmptyCastleEnds = 37,
+};
+enum PitfallSteps : int {
+  kPitfallDecision = 22,
+  kPitfallPicture = 24,
+  kPitfallOrder = 27,
+  kPitfallSprung = 31,
+  kPitfallMissedEnds = 35,
+  kPitfallCaught = 36,
+  kPitfallLoss = 39,
+  kPitfallArchers = 40,
+  kPitfallPanels = 42,
+  kPitfallWound = 43,
+  kPitfallBoast = 45,
+  kPitfallWoundedCry = 49,
+  kPitfallPortrait = 50,
+  kPitfallBackdrop = 52,
+  kPitfallEnds = 53,
+};
+enum IllOmenSteps : int {
+  kOmenOpens = 0,
+  kOmenSign = 1,
+  kOmenPortent = 6,
+  kOmenNobodyFound = 9,
+  kOmenWeighed = 10,
+  kOmenDecision = 14,
+  kOmenPicture = 16,
+  kOmenAmbushOrder = 18,
+  kOmenLoss = 22,
+  kOmenWound = 23,
+  kOmenWoundedCry = 24,
+  kOmenPortrait = 25,
+  kOmenAmbushOver = 28,  // where the scene goes on when the ambush found nobody
+  kOmenProtest = 29,
+  kOmenBackdrop = 31,
+  kOmenEnds = 32,
+};
+enum SlainSteps : int {
+  kSlainCry = 1,
+  kSlainPortraits = 2,
+  kSlainPanels = 3,
+  kSlainBoast = 5,
+  kSlainBackdrop = 8,
+  kSlainEnds = 9,
+};
+
+// The ill omen's outcome in TBtlState.StratResult, beside the slot of the commander ambushed.
+constexpr int kOmenHeeded = -1;
+constexpr int kNobodyAmbushed = -2;
 
 bool Success() { return BtlState.StratResult == 2; }
 int SeeingCommander() { return BtlState.StratResult; }
@@ -57,63 +151,67 @@ void TargetAnswers(int caught, int seen) {
 
 int SurpriseAttack(int step) {
   switch (step) {
-    case 0: return 12;
-    case 1: StaffSays(Act(), 711); TestSeeingThrough(); return 0;
-    case 3: return 18;
-    case 4: PlayBtlSound(SoundNightRaid); return 0;
-    case 5: TargetAnswers(712, 713); return 0;
-    case 7: ApplyStratagemLoss(5); return 0;
-    case 9:
-      Says(Act(), Success() ? 714 : 715);
-      return Success() ? 27 : 21;
-    case 10: btl::DrawPanels(); return 0;
-    case 13: return 12;
-    case 14: return kSceneEnd;
-    default: return 0;
+    case kSurpriseOpens: return TileBackdrop;
+    case kSurpriseOrdered: StaffSays(Act(), kBlnOrderSurpriseAttack); TestSeeingThrough(); return kPictureStays;
+    case kSurpriseRoad: return TileWindingRoad;
+    case kSurpriseStrikes: PlayBtlSound(SoundNightRaid); return kPictureStays;
+    case kSurpriseAnswered: TargetAnswers(kBlnEnemyFromNowhere, kBlnScoutsWarned); return kPictureStays;
+    case kSurpriseLoss: ApplyStratagemLoss(5); return kPictureStays;
+    case kSurpriseVerdict:
+      Says(Act(), Success() ? kBlnRestIsSafe : kBlnUnderratedThem);
+      return Success() ? TileStartled : TileChase;
+    case kSurprisePanels: btl::DrawPanels(); return kPictureStays;
+    case kSurpriseBackdrop: return TileBackdrop;
+    case kSurpriseEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
 int FalseRumour(int step) {
   switch (step) {
-    case 0: return 12;
-    case 1: StaffSays(Act(), 721); TestSeeingThrough(); return 0;
-    case 3: PlayBtlSound(SoundAmbush); return 22;
-    case 5: TargetAnswers(712, 713); return 0;
-    case 7: ApplyStratagemLoss(6); return 0;
-    case 9:
-      TargetAnswers(722, 723);
-      return Success() ? 27 : 22;
-    case 10: btl::DrawPanels(); return 0;
-    case 13: StaffSays(Act(), Success() ? 724 : 725); return 0;
-    case 16: return 12;
-    case 17: return kSceneEnd;
-    default: return 0;
+    case kRumourOpens: return TileBackdrop;
+    case kRumourSpread: StaffSays(Act(), kBlnSpreadFalseRumour); TestSeeingThrough(); return kPictureStays;
+    case kRumourAmbushPicture: PlayBtlSound(SoundAmbush); return TileAmbush;
+    case kRumourAnswered: TargetAnswers(kBlnEnemyFromNowhere, kBlnScoutsWarned); return kPictureStays;
+    case kRumourLoss: ApplyStratagemLoss(6); return kPictureStays;
+    case kRumourBraced:
+      TargetAnswers(kBlnBraceForRaid, kBlnDecoyPloy);
+      return Success() ? TileStartled : TileAmbush;
+    case kRumourPanels: btl::DrawPanels(); return kPictureStays;
+    case kRumourVerdict: StaffSays(Act(), Success() ? kBlnItWorked : kBlnSeenThrough); return kPictureStays;
+    case kRumourBackdrop: return TileBackdrop;
+    case kRumourEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
 // The opening both castle stratagems share: the defender's lines and the attacker's doubts.
 int CastleOpening(int step, int third_line) {
   switch (step) {
-    case 0: return 12;
-    case 1: StaffSays(Act(), 731); TestSeeingThrough(); return 0;
-    case 6: StaffSays(Act(), 732); return 0;
-    case 10: StaffSays(Act(), third_line); return 0;
-    case 13: return 24;
-    case 16: StaffSays(Tgt(), 734); return 0;
-    default: return 0;
+    case kCastleOpens: return TileBackdrop;
+    case kCastleDespair: StaffSays(Act(), kBlnNoChanceAsWeAre); TestSeeingThrough(); return kPictureStays;
+    case kCastleNeedAPlan: StaffSays(Act(), kBlnNeedAPlan); return kPictureStays;
+    case kCastlePlan: StaffSays(Act(), third_line); return kPictureStays;
+    case kCastlePicture: return TileDisorder;
+    case kCastleDoubts: StaffSays(Tgt(), kBlnGatesOpen); return kPictureStays;
+    default: return kPictureStays;
   }
 }
 
 int EmptyCastle(int step) {
-  if (step <= 16) return CastleOpening(step, 733);
+  if (step <= kCastleDoubts) return CastleOpening(step, kBlnOpenTheGates);
   switch (step) {
-    case 22: StaffSays(Tgt(), Success() ? 735 : 736); return 0;
-    case 24: return Success() ? 8 : 12;
-    case 28: StaffSays(Tgt(), Success() ? 737 : 738); return 0;
-    case 33: StaffSays(Act(), Success() ? 743 : 744); return 0;
-    case 36: return 12;
-    case 37: return kSceneEnd;
-    default: return 0;
+    case kEmptyCastleDecision: StaffSays(Tgt(), Success() ? kBlnNotFooled : kBlnAttackTrapOrNot); return kPictureStays;
+    case kEmptyCastlePicture: return Success() ? TileAdvance : TileBackdrop;
+    case kEmptyCastleOrder:
+      StaffSays(Tgt(), Success() ? kBlnSuspiciousFallBack : kBlnBesiegeSlowly);
+      return kPictureStays;
+    case kEmptyCastleVerdict:
+      StaffSays(Act(), Success() ? kBlnTheyFellForIt : kBlnTheyDidNotFall);
+      return kPictureStays;
+    case kEmptyCastleBackdrop: return TileBackdrop;
+    case kEmptyCastleEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
@@ -132,7 +230,7 @@ void Wound(int k, int damage, std::int8_t stratagem) {
     BtlSide[t].Morale = 0;
     BtlState.DuelResult = stratagem;
     BtlState.Scene = BtlCmdSlain;
-    btl::JumpToStep(1);
+    btl::JumpToStep(kSlainCry);
     return;
   }
   int d = -1;
@@ -140,32 +238,32 @@ void Wound(int k, int damage, std::int8_t stratagem) {
 }
 
 // The wounded commander's cry: still fit, or badly hurt.
-int Cry(int p) { return Syou[p].Health > 9 ? 8 : 747; }
+int Cry(int p) { return Syou[p].Health > 9 ? kBlnCloseCall : kBlnBarelySurvived; }
 
 int Pitfall(int step) {
-  if (step <= 16) return CastleOpening(step, 741);
+  if (step <= kCastleDoubts) return CastleOpening(step, kBlnDigPitfalls);
   const int t = Tgt();
   switch (step) {
-    case 22: StaffSays(t, Success() ? 736 : 735); return 0;
-    case 24: return Success() ? 12 : 8;
-    case 27:
+    case kPitfallDecision: StaffSays(t, Success() ? kBlnAttackTrapOrNot : kBlnNotFooled); return kPictureStays;
+    case kPitfallPicture: return Success() ? TileBackdrop : TileAdvance;
+    case kPitfallOrder:
       if (Success()) {
-        Says(t, 742);
+        Says(t, kBlnStormAtOnce);
       } else {
-        StaffSays(t, 738);
+        StaffSays(t, kBlnBesiegeSlowly);
       }
-      return 0;
-    case 31:
-      StaffSays(Act(), Success() ? 743 : 744);
-      return Success() ? 24 : 0;
-    case 35: return Success() ? 0 : kSceneEnd;
-    case 36: Says(t, 745); return 0;
-    case 39: ApplyStratagemLoss(7); return 0;
-    case 40: StaffSays(Act(), 746); return 0;
-    case 42: btl::DrawPanels(); return 0;
-    case 43: {
+      return kPictureStays;
+    case kPitfallSprung:
+      StaffSays(Act(), Success() ? kBlnTheyFellForIt : kBlnTheyDidNotFall);
+      return Success() ? TileDisorder : kPictureStays;
+    case kPitfallMissedEnds: return Success() ? kPictureStays : kSceneEnd;
+    case kPitfallCaught: Says(t, kBlnItsATrap); return kPictureStays;
+    case kPitfallLoss: ApplyStratagemLoss(7); return kPictureStays;
+    case kPitfallArchers: StaffSays(Act(), kBlnArchersLoose); return kPictureStays;
+    case kPitfallPanels: btl::DrawPanels(); return kPictureStays;
+    case kPitfallWound: {
       const int v = btl::Vanguard(t);
-      if (v == 0) return 0;
+      if (v == 0) return kPictureStays;
       const int r = rnd(6);
       int damage = -99;
       if (!(r + 2 >= Syou[v].Life)) {
@@ -173,67 +271,67 @@ int Pitfall(int step) {
         damage = -(r2 + 18);
       }
       Wound(0, damage, BtlMarchStrat74);
-      return 0;
+      return kPictureStays;
     }
-    case 45: StaffSays(Act(), 107); return 0;
-    case 49: Says(t, Cry(btl::Vanguard(t))); return 0;
-    case 50: DrawBtlCommanders(t, 0); return 0;
-    case 52: return 12;
-    case 53: return kSceneEnd;
-    default: return 0;
+    case kPitfallBoast: StaffSays(Act(), stratagem::kBlnCunningOverStrength); return kPictureStays;
+    case kPitfallWoundedCry: Says(t, Cry(btl::Vanguard(t))); return kPictureStays;
+    case kPitfallPortrait: DrawBtlCommanders(t, 0); return kPictureStays;
+    case kPitfallBackdrop: return TileBackdrop;
+    case kPitfallEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
 // Which of the target's commanders the ambush on the side road finds: a draw, and a second one
-// when the first post is empty; -2 when neither draw finds anybody.
+// when the first post is empty; kNobodyAmbushed when neither draw finds anybody.
 void ChooseAmbushed() {
   int k = rnd(2);
   if (Commander(Tgt(), k) == 0) k = rnd(2);
-  BtlState.StratResult = static_cast<std::int8_t>(Commander(Tgt(), k) == 0 ? -2 : k);
+  BtlState.StratResult = static_cast<std::int8_t>(Commander(Tgt(), k) == 0 ? kNobodyAmbushed : k);
 }
 
 int IllOmen(int step) {
   const int t = Tgt();
   const int k = BtlState.StratResult;
-  const bool heeded = k == -1;
+  const bool heeded = k == kOmenHeeded;
   switch (step) {
-    case 0: return 12;
-    case 1: {
-      StaffSays(t, 751);
-      BtlState.StratResult = -1;
+    case kOmenOpens: return TileBackdrop;
+    case kOmenSign: {
+      StaffSays(t, kBlnOmen);
+      BtlState.StratResult = kOmenHeeded;
       const int r = rnd(40);
       if (Gunbai(t) - r - 5 < Gunbai(Act())) ChooseAmbushed();
-      return 0;
+      return kPictureStays;
     }
-    case 6: StaffSays(t, 753); return 0;
-    case 9:
-      if (k == -2) btl::JumpToStep(28);
-      return 0;
-    case 10:
+    case kOmenPortent: StaffSays(t, kBlnPortent); return kPictureStays;
+    case kOmenNobodyFound:
+      if (k == kNobodyAmbushed) btl::JumpToStep(kOmenAmbushOver);
+      return kPictureStays;
+    case kOmenWeighed:
       if (heeded) {
-        StaffSays(t, 754);
+        StaffSays(t, kBlnWeighTheOmen);
       } else {
-        SlotSays(t, k, 755);
+        SlotSays(t, k, kBlnPressOn);
       }
-      return 0;
-    case 14:
+      return kPictureStays;
+    case kOmenDecision:
       if (heeded) {
-        StaffSays(t, 756);
+        StaffSays(t, kBlnTurnBack);
       } else {
-        Says(Act(), 757);
+        Says(Act(), kBlnAmbushSideRoad);
       }
-      return 0;
-    case 16: return heeded ? 8 : 22;
-    case 18:
+      return kPictureStays;
+    case kOmenPicture: return heeded ? TileAdvance : TileAmbush;
+    case kOmenAmbushOrder:
       if (!heeded) PlayBtlSound(SoundNightRaid);
-      Says(Act(), heeded ? 757 : 759);
-      return 0;
-    case 22:
-      if (heeded) return 12;
+      Says(Act(), heeded ? kBlnAmbushSideRoad : kBlnShootTheGeneral);
+      return kPictureStays;
+    case kOmenLoss:
+      if (heeded) return TileBackdrop;
       ApplyStratagemLoss(8);
       btl::DrawPanels();
-      return 0;
-    case 23: {
+      return kPictureStays;
+    case kOmenWound: {
       if (heeded) return kSceneEnd;
       const int r = rnd(4);
       int damage = -99;
@@ -242,16 +340,16 @@ int IllOmen(int step) {
         damage = -(r2 + 18);
       }
       Wound(k, damage, BtlMarchStrat75);
-      return 0;
+      return kPictureStays;
     }
-    case 24: SlotSays(t, k, Cry(Commander(t, k))); return 0;
-    case 25: DrawBtlCommanders(t, k); return 0;
-    case 29:
-      if (k >= 0) SlotSays(t, k, 760);
-      return 0;
-    case 31: return 12;
-    case 32: return kSceneEnd;
-    default: return 0;
+    case kOmenWoundedCry: SlotSays(t, k, Cry(Commander(t, k))); return kPictureStays;
+    case kOmenPortrait: DrawBtlCommanders(t, k); return kPictureStays;
+    case kOmenProtest:
+      if (k >= 0) SlotSays(t, k, kBlnCowardlyTrick);
+      return kPictureStays;
+    case kOmenBackdrop: return TileBackdrop;
+    case kOmenEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
@@ -272,19 +370,19 @@ int PlaySlainStep(int step) {
   const bool pitfall = BtlState.DuelResult == BtlMarchStrat74;
   const int k = pitfall ? 0 : BtlState.StratResult;
   switch (step) {
-    case 1:
+    case kSlainCry:
       PlayBtlSound(SoundSlain);
-      SlotSays(t, k, pitfall ? 11 : 10);
-      return 0;
-    case 2:
+      SlotSays(t, k, pitfall ? kBlnUndone : kBlnCryOfSurprise);
+      return kPictureStays;
+    case kSlainPortraits:
       for (int s = 0; s <= 1; ++s) {
         for (int c = 0; c <= 1; ++c) DrawBtlCommanders(s, c);
       }
-      return 0;
-    case 3: btl::DrawPanels(); return 0;
-    case 5: StaffSays(Act(), 748, Commander(t, k)); return 0;
-    case 8: return 12;
-    case 9: ShowBtlDamage(0); return kSceneEnd;
-    default: return 0;
+      return kPictureStays;
+    case kSlainPanels: btl::DrawPanels(); return kPictureStays;
+    case kSlainBoast: StaffSays(Act(), kBlnSlainInPitfall, Commander(t, k)); return kPictureStays;
+    case kSlainBackdrop: return TileBackdrop;
+    case kSlainEnds: ShowBtlDamage(0); return kSceneEnd;
+    default: return kPictureStays;
   }
 }

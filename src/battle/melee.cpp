@@ -7,6 +7,7 @@
 #include "battle/battle_codes.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_sound.h"
+#include "battle/clash_balloons.h"
 #include "battle/clash_scene_steps.h"
 #include "battle/engagement.h"
 #include "battle/scene_speech.h"
@@ -15,6 +16,7 @@
 #include "state/tables.h"
 #include "ui/battle_display.h"
 #include "ui/main_window.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
@@ -32,9 +34,41 @@ constexpr int kSiegeScale = 2000;
 constexpr int kValleyScale = 5000;
 constexpr int kHillsScale = 30000;
 constexpr int kPlainScale = 60000;
-constexpr int kRoutByTactics = 31;
-constexpr int kRoutByValour = 32;
-constexpr int kStormFirst = 121;
+
+// The ways of luring a besieged garrison out, kept in TBtlState.Scene as the attacker's order.
+constexpr int kStormTaunt = kBlnCowardsBehindWalls;
+constexpr int kStormFeast = kBlnDrinkingParty;
+constexpr int kStormWithdrawal = kBlnFeignWithdrawal;
+
+// The steps at which the scenes act; the steps between them only let the balloons stand.
+enum AssaultSteps : int {
+  kAssaultOpens = 0,
+  kAssaultGround = 1,
+  kAssaultMelee = 2,
+  kAssaultPanels = 3,
+  kAssaultRoutTest = 4,
+  kAssaultRoutShout = 5,
+  kAssaultRoutLament = 9,
+  kAssaultBackdrop = 13,
+  kAssaultEnds = 14,
+};
+enum StormSteps : int {
+  kStormPicture = 1,
+  kStormWallTest = 2,
+  kStormMethod = 3,
+  kStormOrder = 4,
+  kStormLure = 8,
+  kStormAnswer = 12,
+  kStormGround = 15,
+  kStormMelee = 16,
+  kStormPanels = 18,
+  kStormRoutTest = 19,
+  kStormRoutShout = 21,
+  kStormRoutLament = 25,
+  kStormSeenThrough = 27,  // where the scene goes on when the garrison saw through the lure
+  kStormBackdrop = 29,
+  kStormEnds = 30,
+};
 
 // The ground's label under the scene picture (shown battles only).
 void WriteGround(const char* label) {
@@ -88,21 +122,21 @@ int RoutShout() {
   const int w = BtlState.StratResult;
   if (w == -1) return kClashEnd;
   PlayBtlSound(SoundCharge);
-  if (BtlState.Scene == kRoutByTactics) {
-    StaffSays(w, 22);
-    return 16;
+  if (BtlState.Scene == BtlRoutByTactics) {
+    StaffSays(w, kBlnFlankTurned);
+    return TileFlankAttack;
   }
-  Says(w, 23);
-  return 17;
+  Says(w, kBlnChargeThem);
+  return TileBreakthrough;
 }
 
 void RoutLament() {
   const int w = BtlState.StratResult;
   if (w == -1) return;
-  if (BtlState.Scene == kRoutByTactics) {
-    StaffSays(1 - w, 24);
+  if (BtlState.Scene == BtlRoutByTactics) {
+    StaffSays(1 - w, kBlnFormationBroken);
   } else {
-    Says(1 - w, 25, Vanguard(w));
+    Says(1 - w, kBlnOverwhelmingCharge, Vanguard(w));
   }
 }
 
@@ -132,7 +166,7 @@ int MeleeRatio(int power, int other) {
 int ChooseBtlTerrain(int open) {
   if (BtlState.SiegeSide != -1) {
     BtlState.BtlScale = kSiegeScale;
-    return 10;
+    return TileBeneathWall;
   }
   BtlState.BtlScale = kHillsScale;
   WriteGround("(丘陵:30000)");
@@ -145,20 +179,20 @@ int ChooseBtlTerrain(int open) {
   const int r3 = rnd(30);
   const int r4 = rnd(30);
   if (r3 + Gunbai(def) - open * 20 > r4 + Gunbai(atk)) w = def;
-  if (w == -1) return 14;
+  if (w == -1) return TileHillCountry;
   const int u = Power(w);
   const int v = Power(1 - w);
   if (v < u && u > kHillsScale) {
     BtlState.BtlScale = kPlainScale;
     WriteGround("(平原:60000)");
-    return 15;
+    return TilePlain;
   }
   if (v > u && u < kHillsScale) {
     BtlState.BtlScale = kValleyScale;
     WriteGround(" (谷:5000)  ");
-    return 13;
+    return TileValley;
   }
-  return 14;
+  return TileHillCountry;
 }
 
 void ResolveMelee() {
@@ -213,7 +247,7 @@ void RoutByTactics() {
     const int r2 = rnd(50);
     Rout(w, -(r1 + 30) * diff - r2 - 50, BtlSide[l].Morale - diff);
   }
-  BtlState.Scene = kRoutByTactics;
+  BtlState.Scene = BtlRoutByTactics;
   ShowBtlDamage(2);
 }
 
@@ -229,32 +263,32 @@ void RoutByValour() {
     // The loser's morale falls by half the difference and then rises by 5, as the rule reads.
     Rout(w, -(r1 + 10) * diff - r2 - 50, BtlSide[l].Morale - diff / 2 + 5);
   }
-  BtlState.Scene = kRoutByValour;
+  BtlState.Scene = BtlRoutByValour;
   ShowBtlDamage(2);
 }
 
 int PlayAssaultStep(int step) {
   switch (step) {
-    case 0: {
+    case kAssaultOpens: {
       const int besieged = BtlState.SiegeSide;
-      if (besieged != -1) Says(besieged, 21);
+      if (besieged != -1) Says(besieged, kBlnHoldTheCastle);
       const int r1 = rnd(3);
       const int r2 = rnd(3);
       if (r1 + r2 < BtlState.SiegeRounds && besieged != -1 && Act() == Atk()) {
         BtlState.EngageKind = EngStorm;
         return kClashStay;
       }
-      return 12;
+      return TileBackdrop;
     }
-    case 1: return ChooseBtlTerrain(0);
-    case 2: ResolveMelee(); return 0;
-    case 3: btl::DrawPanels(); return 0;
-    case 4: TestRouts(); return 0;
-    case 5: return RoutShout();
-    case 9: RoutLament(); return 0;
-    case 13: return 12;
-    case 14: return kClashEnd;
-    default: return 0;
+    case kAssaultGround: return ChooseBtlTerrain(0);
+    case kAssaultMelee: ResolveMelee(); return kPictureStays;
+    case kAssaultPanels: btl::DrawPanels(); return kPictureStays;
+    case kAssaultRoutTest: TestRouts(); return kPictureStays;
+    case kAssaultRoutShout: return RoutShout();
+    case kAssaultRoutLament: RoutLament(); return kPictureStays;
+    case kAssaultBackdrop: return TileBackdrop;
+    case kAssaultEnds: return kClashEnd;
+    default: return kPictureStays;
   }
 }
 
@@ -263,48 +297,48 @@ int PlayStormStep(int step) {
   const int t = Tgt();
   const int method = BtlState.Scene;
   switch (step) {
-    case 1: return 10;
-    case 2: TestWall(); return 0;
-    case 3: {
+    case kStormPicture: return TileBeneathWall;
+    case kStormWallTest: TestWall(); return kPictureStays;
+    case kStormMethod: {
       const int m = rnd(10) + Gunbai(a) / 10;
-      BtlState.Scene = static_cast<std::int8_t>(m < 6 ? kStormFirst : m <= 9 ? kStormFirst + 1 : kStormFirst + 2);
-      return 0;
+      BtlState.Scene = static_cast<std::int8_t>(m < 6 ? kStormTaunt : m <= 9 ? kStormFeast : kStormWithdrawal);
+      return kPictureStays;
     }
-    case 4:
+    case kStormOrder:
       PlayBtlSound(SoundLure);
-      StaffSays(a, method);
-      return 19;
-    case 8:
-      if (method == kStormFirst + 2) {
-        StaffSays(t, 126);
+      StaffSays(a, method);  // each way's order is its own balloon
+      return TileCastleWall;
+    case kStormLure:
+      if (method == kStormWithdrawal) {
+        StaffSays(t, kBlnEnemyFallsBack);
       } else {
-        StaffSays(a, method == kStormFirst ? 124 : 125);
+        StaffSays(a, method == kStormTaunt ? kBlnJeer : kBlnNotProvoked);
       }
-      return 0;
-    case 12:
+      return kPictureStays;
+    case kStormAnswer:
       if (BtlState.StratResult == 2) {
-        if (method == kStormFirst + 2) {
-          StaffSays(t, 129);
+        if (method == kStormWithdrawal) {
+          StaffSays(t, kBlnChaseThemDown);
         } else {
-          Says(t, method == kStormFirst ? 127 : 128);
+          Says(t, method == kStormTaunt ? kBlnSallyInRage : kBlnLostPatience);
         }
       } else {
-        btl::SlotSays(t, BtlState.StratResult, 130);
+        btl::SlotSays(t, BtlState.StratResult, kBlnPloyTooPlain);
         ShowBtlDamage(0);
-        btl::JumpToStep(27);
+        btl::JumpToStep(kStormSeenThrough);
       }
-      return 0;
-    case 15: return ChooseBtlTerrain(1);
-    case 16:
+      return kPictureStays;
+    case kStormGround: return ChooseBtlTerrain(1);
+    case kStormMelee:
       ResolveMelee();
-      StaffSays(a, 131);
-      return 0;
-    case 18: btl::DrawPanels(); return 0;
-    case 19: TestRouts(); return 0;
-    case 21: return RoutShout();
-    case 25: RoutLament(); return 0;
-    case 29: return 12;
-    case 30: return kClashEnd;
-    default: return 0;
+      StaffSays(a, kBlnLuredOut);
+      return kPictureStays;
+    case kStormPanels: btl::DrawPanels(); return kPictureStays;
+    case kStormRoutTest: TestRouts(); return kPictureStays;
+    case kStormRoutShout: return RoutShout();
+    case kStormRoutLament: RoutLament(); return kPictureStays;
+    case kStormBackdrop: return TileBackdrop;
+    case kStormEnds: return kClashEnd;
+    default: return kPictureStays;
   }
 }

@@ -5,8 +5,12 @@
 #include "battle/balloons.h"
 #include "battle/battle_machine.h"
 #include "battle/battle_sound.h"
+#include "battle/battle_codes.h"
 #include "battle/battle_state.h"
+#include "battle/outcome_balloons.h"
+#include "battle/scene_speech.h"
 #include "battle/scene_steps.h"
+#include "battle/stratagem_balloons.h"
 #include "battle/stratagem_loss.h"
 #include "platform/rnd.h"
 #include "state/format_text.h"
@@ -14,34 +18,56 @@
 #include "ui/battle_display.h"
 #include "ui/draw_commanders.h"
 #include "ui/person_window.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
-constexpr int kPursuitKind = 16;
+using btl::StaffSays;
+
 constexpr int kPursuing = 2;
 constexpr int kEnemyReady = -1;
-constexpr int kLastStep = 29;
 
-bool Pursuing() { return BtlState.EngageKind == kPursuitKind; }
+// The steps at which the scene acts; the steps between them only let the balloons stand.
+enum PursuitSteps : int {
+  kPursuitOpens = 0,
+  kPursuitRetreatWords = 1,
+  kPursuitPicture = 5,
+  kPursuitClear = 6,
+  kPursuitCouncil = 7,
+  kPursuitLaunch = 8,
+  kPursuitTaken = 10,
+  kPursuitAmbushPicture = 12,
+  kPursuitCry = 13,
+  kPursuitLoss = 16,
+  kPursuitAnswer = 17,
+  kPursuitDamage = 18,
+  kPursuitPanels = 19,
+  kPursuitStartled = 22,
+  kPursuitVerdict = 23,
+  kPursuitRejudge = 24,
+  kPursuitSkipped = 26,  // a pursuit not taken leaves the steps up to here out
+  kPursuitBackdrop = 28,
+  kPursuitEnds = 29,
+};
+
+bool Pursuing() { return BtlState.EngageKind == EngPursuit; }
 bool Failed() { return BtlState.StratResult == kEnemyReady; }
 int Chancellor() { return Gun[PlayerGun].Chancellor; }
 // The balloon slot of the player's chancellor on side 0.
 int ChancellorSlot() { return BtlState.SceneSpeaker; }
 
-void Says(int s, int number, bool staff_first = true) { DrawBtlSideMsg(staff_first, s, number, 0); }
-
 void RetreatWords() {
   const int atk = BtlState.AtkSide;
   if (BtlState.Scene == BtlAtkFailed) {
     if (BtlState.Engaged == 0) {
-      Says(atk, 913);
+      StaffSays(atk, kBlnRetreatUnfought);
     } else if (BtlState.TurnNo > BtlState.TurnMax && BtlSide[atk].Morale > 15) {
-      Says(atk, 909);
+      StaffSays(atk, kBlnOutOfTime);
     } else {
-      Says(atk, 902);
+      StaffSays(atk, kBlnRetreatForNow);
     }
   } else if (BtlState.Scene == BtlDefRetreated) {
-    Says(BtlState.DefSide, 902);
+    StaffSays(BtlState.DefSide, kBlnRetreatForNow);
   }
 }
 
@@ -96,11 +122,11 @@ void HoldPursuitCouncil() {
                   "ふうむ.....。%s敵は弱っている。%sここは追撃を行って、一気にカタをつけるか....。%s%s(追撃しますか?)");
   }
   if (pursue) {
-    BtlState.EngageKind = kPursuitKind;
+    BtlState.EngageKind = EngPursuit;
     BtlState.ActSide = 0;
     BtlState.TgtSide = 1;
   } else {
-    BtlState.EngageKind = 0;
+    BtlState.EngageKind = EngNone;
     BtlState.StratResult = 0;
   }
 }
@@ -108,9 +134,9 @@ void HoldPursuitCouncil() {
 // Pursuit chosen: was the enemy ready for it? Otherwise the last words of the retreat.
 int LaunchPursuit() {
   if (!Pursuing()) {
-    if (BtlState.Scene == BtlAtkFailed) Says(BtlState.DefSide, 931);
-    if (BtlState.Scene == BtlDefRetreated) Says(BtlState.AtkSide, 905);
-    return 0;
+    if (BtlState.Scene == BtlAtkFailed) StaffSays(BtlState.DefSide, kBlnNoNeedToPursue);
+    if (BtlState.Scene == BtlDefRetreated) StaffSays(BtlState.AtkSide, kBlnCastleAbandoned);
+    return kPictureStays;
   }
   BtlState.StratResult = kPursuing;
   const int g0 = BtlSide[0].Gunbai;
@@ -120,8 +146,8 @@ int LaunchPursuit() {
     const int guarded = rnd(30);
     if (guarded < g1) BtlState.StratResult = kEnemyReady;
   }
-  DrawBtlMsg(ChancellorSlot(), 932, 0);
-  return 26;
+  DrawBtlMsg(ChancellorSlot(), kBlnAllPursue, 0);
+  return TileMountainBands;
 }
 
 // The enemy was ready: both commanders are hurt, but survive.
@@ -154,7 +180,7 @@ void NarrowEscape() {
 }
 
 bool EndPursuit() {
-  DrawBtlMsg(0, 0, 0);
+  DrawBtlMsg(0, kBlnClear, 0);
   ShowBtlDamage(0);
   SetBtlTimer(false);  // before the chancellor speaks, so that no tick arrives under his words
   if (Pursuing() && Failed()) NarrowEscape();
@@ -164,50 +190,47 @@ bool EndPursuit() {
 }  // namespace
 
 bool StepBtlPursuit() {
-  if (BtlState.SceneStep >= kLastStep) return EndPursuit();
-  int tile = 0;
+  if (BtlState.SceneStep >= kPursuitEnds) return EndPursuit();
+  int tile = kPictureStays;
   switch (BtlState.SceneStep) {
-    case 0: tile = 31; break;
-    case 1: RetreatWords(); break;
-    case 5: tile = 14; break;
-    case 6:
+    case kPursuitOpens: tile = TileAfterBattle; break;
+    case kPursuitRetreatWords: RetreatWords(); break;
+    case kPursuitPicture: tile = TileHillCountry; break;
+    case kPursuitClear:
       ShowBtlDamage(0);
-      DrawBtlMsg(0, 0, 0);
+      DrawBtlMsg(0, kBlnClear, 0);
       break;
-    case 7:
+    case kPursuitCouncil:
       SetBtlTimer(false);
       HoldPursuitCouncil();
       SetBtlTimer(true);
       break;
-    case 8: tile = LaunchPursuit(); break;
-    case 10:
-      if (!Pursuing()) BtlState.SceneStep = 26;
+    case kPursuitLaunch: tile = LaunchPursuit(); break;
+    case kPursuitTaken:
+      if (!Pursuing()) BtlState.SceneStep = kPursuitSkipped;
       break;
-    case 12:
+    case kPursuitAmbushPicture:
       if (Failed()) {
         PlayBtlSound(SoundAmbush);
-        tile = 22;
+        tile = TileAmbush;
       }
       break;
-    case 13: Says(0, Failed() ? 31 : 933, false); break;
-    case 16: ApplyStratagemLoss(2); break;
-    case 17: Says(1, Failed() ? 935 : 934); break;
-    case 18: ShowBtlDamage(2); break;
-    case 19:
-      DrawBtlSideStatus(1, 0);
-      DrawBtlSideStatus(1, 1);
-      break;
-    case 22: tile = 27; break;
-    case 23:
+    case kPursuitCry: btl::Says(0, Failed() ? stratagem::kBlnCaughtInPincer : kBlnLetNoneEscape); break;
+    case kPursuitLoss: ApplyStratagemLoss(2); break;
+    case kPursuitAnswer: StaffSays(1, Failed() ? kBlnRearguardAmbush : kBlnTheyPursue); break;
+    case kPursuitDamage: ShowBtlDamage(2); break;
+    case kPursuitPanels: btl::DrawPanels(); break;
+    case kPursuitStartled: tile = TileStartled; break;
+    case kPursuitVerdict:
       if (Failed()) {
         PursuersHurt();
-        DrawBtlMsg(ChancellorSlot(), 937, 0);
+        DrawBtlMsg(ChancellorSlot(), kBlnPursuitFailed, 0);
       } else {
-        DrawBtlMsg(ChancellorSlot(), 936, 0);
+        DrawBtlMsg(ChancellorSlot(), kBlnGreatVictory, 0);
       }
       break;
-    case 24: Rejudge(); break;
-    case 28: tile = 31; break;
+    case kPursuitRejudge: Rejudge(); break;
+    case kPursuitBackdrop: tile = TileAfterBattle; break;
     default: break;
   }
   NextBtlStep(tile);

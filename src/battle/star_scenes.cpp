@@ -6,12 +6,14 @@
 
 #include "battle/battle_codes.h"
 #include "battle/battle_sides.h"
+#include "battle/march_balloons.h"
 #include "battle/march_scene_steps.h"
 #include "battle/scene_speech.h"
 #include "platform/rnd.h"
 #include "state/adders.h"
 #include "state/tables.h"
 #include "ui/battle_display.h"
+#include "ui/picture_tiles.h"
 
 namespace {
 
@@ -21,6 +23,45 @@ using btl::Atk;
 using btl::Def;
 using btl::StaffSays;
 
+// The steps at which the scenes act; the steps between them only let the balloons stand.
+enum LuckSteps : int {
+  kLuckOpens = 0,
+  kLuckWords = 1,
+  kLuckGain = 2,
+  kLuckPanels = 4,
+  kLuckEnds = 6,
+};
+enum MisfortuneSteps : int {
+  kMisfortuneOpens = 0,
+  kMisfortuneWords = 1,
+  kMisfortuneEnemyToo = 6,
+  kMisfortuneLoss = 8,
+  kMisfortuneEnds = 10,
+};
+enum PlagueSteps : int {
+  kPlagueOpens = 0,
+  kPlagueWords = 1,
+  kPlagueLoss = 3,
+  kPlaguePanels = 4,
+  kPlagueVerdict = 6,
+  kPlagueEnds = 10,
+};
+enum FamineSteps : int {
+  kFamineOpens = 0,
+  kFamineWords = 1,
+  kFamineLoss = 2,
+  kFaminePanels = 4,
+  kFamineEnds = 6,
+};
+enum FloodSteps : int {
+  kFloodOpens = 0,
+  kFloodDownpour = 1,
+  kFloodTest = 2,
+  kFloodMorale = 3,
+  kFloodVerdict = 7,
+  kFloodLastWord = 12,
+  kFloodEnds = 17,
+};
 
 void AddMorale(int s, int d) { BtlSide[s].Morale = static_cast<std::int16_t>(BtlSide[s].Morale + d); }
 
@@ -29,17 +70,17 @@ void AddMorale(int s, int d) { BtlSide[s].Morale = static_cast<std::int16_t>(Btl
 int Opening(int struck, int calm) {
   if (Tosi[BtlState.TgtTosi].EventState >= 1) {
     StaffSays(0, struck);
-    return 33;
+    return TileNightSky;
   }
   StaffSays(0, calm);
-  return 0;
+  return kPictureStays;
 }
 
 int LuckStep(int step) {
   switch (step) {
-    case 0: return 12;
-    case 1: return Opening(611, 612);
-    case 2: {
+    case kLuckOpens: return TileBackdrop;
+    case kLuckWords: return Opening(kBlnLuckyStar, kBlnHeavenOnOurSide);
+    case kLuckGain: {
       AddMorale(Atk(), 5);
       AddMorale(Def(), 10);
       TBtlSide& def = BtlSide[Def()];
@@ -47,34 +88,34 @@ int LuckStep(int step) {
       const int gain = (r1 + 55) * def.SideFood / 100;
       const int r2 = rnd(200);
       def.SideFood = std::min(StockMax, def.SideFood + gain + r2);
-      return 0;
+      return kPictureStays;
     }
-    case 4: btl::DrawPanels(); return 0;
-    case 6: return kSceneEnd;
-    default: return 0;
+    case kLuckPanels: btl::DrawPanels(); return kPictureStays;
+    case kLuckEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
 int MisfortuneStep(int step) {
   switch (step) {
-    case 0: return 12;
-    case 1: return Opening(621, 622);
-    case 6: StaffSays(Act(), 623); return 0;
-    case 8:
+    case kMisfortuneOpens: return TileBackdrop;
+    case kMisfortuneWords: return Opening(kBlnEvilStar, kBlnOminousStar);
+    case kMisfortuneEnemyToo: StaffSays(Act(), kBlnEnemyToo); return kPictureStays;
+    case kMisfortuneLoss:
       AddMorale(0, -10);
       AddMorale(1, -10);
       btl::DrawPanels();
-      return 0;
-    case 10: return kSceneEnd;
-    default: return 0;
+      return kPictureStays;
+    case kMisfortuneEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
 int PlagueStep(int step) {
   switch (step) {
-    case 0: return 12;
-    case 1: return Opening(631, 632);
-    case 3: {
+    case kPlagueOpens: return TileBackdrop;
+    case kPlagueWords: return Opening(kBlnPlagueStar, kBlnPlagueSpreads);
+    case kPlagueLoss: {
       const int a = Atk();
       const int d = Def();
       AddMorale(a, -20 + TurnLuck);
@@ -86,57 +127,57 @@ int PlagueStep(int step) {
       LoseTroops(a, atk_loss);
       LoseTroops(d, def_loss);
       ShowBtlDamage(2);
-      return 0;
+      return kPictureStays;
     }
-    case 4: btl::DrawPanels(); return 0;
-    case 6:
+    case kPlaguePanels: btl::DrawPanels(); return kPictureStays;
+    case kPlagueVerdict:
       if (BtlSide[Atk()].SideTroops <= 0) {
-        StaffSays(Atk(), 513);
+        StaffSays(Atk(), kBlnPerishedOnMarch);
       } else if (BtlSide[Def()].SideTroops <= 0) {
-        StaffSays(Def(), 515);
+        StaffSays(Def(), kBlnPerishedBeforeBattle);
       } else {
-        StaffSays(Act(), 623);
+        StaffSays(Act(), kBlnEnemyToo);
       }
-      return 0;
-    case 10: return kSceneEnd;
-    default: return 0;
+      return kPictureStays;
+    case kPlagueEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
 int FamineStep(int step) {
   switch (step) {
-    case 0: return 12;
-    case 1: return Opening(641, 642);
-    case 2: {
+    case kFamineOpens: return TileBackdrop;
+    case kFamineWords: return Opening(kBlnFamineStar, kBlnSaveFood);
+    case kFamineLoss: {
       AddMorale(Def(), -10);
       TBtlSide& def = BtlSide[Def()];
       const int r1 = rnd(10);
       const int loss = (r1 + 55) * def.SideFood / 100;
       const int r2 = rnd(200);
       def.SideFood = std::max(0, def.SideFood - loss - r2);
-      return 0;
+      return kPictureStays;
     }
-    case 4: btl::DrawPanels(); return 0;
-    case 6: return kSceneEnd;
-    default: return 0;
+    case kFaminePanels: btl::DrawPanels(); return kPictureStays;
+    case kFamineEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 
 int FloodStep(int step) {
   const bool swept = BtlState.StratResult == -1;
   switch (step) {
-    case 0: return 34;
-    case 1: StaffSays(Atk(), 651); return 0;
-    case 2: BtlState.StratResult = static_cast<std::int8_t>(rnd(3) == 1 ? 2 : -1); return 0;
-    case 3:
+    case kFloodOpens: return TileRain;
+    case kFloodDownpour: StaffSays(Atk(), kBlnDownpour); return kPictureStays;
+    case kFloodTest: BtlState.StratResult = static_cast<std::int8_t>(rnd(3) == 1 ? 2 : -1); return kPictureStays;
+    case kFloodMorale:
       BtlSide[Atk()].Morale = static_cast<std::int16_t>(BtlSide[Atk()].Morale / 3);
       BtlSide[Def()].Morale = static_cast<std::int16_t>(BtlSide[Def()].Morale / 2);
       btl::DrawPanels();
-      return 0;
-    case 7: StaffSays(Atk(), swept ? 652 : 653); return 0;
-    case 12: StaffSays(Atk(), swept ? 654 : 655); return 0;
-    case 17: return kSceneEnd;
-    default: return 0;
+      return kPictureStays;
+    case kFloodVerdict: StaffSays(Atk(), swept ? kBlnFloodedCamp : kBlnCampOnHill); return kPictureStays;
+    case kFloodLastWord: StaffSays(Atk(), swept ? kBlnEndlessRain : kBlnSoddenField); return kPictureStays;
+    case kFloodEnds: return kSceneEnd;
+    default: return kPictureStays;
   }
 }
 

@@ -43,12 +43,14 @@ inline constexpr int kBlnDefectionEnvoy = 92;
 inline constexpr int kBlnNothingHappens = 93;
 inline constexpr int kBlnWasItAPloy = 94;
 
-// The false surrender and the beauty trap.
+// The false surrender and the beauty trap (a slain commander's last words and the answer are spoken in
+// the duel result they hand over to).
 inline constexpr int kBlnFeignSurrender = 101;
 inline constexpr int kBlnFeintSeen = 102;
 inline constexpr int kBlnProveLoyalty = 103;
 inline constexpr int kBlnDeceived = 104;
 inline constexpr int kBlnFightToDeath = 105;
+inline constexpr int kBlnGallantDeath = 106;       // 天晴れな死に様だ。
 inline constexpr int kBlnCunningOverStrength = 107;
 inline constexpr int kBlnOutwitted = 108;
 inline constexpr int kBlnPloyFailed = 109;
@@ -65,5 +67,7 @@ inline constexpr int kBlnPrepareToDie = 150;
 inline constexpr int kBlnFleeTheCastle = 151;
 inline constexpr int kBlnHoldThemOff = 152;
 inline constexpr int kBlnWaitForNight = 153;
+inline constexpr int kBlnCaughtOffGuard = 154;     // ぐっ....。ゆ、油断したわ...
+inline constexpr int kBlnHeIsSlain = 155;          // %*sを討ち取ったか。
 
 }  // namespace stratagem

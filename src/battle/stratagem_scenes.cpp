@@ -14,14 +14,14 @@ bool IsStratagemKind(int kind) { return kind >= EngAmbush && kind <= EngBeauty; 
 int PlayStratagemClashStep(int step) {
   StepDone done;
   switch (BtlState.EngageKind) {
-    case 8: done = AmbushStep(step); break;
-    case 9: done = NightRaidStep(step); break;
-    case 10: done = SurrenderDemandStep(step); break;
-    case 11: done = BetrayalStep(step); break;
-    case 12: done = SurrenderOfferStep(step); break;
-    case 13: done = DefectionStep(step); break;
-    case 14: done = FalseSurrenderStep(step); break;
-    case 15: done = BeautyTrapStep(step); break;
+    case EngAmbush: done = AmbushStep(step); break;
+    case EngNightRaid: done = NightRaidStep(step); break;
+    case EngDemand: done = SurrenderDemandStep(step); break;
+    case EngBetrayal: done = BetrayalStep(step); break;
+    case EngSurrender: done = SurrenderOfferStep(step); break;
+    case EngDefection: done = DefectionStep(step); break;
+    case EngFalseSurrender: done = FalseSurrenderStep(step); break;
+    case EngBeauty: done = BeautyTrapStep(step); break;
     default: return kClashEnd;
   }
   if (done.flow == Flow::End) return kClashEnd;

@@ -7,7 +7,7 @@
 // Whether engagement kind `kind` is one of these scenes.
 bool IsStratagemKind(int kind);
 // Plays step `step` of the current kind and gives, as the other clash tables do, the picture tile
-// to show after it (0: the picture stays), kClashEnd when the scene is over, or kClashStay when it
+// to show after it (kPictureStays: none), kClashEnd when the scene is over, or kClashStay when it
 // has become the duel result (continued at its step 40).
 int PlayStratagemClashStep(int step);
 // Whether person p, tempted or asked to surrender by side A, refuses (the persuasion test).
