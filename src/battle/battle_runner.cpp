@@ -66,7 +66,7 @@ void RunBtlTimer() {
 }
 
 bool EndBtlScene(void (*followUp)()) {
-  DrawBtlMsg(0, 0, 0);
+  DrawBtlMsg(0, kBlnClear, 0);
   if (!btl::Shown()) return false;
   SetBtlTimer(false);
   followUp();
