@@ -1,5 +1,5 @@
 #pragma once
-// A city drawn at random, the one draw the searches, visitors and stars make to pick where they go.
+// A city drawn at random, as a search for talents or a visitor's arrival picks one.
 #include "platform/rnd.h"
 #include "state/tables.h"
 
