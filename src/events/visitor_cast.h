@@ -1,6 +1,7 @@
 #pragma once
 // Who takes part in a visit: the visitor's life and visit count, and the warlords' chancellors
 // read from saved numbers, each checked before it is used.
+#include "state/adders.h"
 #include "state/tables.h"
 
 // Person p of the table, a number a saved seat or field may hold; 0 and anything else is nobody.
@@ -22,8 +23,9 @@ inline bool DiesOfAge(int v, int last_year) {
   return true;
 }
 
-// Counts a dialogue visit of v to the player; true for the first.
+// Counts a dialogue visit of v to the player; true for the first. The count stops at the top of
+// the merit it is kept in, the largest a save file takes.
 inline bool CountsFirstVisit(int v) {
-  Syou[v].Merit = static_cast<std::int16_t>(Syou[v].Merit + 1);
+  if (Syou[v].Merit < MeritMax) Syou[v].Merit = static_cast<std::int16_t>(Syou[v].Merit + 1);
   return Syou[v].Merit <= 0;
 }

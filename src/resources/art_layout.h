@@ -19,4 +19,10 @@ inline constexpr int kTosiNameCells = 5, kSyouNameCells = 17;
 inline constexpr int kSmallIconSize = 17, kSmallIconCells = 5;                       // imgTmp16
 inline constexpr int kTreasureWidth = 8, kTreasureHeight = 29, kTreasureCells = 13;  // imgTmp17
 
+// The markers over the main map: a landed army's banner (imgGun_1..6), of which a wandering army
+// shows only the upper left, and the emperor's capital (imgGun_7), square.
+inline constexpr int kArmyMarkerWidth = 20, kArmyMarkerHeight = 17;
+inline constexpr int kWanderingMarkerWidth = 17, kWanderingMarkerHeight = 11;
+inline constexpr int kCapitalMarkerSize = 17;
+
 }  // namespace resources

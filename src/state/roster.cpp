@@ -10,7 +10,6 @@ namespace {
 
 VacatedSlotRedraw vacated_slot_redraw = nullptr;
 
-constexpr int kAdminMax = 49;
 constexpr int kIncomeMax = 999;
 
 bool IsRegular(int p) { return p >= SyouFirst && p <= SyouRegularLast; }
@@ -101,7 +100,7 @@ void CalcGunAdmin(int w) {
     if (IsRegular(p) && Syou[p].Status >= 0) s += Syou[p].Naisei;
   }
   s -= (g.TosiCount * 9) / 2;  // 4.5 a city, the half dropped
-  g.Admin = static_cast<std::int8_t>(std::clamp(s, 0, kAdminMax));
+  g.Admin = static_cast<std::int8_t>(std::clamp(s, 0, AdminMax));
 }
 
 void SetGunAide(int w) {

@@ -8,9 +8,12 @@
 using VacatedSlotRedraw = void (*)(int person, int w, int place, int slot);
 void SetVacatedSlotRedraw(VacatedSlotRedraw redraw);
 
+// The highest administration value a warlord reaches.
+inline constexpr int AdminMax = 49;
+
 void RebuildPlacement();   // refill seats, garrison slots and vassal counts from the persons
 void LimitGunSeats(int w);  // close seats 7 downwards that a weak chancellor cannot fill
-void CalcGunAdmin(int w);   // TGun.Admin of w
+void CalcGunAdmin(int w);   // TGun.Admin of w, 0..AdminMax; a warlord out of play keeps his last
 void SetGunAide(int w);     // TGun.Aide of w: seat 1's person, else 137
 void CalcGunIncome();       // TGun.Income of warlords 1..6
 // All of the above for every warlord, as after a scenario's set-up and a load: the derived values

@@ -14,6 +14,7 @@
 #include "state/code_sets.h"
 #include "state/health_limits.h"
 #include "state/records.h"
+#include "state/roster.h"
 #include "state/tables.h"
 #include "state/year_limit.h"
 
@@ -179,7 +180,9 @@ void VisitGun(int w, TGun& g, V&& v) {
   v(W(6), g.PalaceSyou, Between(0, SyouRegularLast), Use::Stored);
   v(B(1), g.CampTosi, independents ? Only(0) : ATosi, Use::Stored);
   v(B(2), g.FarmRate, unset_here(Between(0, 100)), Use::Stored);
-  v(B(3), g.Admin, Any, Use::Rebuilt);
+  // A warlord in play has his administration computed again; one out of play keeps the value he
+  // fell with, which only the file remembers.
+  v(B(3), g.Admin, unset_here(Between(0, AdminMax)), Use::Stored);
   v(B(4), g.Policy, Between(PolNone, PolicyLast), Use::Stored);
   v(B(5), g.Rank, RankRange(w), Use::Stored);
   v(B(6), g.TurnInterval, ATurnInterval, Use::Stored);

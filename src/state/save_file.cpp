@@ -6,6 +6,28 @@
 #include "platform/file_write.h"
 #include "state/roster.h"
 
+namespace {
+
+// What went wrong with the save file itself, as a diagnostic says it: "SaveDat1.kvs: <what>".
+void FileFault(std::string* refusal, std::string_view what) {
+  if (refusal == nullptr) return;
+  refusal->assign(SaveFileName);
+  refusal->append(": ");
+  refusal->append(what);
+}
+
+// Why a file could not be read.
+const char* Unread(platform::FileReadStatus status) {
+  switch (status) {
+    case platform::FileReadStatus::kMissing: return "no such file";
+    case platform::FileReadStatus::kNotAFile: return "not a regular file";
+    case platform::FileReadStatus::kTooBig: return "larger than any save";
+    default: return "cannot be read";
+  }
+}
+
+}  // namespace
+
 bool SaveFileExists(std::string_view name) {
   if (name.empty()) return false;
   // Only the opening counts: a file too large to be a save still exists, and its load is refused.
@@ -13,18 +35,23 @@ bool SaveFileExists(std::string_view name) {
   return status == platform::FileReadStatus::kOk || status == platform::FileReadStatus::kTooBig;
 }
 
-std::optional<SaveImage> ReadSaveFile() {
+std::optional<SaveImage> ReadSaveFile(std::string* refusal) {
   const platform::FileReadResult file = platform::ReadWholeFile(SaveFileName, SaveFileMaxBytes);
-  if (file.status != platform::FileReadStatus::kOk) return std::nullopt;
-  return DecodeSaveFile(file.bytes);
+  if (file.status != platform::FileReadStatus::kOk) {
+    FileFault(refusal, Unread(file.status));
+    return std::nullopt;
+  }
+  return DecodeSaveFile(file.bytes, refusal);
 }
 
-bool WriteSaveFile() {
+bool WriteSaveFile(std::string* refusal) {
   RebuildDerivedData();
   const std::string bytes = EncodeSaveFile();
   // A file the loader refuses would take the place of a good save and could never be played again.
-  if (!DecodeSaveFile(bytes)) return false;
-  return platform::ReplaceFileAtomically(std::string(SaveFileName), bytes);
+  if (!DecodeSaveFile(bytes, refusal)) return false;
+  if (platform::ReplaceFileAtomically(std::string(SaveFileName), bytes)) return true;
+  FileFault(refusal, "cannot be written");
+  return false;
 }
 
 void RemoveSaveLeftovers() { platform::RemoveLeftoverTempFiles(std::string(SaveFileName)); }

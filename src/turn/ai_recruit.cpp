@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/rnd.h"
+#include "state/random_city.h"
 #include "state/tables.h"
 #include "turn/ai_personnel.h"
 #include "turn/interview.h"
@@ -36,7 +37,7 @@ void FreeSeats(int w, int mode) {
     const int cls = Syou[p].SyouClass;
     if (cls != ClassBukan && cls != ClassBunkan) continue;
     for (int t = 0; t < kPostTries; ++t) {
-      const int c = rnd(33) + 1;
+      const int c = RandomCity();
       const TTosi& city = Tosi[c];
       if (city.Owner != w || (cls == ClassBukan ? city.Officer0 : city.Officer1) != 0) continue;
       if (MoveSyouTo(p, w, c, 0, cls - 1)) ++empty;
@@ -54,7 +55,7 @@ void SearchEverywhere(int w) {
     if (s.SyouGun != w || s.Status < 0) continue;
     int c = 0;
     if (s.Place == PlaceHQ) {
-      c = rnd(33) + 1;
+      c = RandomCity();
       if (s.Heihou + TalentBonus(p) < 30) c = Gun[w].CampTosi;
     } else if (s.Place >= TosiFirst && s.Place <= TosiLast) {
       c = s.Place;
@@ -81,7 +82,7 @@ void RunAiRecruit(int mode) {
         RecruitSyouStar(how, w);
       }
     } else if (Syou[g.Aide].Heihou + TalentBonus(g.Aide) >= 30) {
-      TryRecruit(rnd(33) + 1, w, 0);
+      TryRecruit(RandomCity(), w, 0);
     }
     if (g.Rank <= RankWandering || g.SyouCount > g.TosiCount) return;
     if (rnd(3) != 0) return;

@@ -5,6 +5,7 @@
 
 #include "platform/application.h"
 #include "platform/rnd.h"
+#include "resources/art_layout.h"
 #include "state/format_text.h"
 #include "state/tables.h"
 #include "turn/routes.h"
@@ -31,7 +32,9 @@ void ParkGunMarker(int w) {
 void SizeGunMarker(int w, bool landed) {
   platform::Image* marker = GunMarkerOf(w);
   if (marker == nullptr) return;
-  marker->SetBounds(marker->Left(), marker->Top(), landed ? 20 : 17, landed ? 17 : 11);
+  marker->SetBounds(marker->Left(), marker->Top(),
+                    landed ? resources::kArmyMarkerWidth : resources::kWanderingMarkerWidth,
+                    landed ? resources::kArmyMarkerHeight : resources::kWanderingMarkerHeight);
 }
 
 void RedrawShownGun(int w) {

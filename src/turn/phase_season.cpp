@@ -9,6 +9,7 @@
 #include "platform/rnd.h"
 #include "state/adders.h"
 #include "state/health_limits.h"
+#include "state/random_city.h"
 #include "state/roster.h"
 #include "state/tables.h"
 #include "turn/life_cycle.h"
@@ -29,8 +30,6 @@ void RunEventStars() {
   }
   for (int kind = StarLuck; kind <= StarKindLast; ++kind) FireEventStar(kind);
 }
-
-int RandomCity() { return rnd(TosiLast) + 1; }
 
 // One visitor or court event; the envoys need a few years of play before they can come.
 void RollVisitor() {

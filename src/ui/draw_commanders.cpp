@@ -11,9 +11,7 @@ void DrawBtlCommanders(int side, int slot) {
   if (form == nullptr || BtlState.BtlDisplay == 0 || !BtlSide.Contains(side)) return;
   const int person = slot == 0 ? BtlSide[side].Vanguard : slot == 1 ? BtlSide[side].Staff : 0;
   if (person == 0) return;
-  // Side 0 stands in the right column, side 1 in the left.
-  const int x = side == 0 ? 309 : 15;
-  const int y = 255 * slot + 15;
+  const auto [x, y] = BtlCommanderPos(side, slot);
   platform::Canvas& canvas = form->imgHaikei.PictureCanvas();
   DrawKao(person, x, y, canvas);
   DrawSyouTypeMark(canvas, x + 4, person, y + 101);

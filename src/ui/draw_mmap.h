@@ -15,6 +15,10 @@ enum MMapMode : int {
 // A city area: its picture's size, and the frame of the city-picture sheet that shows a development.
 inline constexpr int kTosiAreaWidth = 98;
 inline constexpr int kTosiAreaHeight = 99;
+// The spot of a city area a beginner clicks for the city's box: from just right of x 41 to x 57 and
+// from just below y 30 to y 50 of the area.
+inline constexpr int kTosiInfoLeft = 41, kTosiInfoRight = 57;
+inline constexpr int kTosiInfoTop = 30, kTosiInfoBottom = 50;
 int TosiPictureFrame(int develop);
 // The count of half troop marks for a shown garrison g: one per 5000, at most twelve.
 int TroopHalfMarks(int garrison);

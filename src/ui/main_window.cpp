@@ -98,9 +98,9 @@ void TForm1::BuildMap() {
     auto& marker = slbMMap.Make<platform::Image>("imgGun_" + std::to_string(w));
     marker.Tag = w;
     if (w == 7) {
-      marker.SetBounds(-200, -200, 17, 17);
+      marker.SetBounds(-200, -200, resources::kCapitalMarkerSize, resources::kCapitalMarkerSize);
     } else {
-      marker.SetBounds(-200, -200, 20, 17);
+      marker.SetBounds(-200, -200, resources::kArmyMarkerWidth, resources::kArmyMarkerHeight);
     }
     marker.Hide();
     LoadLayoutPicture(marker);

@@ -1,11 +1,15 @@
 #include "ui/save_load_game.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "platform/application.h"
+#include "platform/cp932.h"
 #include "platform/events.h"
 #include "platform/system.h"
+#include "resources/art_layout.h"
 #include "state/save_file.h"
 #include "state/tables.h"
 #include "turn/history_map.h"
@@ -21,14 +25,17 @@ namespace {
 
 constexpr std::string_view FailureText = "セーブ/ロード処理に失敗しました。";
 
-// Army markers: smaller for a wandering army.
-constexpr int MarkerWidth = 20;
-constexpr int MarkerHeight = 17;
-constexpr int WanderMarkerWidth = 17;
-constexpr int WanderMarkerHeight = 11;
-
 void Inform(std::string_view text, platform::MessageIcon icon) {
   platform::App().MessageBox(text, icon, platform::MessageButtons::Ok);
+}
+
+// The player learns only that the save or load failed; why it failed goes to stderr in one line,
+// for a bug report.
+void InformOfFailure(std::string_view what, const std::string& reason) {
+  std::string line = platform::cp932::ToUtf8(reason);
+  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::fprintf(stderr, "vantrel: %.*s failed: %s\n", static_cast<int>(what.size()), what.data(), line.c_str());
+  Inform(FailureText, platform::MessageIcon::Error);
 }
 
 bool AskYes(const std::string& what) {
@@ -64,16 +71,19 @@ void SizeArmyMarkers() {
     platform::Image* marker = GunMarkerOf(w);
     if (marker == nullptr) continue;
     const bool wandering = Gun[w].Rank == RankWandering;
-    marker->SetBounds(marker->Left(), marker->Top(), wandering ? WanderMarkerWidth : MarkerWidth,
-                      wandering ? WanderMarkerHeight : MarkerHeight);
+    // A wandering army's marker is smaller.
+    marker->SetBounds(marker->Left(), marker->Top(),
+                      wandering ? resources::kWanderingMarkerWidth : resources::kArmyMarkerWidth,
+                      wandering ? resources::kWanderingMarkerHeight : resources::kArmyMarkerHeight);
   }
 }
 
 void Save() {
   platform::ProcessMessages();
   DoneFlag = 0;
-  if (!WriteSaveFile()) {
-    Inform(FailureText, platform::MessageIcon::Error);
+  std::string refusal;
+  if (!WriteSaveFile(&refusal)) {
+    InformOfFailure("save", refusal);
     return;
   }
   DoneFlag = 1;
@@ -81,9 +91,10 @@ void Save() {
 }
 
 void Load(int mode) {
-  const std::optional<SaveImage> image = ReadSaveFile();
+  std::string refusal;
+  const std::optional<SaveImage> image = ReadSaveFile(&refusal);
   if (!image) {
-    Inform(FailureText, platform::MessageIcon::Error);
+    InformOfFailure("load", refusal);
     if (mode == save_mode::LoadFromTitle) ReturnToTitleMenu();
     return;
   }

@@ -5,9 +5,21 @@
 #include "platform/geometry.h"
 
 inline constexpr int kSeatColumns = 4;
+inline constexpr int kSeatRows = 2;
 inline constexpr int kSeatPitchX = 44;
 inline constexpr int kSeatPitchY = 43;
 inline constexpr int kTosiSlotPitch = 43;
+inline constexpr int kTosiSlots = 2;
+
+// A click hits a unit box only on the upper left 35 x 35 of it, on a seat and on a garrison slot.
+inline constexpr int kUnitHitSize = 35;
+// The garrison slots are hit on the seats' grid, 44 px across, while the map draws their boxes a
+// pixel closer, 43 px apart (kTosiSlotPitch). Both start at slot 0's box, so slot 1's hit cell
+// starts a pixel right of its box: a click on that box's leftmost column falls between the cells
+// and finds nobody (on slot 0's box the leftmost column is the grid's open edge, which misses
+// too). Both pitches stay as the game has always had them: changing the drawn one would move every
+// slot-1 box on the map, changing the hit one would move where every click on a slot lands.
+inline constexpr int kTosiSlotHitPitch = kSeatPitchX;
 
 // Top-left corner of seat k's box on a status panel.
 constexpr platform::Point SeatBoxPos(int k) {

@@ -4,7 +4,8 @@
 // field army out against every attack, or attacks a neighbour himself whenever his army is strong.
 // Every file the game writes is one its own loader takes, saved in mode 0; each then loads in the
 // running game, through the pop-up menu's load, into the very world that ran when it was written,
-// field by field, and the loaded game plays on for a year. A world whose file the loader would
+// field by field (the warlords who fell before the save included), and the loaded game plays on
+// for a year. A world whose file the loader would
 // refuse is never written: the old save stays and the game goes on.
 #include <gtest/gtest.h>
 
@@ -181,14 +182,6 @@ class SavesLoadTest : public WarGameTest, public ::testing::WithParamInterface<W
     }
   }
 
-  // A warlord out of play keeps the administration he had when he fell, which nothing reads again
-  // and nothing computes again; the load leaves him the scenario's value instead.
-  static void TakeAdministrationOutOfPlay(save_test::WorldCopy& loaded, const save_test::WorldCopy& saved) {
-    for (int w = GunFirst; w <= GunKan; ++w) {
-      if (saved.gun[w].Rank < 0) loaded.gun[w].Admin = saved.gun[w].Admin;
-    }
-  }
-
   // What the player did that the other players do not: attacks marched out, attacks intercepted.
   int Sorties() const {
     int marched = 0;
@@ -239,7 +232,6 @@ TEST_P(SavesLoadTest, EverySaveLoadsIntoTheWorldThatWasSaved) {
     ASSERT_EQ(Shown(kFailed), failures) << "the load was refused";
     ASSERT_TRUE(loaded_.has_value()) << "the loaded game did not greet";
     if (game.scenario == 2) save_test::TakeScenarioTwoNames(*loaded_, saves_[i].world);
-    TakeAdministrationOutOfPlay(*loaded_, saves_[i].world);
     EXPECT_EQ(save_test::Differences(*loaded_, saves_[i].world), "") << "loaded / saved";
     ASSERT_NO_FATAL_FAILURE(FightWhatComes());
     ASSERT_EQ(Year % 3, 0) << "the game resumes in the year of its save";

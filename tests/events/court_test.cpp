@@ -177,6 +177,46 @@ TEST_F(CourtTest, TheAbdicationTakesThreeStepsAndTheCeremonyEndsTheGameForTheRiv
   EXPECT_EQ(Syou[kRivalRuler].TaskCode, 0) << "the ending ceremony's appointments are the player's";
 }
 
+// The envoy who conducts the abdication is the holder's best official; the adviser who counsels
+// each refusal is chosen anew among all modest vassals, and here he is another man. Each speaks
+// his own lines.
+TEST_F(CourtTest, TheEnvoyAndTheAdviserOfTheRefusalsSpeakTheirOwnLines) {
+  Seeded();
+  Syou[kRivalChancellor].Sei = 4;  // too proud for either errand
+  TSyou& envoy = Seat(2, 1, Person(20, 2, u8"王朗"));
+  envoy.SyouType = 18;  // an official: the envoy's first choice
+  envoy.Sei = 3;
+  envoy.Naisei = 10;
+  envoy.Heihou = 10;
+  TSyou& adviser = Seat(2, 2, Person(21, 2, u8"董昭"));
+  adviser.SyouType = 0;
+  adviser.Sei = 3;
+  adviser.Naisei = 60;  // far ahead of the official once everybody is weighed
+  adviser.Heihou = 60;
+  Gun[GunKan].Fame = 60;
+  struct Step {
+    int phase;
+    const char8_t* envoy_says;
+    const char8_t* adviser_says;
+  };
+  const Step steps[] = {
+      {PhaseZenjou1, u8"王朗: ご決心はつきましたか。陛下。",
+       u8"董昭: 大王様。ここは一度、ご辞退なされませ。陛下に無理強いしたと、誰にも言わせぬために....。"},
+      {PhaseZenjou2, u8"王朗: 陛下。いにしえの聖王、堯は舜に、",
+       u8"董昭: 大王様。2度ではまだ、後世や天下の人に、力による簒奪だと言われる恐れがございます。"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.phase);
+    GamePhase = static_cast<std::int8_t>(s.phase);
+    Forget();
+    EXPECT_FALSE(RunKanDecline());
+    EXPECT_TRUE(WasSaid(U(s.envoy_says)));
+    EXPECT_TRUE(WasSaid(U(s.adviser_says)));
+    EXPECT_FALSE(WasSaid(U(u8"王朗: 大王様。"))) << "the envoy never counsels the refusal";
+    EXPECT_FALSE(WasSaid(U(u8"董昭: 陛下。"))) << "the adviser never speaks to the emperor";
+  }
+}
+
 TEST_F(CourtTest, ThePlayersCeremonyEndsInHisVictory) {
   Seeded();
   Tosi[kCapital].Owner = 1;

@@ -113,7 +113,7 @@ HandFile HandWrittenGame(int records) {
   f.W(w, 5, 405);  // Treaty
   f.B(w, 1, 5);    // CampTosi
   f.B(w, 2, 30);   // FarmRate
-  f.B(w, 3, 40);   // Admin: rebuilt
+  f.B(w, 3, 40);   // Admin: rebuilt for a warlord in play
   f.B(w, 4, 7);    // Policy
   f.B(w, 5, 2);    // Rank
   f.B(w, 6, 5);    // TurnInterval
@@ -123,6 +123,7 @@ HandFile HandWrittenGame(int records) {
   f.C(w, 2, 9);    // Chancellor
   f.C(w, 3, 77);   // seat 0: rebuilt
   for (int out = 4; out <= 6; ++out) f.B(WarlordRec(out), 5, 0xFF);
+  f.B(WarlordRec(5), 3, 23);  // the administration warlord 5 fell with
   f.B(WarlordRec(7), 5, 5);  // the court stands
   f.B(WarlordRec(8), 5, 0xFE);
   f.W(WarlordRec(8), 5, -30000);  // the independents' treaty code
@@ -189,6 +190,7 @@ TEST_F(SaveLayoutTest, AHandWrittenFileLoadsFieldByField) {
   EXPECT_EQ(std::make_tuple(g.Ruler, g.Chancellor, g.WaitTicks, g.ArmyPower), std::make_tuple(9, 9, 0, 0));
   EXPECT_EQ(Gun[5].Name, gun_name);
   EXPECT_EQ(Gun[5].Rank, RankDestroyed);
+  EXPECT_EQ(Gun[5].Admin, 23) << "a warlord out of play keeps the administration he fell with";
   EXPECT_EQ(Gun[8].Rank, RankNeutral);
 
   // Derived values come from the rebuild, not from the file: person 9 commands city 5's garrison,

@@ -318,6 +318,47 @@ TEST_F(AiPersonnelTest, TheInterviewMeetsTheVassalMostInNeedUnderTheCeiling) {
   EXPECT_EQ(low.Loyalty, 1);
 }
 
+// The chancellor holds an interview only when his health in percent reaches the draw + 60, less
+// 2 for every five vassals up to thirty; one percent less and nobody is met.
+TEST_F(AiPersonnelTest, TheInterviewWaitsForAChancellorHealthyEnoughForTheCourtsSize) {
+  struct Case {
+    int vassals;  // TGun.SyouCount
+    int draw;     // rnd(20)
+    int health;   // the chancellor's health, of 100
+    bool held;
+  };
+  const Case cases[] = {
+      {4, 0, 60, true},   {4, 0, 59, false},  {5, 0, 58, true},   {5, 0, 57, false},
+      {9, 0, 57, false},  {10, 0, 56, true},  {10, 0, 55, false}, {29, 0, 49, false},
+      {30, 0, 48, true},  {30, 0, 47, false}, {40, 0, 47, false}, {0, 19, 79, true},
+      {0, 19, 78, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    SCOPED_TRACE(std::to_string(c.vassals) + " vassals, draw " + std::to_string(c.draw) + ", health " +
+                 std::to_string(c.health));
+    Syou[kAide].Loyalty = 6;  // above any ceiling
+    TSyou& v = Person(kVassal, ClassBukan, 0, 2);
+    v.Loyalty = 1;
+    v.Merit = 0;
+    Gun[kAi].SyouCount = static_cast<std::int16_t>(c.vassals);
+    Syou[kChancellor].Health = static_cast<std::int8_t>(c.health);
+    Draw(20, c.draw);
+    if (c.held) {
+      Draw(2, 0);
+      Draw(3, 0);  // ceiling 1
+      Draw(6, 5);  // one round: both throws reach 1
+      Draw(6, 5);
+    }
+    RunAiInterview();
+    EXPECT_EQ(v.Merit, c.held ? 2 : 0);
+    EXPECT_EQ(v.Loyalty, c.held ? 2 : 1);
+    EXPECT_EQ(Syou[kChancellor].Health, c.held ? c.health - 2 : c.health);
+    EXPECT_EQ(script_.Report(), "");
+    script_ = platform::ScriptedRandom({});
+  }
+}
+
 TEST_F(AiPersonnelTest, MeetingRoundsGrowWithFame) {
   struct Case {
     int fame, loyalty;

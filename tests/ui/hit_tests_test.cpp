@@ -8,6 +8,7 @@
 #include "dialogue_fixture.h"
 #include "state/tables.h"
 #include "ui/map_sel.h"
+#include "ui/unit_geometry.h"
 
 namespace {
 
@@ -132,6 +133,29 @@ TEST_F(HitTestsTest, GarrisonSlotsLieInTheLowerPartOfACityPicture) {
           {150, 230, false, {}},        // the city's picture above the slots
       },
       [](int x, int y) { return HitSyouSlot(MMapGrid, x, y); });
+}
+
+// The hit grid steps 44 px across, the drawn boxes 43: slot 1's hit cell starts a pixel right of
+// its box and so reaches a column further into it than slot 0's cell reaches into slot 0's box.
+TEST_F(HitTestsTest, SlotOnesHitCellLiesAPixelRightOfItsBox) {
+  Tosi[10].MapX = 400;
+  Tosi[10].MapY = 340;
+  Tosi[10].Owner = 1;
+  Tosi[10].Officer0 = 11;
+  Tosi[10].Officer1 = 12;
+  const platform::Point box0 = TosiSlotBoxPos(10, 0);
+  const platform::Point box1 = TosiSlotBoxPos(10, 1);
+  ASSERT_EQ(box1.x - box0.x, 43) << "the boxes as the map draws them";
+  const int row = box0.y + 1;
+  Check({{box0.x, row, false, {}},  // slot 0's box: its leftmost column is the grid's open edge
+         {box0.x + 1, row, true, {1, 10, 11, 0}},
+         {box0.x + 34, row, true, {1, 10, 11, 0}},
+         {box0.x + 35, row, false, {}},
+         {box1.x, row, false, {}},  // slot 1's box: its leftmost column lies between the cells
+         {box1.x + 1, row, true, {1, 10, 12, 1}},
+         {box1.x + 35, row, true, {1, 10, 12, 1}},
+         {box1.x + 36, row, false, {}}},
+        [](int x, int y) { return HitSyouSlot(MMapGrid, x, y); });
 }
 
 TEST_F(HitTestsTest, APointInTheGapOfACityPassesOnToTheNextCities) {

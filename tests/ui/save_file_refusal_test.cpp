@@ -14,6 +14,7 @@
 #include "../turn/world_fixture.h"
 #include "platform/events.h"
 #include "platform/transcript.h"
+#include "state/adders.h"
 #include "state/save_layout.h"
 #include "ui/save_load_game.h"
 
@@ -120,6 +121,8 @@ TEST_F(SaveRefusalTest, ValuesOutsideTheirRangeAreRefused) {
       {"rank 6", BAt(warlord, 5), {6}},
       {"previous camp -1", BAt(warlord, 7), {0xFF}},
       {"palace level 4", BAt(warlord, 8), {4}},
+      {"an administration of 50", BAt(warlord, 3), {50}},
+      {"an administration of -1 outside the independents' record", BAt(warlord, 3), {0xFF}},
       {"a ruler past person 140", CAt(warlord, 1), {141}},
       {"a negative year", WAt(Global, 1), {0xFF, 0xFF}},
       {"tick 121", WAt(Global, 2), {121, 0}},
@@ -141,6 +144,48 @@ TEST_F(SaveRefusalTest, ValuesOutsideTheirRangeAreRefused) {
     for (std::size_t i = 0; i < c.bytes.size(); ++i) bytes[c.at + i] = static_cast<char>(c.bytes[i]);
     ExpectRefused(bytes, c.what);
   }
+}
+
+// Beside the failure box, the reason goes to stderr in one line, for a bug report: the loader's
+// reason for the file, or for the world a save would have written, or what kept the file unread.
+TEST_F(SaveRefusalTest, TheReasonOfAFailureGoesToStderr) {
+  struct Case {
+    const char* what;
+    std::size_t at;
+    std::vector<std::uint8_t> bytes;  // written over the good file from `at` on
+    std::size_t size;                 // the file's size after that
+    std::string line;
+  };
+  const std::size_t person122 = 33 + 121, warlord3 = 172 + 2;
+  const Case cases[] = {
+      {"a person's value out of range", BAt(person122, 24), {74}, GoodSize,
+       "vantrel: load failed: person 122: B24 = 74\n"},
+      {"a warlord's rank out of range", BAt(warlord3, 5), {6}, GoodSize, "vantrel: load failed: warlord 3: B5 = 6\n"},
+      {"a file of another size", 0, {}, GoodSize - 1, "vantrel: load failed: 22271 bytes\n"},
+      {"a file larger than any save", 0, {}, GoodSize + 1, "vantrel: load failed: SaveDat1.kvs: larger than any save\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = good_;
+    for (std::size_t i = 0; i < c.bytes.size(); ++i) bytes[c.at + i] = static_cast<char>(c.bytes[i]);
+    bytes.resize(c.size, '\0');
+    save_test::WriteSave(bytes);
+    platform::GetTranscript().Clear();
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(SaveLoadGame(save_mode::LoadInGame));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line);
+    ASSERT_FALSE(platform::GetTranscript().Entries().empty());
+    EXPECT_EQ(platform::GetTranscript().Entries().back().text, "セーブ/ロード処理に失敗しました。");
+  }
+
+  // A save the loader would refuse is not written, and says why.
+  save_test::WriteSave(good_);
+  Tosi[7].Develop = DevelopMax + 1;
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(SaveLoadGame(save_mode::Save));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vantrel: save failed: city 7: W1 = 700\n");
+  EXPECT_EQ(save_test::ReadSave(), good_);
+  EXPECT_EQ(platform::GetTranscript().Entries().back().text, "セーブ/ロード処理に失敗しました。");
 }
 
 // Little-endian bytes of a 32-bit or 16-bit field.

@@ -26,7 +26,7 @@ std::vector<PixelKey> Palette(Color main) {
 
 // The banner flies from the pole in column 0, which the game continues down to the ground. Its
 // upper left 17 x 11 is a whole flag by itself: the marker of a wandering army.
-constexpr std::string_view kBanner[kMarkerHeight] = {
+constexpr std::string_view kBanner[kArmyMarkerHeight] = {
     "KKKKKKKKKKKKKKKKK...", "KLLLLLLLLLLLLLLLKKK.", "KLCCCCCCCCCCCCCDKCDK", "KLCCCCCWWWCCCCCDKCK.",
     "KLCCCCWCCCWCCCCDKK..", "KLCCCWCCCCCWCCCDKCDK", "KLCCCWCCCCCWCCCDKCK.", "KLCCCCWCCCWCCCCDKK..",
     "KLCCCCCWWWCCCCCDKCDK", "KLDDDDDDDDDDDDDDKCK.", "KKKKKKKKKKKKKKKKKK..", "K.KYK.KYK.KYK.KYK...",
@@ -35,7 +35,7 @@ constexpr std::string_view kBanner[kMarkerHeight] = {
 };
 
 // The emperor's palace under a golden roof.
-constexpr std::string_view kPalace[kCapitalSize] = {
+constexpr std::string_view kPalace[kCapitalMarkerSize] = {
     "........Y........", ".......KYK.......", "....KKKKKKKKK....", "..KKLCCCCCCCDKK..", ".KLCCCCCCCCCCCDK.",
     "KKKKKKKKKKKKKKKKK", "..KRKWWWWWWWKRK..", "..KRKWWWWWWWKRK..", "..KRKWWKKKWWKRK..", "..KRKWWKDKWWKRK..",
     ".KKKKKKKKKKKKKKK.", ".KSSSSSSSSSSSSSK.", "KKKKKKKKKKKKKKKKK", "KSSSSSSSSSSSSSSSK", "KKKKKKKKKKKKKKKKK",

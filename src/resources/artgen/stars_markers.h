@@ -4,11 +4,13 @@
 // emperor's capital, the talent star and the six event stars. They are drawn on the city area's
 // ground, so that they sit on it as if cut out.
 #include "platform/bitmap.h"
+#include "resources/art_layout.h"
 
 namespace artgen {
 
-inline constexpr int kMarkerWidth = 20, kMarkerHeight = 17;
-inline constexpr int kCapitalSize = 17;
+using resources::kArmyMarkerHeight;
+using resources::kArmyMarkerWidth;
+using resources::kCapitalMarkerSize;
 inline constexpr int kStarSize = 13;
 
 void PaintGunMarker1(platform::Bitmap& image);
