@@ -1,6 +1,7 @@
 #include "platform/sdl/video_driver_trial.h"
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -35,8 +36,11 @@ bool StartsSafely(const std::string& name, std::string* error) {
   const pid_t child = ::fork();
   if (child < 0) return true;  // no trial possible: the program tries the driver itself
   if (child == 0) {
+    // A crash here is told by the parent, in a line of its own: no core file, and none of what
+    // the driver says on its way down.
     const rlimit no_core{0, 0};
-    ::setrlimit(RLIMIT_CORE, &no_core);  // a crash here is expected, and told by the parent
+    ::setrlimit(RLIMIT_CORE, &no_core);
+    if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
     ::_exit(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? 0 : 1);
   }
   const int status = WaitAtMost(child, kTrialMilliseconds);
