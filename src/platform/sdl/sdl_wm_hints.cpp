@@ -137,16 +137,6 @@ bool LeaveWmSizeStates(SDL_Window* window) {
   return held;
 }
 
-bool InWmSizeState(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  if (!SdlX11Info(window, info)) return false;
-  Display* display = info.info.x11.display;
-  const std::vector<Atom> states = WmStates(display, info.info.x11.window);
-  return std::any_of(std::begin(kSizeStates), std::end(kSizeStates), [&](const char* name) {
-    return std::find(states.begin(), states.end(), XInternAtom(display, name, False)) != states.end();
-  });
-}
-
 unsigned long WmStatesChangedOn(const SDL_SysWMmsg& message) {
   if (message.subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& event = message.msg.x11.event;
