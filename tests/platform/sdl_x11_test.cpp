@@ -371,8 +371,8 @@ class SdlX11WindowManagerTest : public SdlX11Test, public testing::WithParamInte
 
 // openbox makes any normal window fullscreen whatever its hints say and maximises a sizeable one;
 // fluxbox maximises and makes fullscreen windows of both kinds, beyond their size limits. A window
-// of fixed size leaves the state and gets its size back; a sizeable one ends within its limits,
-// the form at the window's size.
+// of fixed size leaves the state and gets its size and its place back (fluxbox would put it
+// elsewhere); a sizeable one ends within its limits, the form at the window's size.
 TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeItsFormTakes) {
   OPEN_OR_SKIP(GetParam().program);
   OtherClient other(x_.Display());
@@ -380,7 +380,7 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
   for (const SizeStateCase& c : GetParam().granted) {
     SCOPED_TRACE(std::string(c.sizeable ? "sizeable " : "fixed ") + c.states.front());
     platform::Form form("frmAsked");
-    form.SetClientSize(120, 80);
+    form.SetBounds(320, 20, 120, 80);
     if (c.sizeable) form.SetSizeLimits(platform::Point{120, 80}, platform::Point{120, 160});
     form.Show();
     ::Display* display = nullptr;
@@ -391,7 +391,15 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
       ::usleep(10 * 1000);
     }
     ASSERT_TRUE(other.Managed(xwindow)) << "the window manager took the window in";
-    platform::App().ProcessMessages();
+    // Where the window stands once the window manager has placed it and it has gone to its spot.
+    platform::Rect placed = other.ClientOnScreen(xwindow);
+    for (int tries = 0, still = 0; tries < 1500 && still < 20; ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(10 * 1000);
+      const platform::Rect now = other.ClientOnScreen(xwindow);
+      still = other.Viewable(xwindow) && now == placed ? still + 1 : 0;
+      placed = now;
+    }
     // The program's messages wait while the window manager grants the request; a sizeable window
     // gets a size of the window manager's choosing with it (a fixed one may keep its own).
     other.AskStates(xwindow, c.states);
@@ -403,7 +411,10 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
     const auto settled = [&] {
       const platform::Point size = other.Size(xwindow);
       const bool form_has_it = size == platform::Point{form.ClientWidth(), form.ClientHeight()};
-      if (!c.sizeable) return form_has_it && size == platform::Point{120, 80} && !other.HasAnyState(xwindow, c.states);
+      if (!c.sizeable) {
+        return form_has_it && size == platform::Point{120, 80} && !other.HasAnyState(xwindow, c.states) &&
+               other.ClientOnScreen(xwindow) == placed;
+      }
       return form_has_it && size.x == 120 && size.y >= 80 && size.y <= 160;
     };
     // A busy machine may keep the window manager from the requests for seconds.
@@ -412,7 +423,9 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
       ::usleep(10 * 1000);
     }
     const platform::Point size = other.Size(xwindow);
-    EXPECT_TRUE(settled()) << "window " << size.x << "x" << size.y << ", form " << form.ClientWidth() << "x"
+    const platform::Rect at = other.ClientOnScreen(xwindow);
+    EXPECT_TRUE(settled()) << "window " << size.x << "x" << size.y << " at " << at.left << "," << at.top << " (placed at "
+                           << placed.left << "," << placed.top << "), form " << form.ClientWidth() << "x"
                            << form.ClientHeight() << (other.HasAnyState(xwindow, c.states) ? ", still in the state" : "");
   }
 }

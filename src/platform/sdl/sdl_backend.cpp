@@ -38,8 +38,10 @@ namespace {
 constexpr Point kGameClient{632, 425};
 // Before a window is on screen its frame is unknown: a usual title bar and thin borders.
 constexpr WindowFrame kFrameEstimate{4, 32, 4, 4};
-// The moves a window gets back to where it belongs each time the window manager has placed it.
+// The moves a window gets back to its spot each time the window manager places it, and the time
+// the window manager has for placing it.
 constexpr int kHomeMoves = 3;
+constexpr std::int64_t kPlacingTime = 2000;
 
 // The part of the first display that windows may use (without panels and docks).
 Rect UsableArea() {
@@ -93,6 +95,7 @@ struct Window {
   // window is moved home, kept on the usable area, once the window manager has placed it with the
   // frame known, and again (a few times at most) where the window manager puts it elsewhere.
   int home_moves_left = 0;
+  std::int64_t placing_until = 0;  // after which a move is the user's
   bool held_in_size_state = false;  // the window manager holds it fullscreen or maximised
   // What the window system was last told of the window: a window shown or hidden again with none
   // of these changed tells it nothing.
@@ -138,6 +141,7 @@ class SdlBackend final : public Backend {
   void Tell(Form& form, Window& w);
   void TellWindowManager(Form& form, Window& w);
   void Withdraw(Window& w);
+  void AwaitPlacing(Window& w);
   void GoHome(Window& w, bool placed);
   Form* FormOfWindow(Uint32 id);
   void WmStatesChanged(unsigned long x_window);
@@ -240,7 +244,12 @@ void SdlBackend::Place(Form& form, Window& w) {
   // Not yet framed: clipped again once the frame is known.
   const Point clipped = ClipToArea(wanted, size, kFrameEstimate, usable);
   SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+  AwaitPlacing(w);
+}
+
+void SdlBackend::AwaitPlacing(Window& w) {
   w.home_moves_left = kHomeMoves;
+  w.placing_until = Now() + kPlacingTime;
 }
 
 void SdlBackend::GoHome(Window& w, bool placed) {
@@ -251,7 +260,12 @@ void SdlBackend::GoHome(Window& w, bool placed) {
   // area. A window the window system placed stays where it first put it, moved onto the area.
   Point at{};
   WindowFrame frame;
-  if (w.home_moves_left == 0 || w.held_in_size_state || !w.shown || !SdlWindowPlace(w.window, at, frame)) return;
+  if (w.home_moves_left == 0 || w.held_in_size_state || !w.shown) return;
+  if (Now() > w.placing_until) {
+    w.home_moves_left = 0;  // from now on the window moves as the user moves it
+    return;
+  }
+  if (!SdlWindowPlace(w.window, at, frame)) return;
   Point size{};
   SDL_GetWindowSize(w.window, &size.x, &size.y);
   const Point spot = ClipToArea(w.home.value_or(at), size, frame, UsableArea());
@@ -280,7 +294,7 @@ void SdlBackend::FormChanged(Form& form) {
     // On screen without waiting for the window manager; it gets the input focus once it is there.
     MapSdlWindow(w.window);
     w.shown = true;
-    w.home_moves_left = kHomeMoves;
+    AwaitPlacing(w);
     Focus(w.window);
   }
   form.MarkDirty();
@@ -474,17 +488,18 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
   // A window of fixed size stays out of fullscreen and maximised: a window manager may put it there
   // and keep its size, its frame gone or its place changed. A sizeable window may take what its
   // limits allow; a size beyond them is put back, and the state with it, as the size changes.
-  // Such a window goes back to its place once out of the state: the window manager may give it
-  // another.
   for (auto& [form, w] : windows_) {
-    if (!w.shown || form->UserSizeable() || x_window != X11WindowOf(w.window)) continue;
-    const bool held = LeaveWmSizeStates(w.window);
-    if (!held && w.held_in_size_state) {
-      w.home_moves_left = kHomeMoves;
-      w.held_in_size_state = false;
-      GoHome(w, false);
+    if (!w.shown || x_window != X11WindowOf(w.window)) continue;
+    w.held_in_size_state = InWmSizeState(w.window);
+    if (form->UserSizeable()) continue;
+    if (w.held_in_size_state) {
+      LeaveWmSizeStates(w.window);
+      continue;
     }
-    w.held_in_size_state = held;
+    // Out of them, or put in one and out again before the program looked: the window goes back
+    // to its spot from wherever the window manager left it (fluxbox puts it in the corner).
+    AwaitPlacing(w);
+    GoHome(w, true);
   }
 }
 
