@@ -1,9 +1,10 @@
 // The SDL backend on a real X server of the test's own (skipped where Xvfb is not installed): a
 // request the server refuses is told and the program goes on, a window raised before the window
 // manager has put it on screen gets the focus once it is there, a window that another program has
-// the window manager make fullscreen or maximised keeps the size its form allows, and the frames go
-// out through the X server's shared-memory image unless the player asks for SDL's texture
-// framebuffer.
+// the window manager make fullscreen or maximised keeps the size (and a fixed one the place) its
+// form allows, a window shown and hidden again tells the window manager nothing anew and never
+// waits for it, and the frames go out through the X server's shared-memory image whatever the
+// player asks of SDL's framebuffer.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,12 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scratch_folder.h"
+
+namespace platform_test {
+// The form's border of that name, which Xlib's macro of the same name would hide below.
+constexpr platform::BorderStyle kWithoutFrame = platform::BorderStyle::None;
+}  // namespace platform_test
+
 // Xlib's names (None, Window, Success...) are macros and types: after the game's headers.
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -40,9 +47,11 @@ class SdlX11Test : public HeadlessTest {
 
   // The server, with `window_manager` on it unless empty, and the SDL backend on it at factor 1;
   // false when something is missing (the test is then skipped or has failed).
-  bool Open(const std::string& window_manager = "") { return StartServer(window_manager) && OpenBackend(); }
+  bool Open(const std::string& window_manager = "", const std::string& config = "") {
+    return StartServer(window_manager, config) && OpenBackend();
+  }
 
-  bool StartServer(const std::string& window_manager = "") {
+  bool StartServer(const std::string& window_manager = "", const std::string& config = "") {
     if (!Installed(kXServerProgram)) {
       skipped_ = "no virtual X server (Xvfb) is installed";
       return false;
@@ -54,7 +63,7 @@ class SdlX11Test : public HeadlessTest {
     EXPECT_TRUE(x_.Start()) << "the X server did not start";
     if (x_.Pid() < 0) return false;
     if (!window_manager.empty()) {
-      EXPECT_TRUE(x_.StartWindowManager(window_manager)) << window_manager << " did not start";
+      EXPECT_TRUE(x_.StartWindowManager(window_manager, config)) << window_manager << " did not start";
     }
     display_.emplace("DISPLAY", x_.Display());
     driver_.emplace("SDL_VIDEODRIVER", "x11");
@@ -241,6 +250,90 @@ class OtherClient {
     return set;
   }
 
+  // From now on the X server reports to this client the changes of `window`'s properties and of
+  // its place, size and stacking.
+  void Watch(Window window) {
+    XSelectInput(display_, window, PropertyChangeMask | StructureNotifyMask);
+    XSync(display_, False);
+  }
+
+  // What the server reported of a watched window since the last call: the name of each property
+  // that changed and each move, resize or restacking, and the number of times it was mapped.
+  struct Reported {
+    std::vector<std::string> changes;
+    int mapped = 0;
+  };
+  Reported TakeReports() {
+    XSync(display_, False);
+    Reported reported;
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == MapNotify) ++reported.mapped;
+      if (event.type == ConfigureNotify) reported.changes.emplace_back("ConfigureNotify");
+      if (event.type == PropertyNotify) {
+        char* name = XGetAtomName(display_, event.xproperty.atom);
+        reported.changes.emplace_back(name != nullptr ? name : "?");
+        if (name != nullptr) XFree(name);
+      }
+    }
+    return reported;
+  }
+
+  // Takes the window manager's part on a screen without one, and then does nothing: a window asked
+  // on screen stays off it.
+  void TakeTheScreenAndMapNothing() {
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureRedirectMask);
+    XSync(display_, False);
+  }
+
+  // Whether `window` is on screen: itself and the window manager's frame around it mapped.
+  bool Viewable(Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state == IsViewable;
+  }
+
+  // Whether `window` sits in a frame of the window manager's: a window mapped while the window
+  // manager lets go of it may end up on screen without one, unmanaged.
+  bool Framed(Window window) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0) return false;
+    if (children != nullptr) XFree(children);
+    return parent != root;
+  }
+
+  // Where `window`'s client area lies on the screen.
+  platform::Rect ClientOnScreen(Window window) {
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    const platform::Point size = Size(window);
+    return platform::RectAt(x, y, size.x, size.y);
+  }
+
+  // The frame the window manager reports around `window` (nothing where it reports none).
+  platform::Rect FramedOnScreen(Window window) {
+    platform::Rect framed = ClientOnScreen(window);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(display_, window, Intern("_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &value) == Success &&
+        value != nullptr && count == 4) {
+      const auto* extents = reinterpret_cast<const long*>(value);  // left, right, top, bottom
+      framed = platform::Rect{framed.left - static_cast<int>(extents[0]), framed.top - static_cast<int>(extents[2]),
+                              framed.right + static_cast<int>(extents[1]), framed.bottom + static_cast<int>(extents[3])};
+    }
+    if (value != nullptr) XFree(value);
+    return framed;
+  }
+
   platform::Point Size(Window window) {
     Window root = 0;
     int x = 0;
@@ -278,8 +371,8 @@ class SdlX11WindowManagerTest : public SdlX11Test, public testing::WithParamInte
 
 // openbox makes any normal window fullscreen whatever its hints say and maximises a sizeable one;
 // fluxbox maximises and makes fullscreen windows of both kinds, beyond their size limits. A window
-// of fixed size leaves the state and gets its size back; a sizeable one ends within its limits,
-// the form at the window's size.
+// of fixed size leaves the state and gets its size and its place back (fluxbox would put it
+// elsewhere); a sizeable one ends within its limits, the form at the window's size.
 TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeItsFormTakes) {
   OPEN_OR_SKIP(GetParam().program);
   OtherClient other(x_.Display());
@@ -287,7 +380,7 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
   for (const SizeStateCase& c : GetParam().granted) {
     SCOPED_TRACE(std::string(c.sizeable ? "sizeable " : "fixed ") + c.states.front());
     platform::Form form("frmAsked");
-    form.SetClientSize(120, 80);
+    form.SetBounds(320, 20, 120, 80);
     if (c.sizeable) form.SetSizeLimits(platform::Point{120, 80}, platform::Point{120, 160});
     form.Show();
     ::Display* display = nullptr;
@@ -298,7 +391,15 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
       ::usleep(10 * 1000);
     }
     ASSERT_TRUE(other.Managed(xwindow)) << "the window manager took the window in";
-    platform::App().ProcessMessages();
+    // Where the window stands once the window manager has placed it and it has gone to its spot.
+    platform::Rect placed = other.ClientOnScreen(xwindow);
+    for (int tries = 0, still = 0; tries < 1500 && still < 20; ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(10 * 1000);
+      const platform::Rect now = other.ClientOnScreen(xwindow);
+      still = other.Viewable(xwindow) && now == placed ? still + 1 : 0;
+      placed = now;
+    }
     // The program's messages wait while the window manager grants the request; a sizeable window
     // gets a size of the window manager's choosing with it (a fixed one may keep its own).
     other.AskStates(xwindow, c.states);
@@ -310,7 +411,10 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
     const auto settled = [&] {
       const platform::Point size = other.Size(xwindow);
       const bool form_has_it = size == platform::Point{form.ClientWidth(), form.ClientHeight()};
-      if (!c.sizeable) return form_has_it && size == platform::Point{120, 80} && !other.HasAnyState(xwindow, c.states);
+      if (!c.sizeable) {
+        return form_has_it && size == platform::Point{120, 80} && !other.HasAnyState(xwindow, c.states) &&
+               other.ClientOnScreen(xwindow) == placed;
+      }
       return form_has_it && size.x == 120 && size.y >= 80 && size.y <= 160;
     };
     // A busy machine may keep the window manager from the requests for seconds.
@@ -319,7 +423,9 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
       ::usleep(10 * 1000);
     }
     const platform::Point size = other.Size(xwindow);
-    EXPECT_TRUE(settled()) << "window " << size.x << "x" << size.y << ", form " << form.ClientWidth() << "x"
+    const platform::Rect at = other.ClientOnScreen(xwindow);
+    EXPECT_TRUE(settled()) << "window " << size.x << "x" << size.y << " at " << at.left << "," << at.top << " (placed at "
+                           << placed.left << "," << placed.top << "), form " << form.ClientWidth() << "x"
                            << form.ClientHeight() << (other.HasAnyState(xwindow, c.states) ? ", still in the state" : "");
   }
 }
@@ -334,20 +440,208 @@ INSTANTIATE_TEST_SUITE_P(
       return program.substr(program.rfind('/') + 1);
     });
 
-TEST_F(SdlX11Test, FramesGoThroughTheSharedImageUnlessThePlayerAsksForSdlsTexture) {
-  const struct {
-    std::optional<std::string> asked;  // SDL_FRAMEBUFFER_ACCELERATION
-    bool renderer;                     // SDL's 2D renderer presents the frames
-  } cases[] = {{std::nullopt, false}, {"0", false}, {"1", true}};
+// What the window manager is told of a window, as the changes of its properties show.
+const std::vector<std::string> kToldProperties{"WM_NAME", "_NET_WM_NAME", "WM_NORMAL_HINTS", "_MOTIF_WM_HINTS",
+                                               "WM_TRANSIENT_FOR", "_NET_WM_STATE"};
+
+struct RepeatedShowCase {
+  const char* what;
+  platform::BorderStyle border;
+  bool sizeable;  // with limits 248x100..248x200
+  bool on_top;
+};
+
+// A window that comes and goes, as the person window does many times a year, tells the window
+// manager its caption, size, limits, frame and stacking when it first shows, and nothing more
+// until one of them changes. Without a window manager every change the server reports is the
+// game's own.
+TEST_F(SdlX11Test, ShowingAndHidingAnUnchangedWindowTellsTheWindowManagerNothingAnew) {
+  OPEN_OR_SKIP();
+  OtherClient other(x_.Display());
+  ASSERT_TRUE(other.Connected());
+  platform::Form main("frmMain");
+  main.SetClientSize(300, 200);
+  platform::App().SetMainForm(main);
+  main.Show();
+  platform::App().ProcessMessages();
+  const RepeatedShowCase cases[] = {
+      {"tool window", platform::BorderStyle::ToolWindow, false, false},
+      {"sizeable window", platform::BorderStyle::Sizeable, true, false},
+      {"window without a frame", kWithoutFrame, false, false},
+      {"window on top", platform::BorderStyle::Dialog, false, true},
+  };
+  constexpr int kShows = 20;
+  for (const RepeatedShowCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::Form form("frmComing");
+    form.SetBorderStyle(c.border);
+    form.SetCaption("人物小窓");
+    form.SetBounds(35, 34, 248, 132);
+    if (c.sizeable) form.SetSizeLimits(platform::Point{248, 100}, platform::Point{248, 200});
+    form.SetStayOnTop(c.on_top);
+    form.Show();
+    platform::App().ProcessMessages();
+    ::Display* display = nullptr;
+    Window xwindow = 0;
+    ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+    XSync(display, False);
+    other.Watch(xwindow);
+    for (int shown = 0; shown < kShows; ++shown) {
+      form.Hide();
+      platform::App().ProcessMessages();
+      form.Show();
+      platform::App().ProcessMessages();
+    }
+    XSync(display, False);
+    const OtherClient::Reported reported = other.TakeReports();
+    EXPECT_EQ(reported.mapped, kShows) << "the window came back each time";
+    std::vector<std::string> told;
+    for (const std::string& change : reported.changes) {
+      if (change == "ConfigureNotify" ||
+          std::find(kToldProperties.begin(), kToldProperties.end(), change) != kToldProperties.end()) {
+        told.push_back(change);
+      }
+    }
+    EXPECT_EQ(told, std::vector<std::string>{}) << "all changes reported: " << testing::PrintToString(reported.changes);
+    // SDL learns from the server that the window is on screen.
+    for (int tries = 0; tries < 500 && (SDL_GetWindowFlags(WindowOf(form)) & SDL_WINDOW_SHOWN) == 0; ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(1000);
+    }
+    EXPECT_NE(SDL_GetWindowFlags(WindowOf(form)) & SDL_WINDOW_SHOWN, 0u);
+    form.Hide();
+    for (int tries = 0; tries < 500 && (SDL_GetWindowFlags(WindowOf(form)) & SDL_WINDOW_HIDDEN) == 0; ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(1000);
+    }
+    EXPECT_NE(SDL_GetWindowFlags(WindowOf(form)) & SDL_WINDOW_HIDDEN, 0u);
+  }
+  main.Hide();
+}
+
+// A window manager that takes a window in and never puts it on screen (hung, or busy for a long
+// time) holds the game up a moment at most: the window counts as shown, and the game goes on
+// drawing and taking input. The game runs in a child process, which an alarm ends by a signal if
+// it waits.
+TEST_F(SdlX11Test, AWindowManagerThatNeverMapsAWindowDoesNotStopTheGame) {
   if (!StartServer()) {
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;
     return;
   }
-  // SDL's texture path loads the GL driver, which keeps memory past its unloading that the leak
-  // check would report: each case runs in a child process, which ends without that check.
-  for (const auto& c : cases) {
-    ScopedEnv asked("SDL_FRAMEBUFFER_ACCELERATION", c.asked);
-    SCOPED_TRACE("SDL_FRAMEBUFFER_ACCELERATION " + c.asked.value_or("unset"));
+  OtherClient hung(x_.Display());
+  ASSERT_TRUE(hung.Connected());
+  hung.TakeTheScreenAndMapNothing();
+  EXPECT_EXIT(
+      {
+        ::alarm(20);
+        if (!OpenBackend()) std::_Exit(2);
+        platform::Form main("frmMain");
+        main.SetClientSize(300, 200);
+        platform::App().SetMainForm(main);
+        main.Show();
+        platform::App().ProcessMessages();
+        platform::Form form("frmComing");
+        form.SetBorderStyle(platform::BorderStyle::ToolWindow);
+        form.SetClientSize(248, 132);
+        for (int shown = 0; shown < 5; ++shown) {
+          form.Show();
+          sdl_->RaiseForm(form);
+          platform::App().ProcessMessages();
+          form.SetBackgroundColor(platform::Rgb(0, 40 * shown, 0));
+          const std::int64_t frames = platform::App().FramesShown();
+          platform::App().ProcessMessages();
+          if (platform::App().FramesShown() == frames) std::_Exit(3);
+          form.Hide();
+          platform::App().ProcessMessages();
+        }
+        main.Hide();
+        platform::App().ProcessMessages();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+struct PlacingWindowManager {
+  const char* program;
+  const char* config;  // the configuration it starts with; empty for its own
+  friend void PrintTo(const PlacingWindowManager& wm, std::ostream* out) { *out << wm.program; }
+};
+
+class SdlX11PlacementTest : public SdlX11Test, public testing::WithParamInterface<PlacingWindowManager> {};
+
+// A window manager may place a window itself: a tiling one floats a window of fixed size where it
+// likes, another centres a transient window on its owner, and one that takes a window's position
+// as its frame's puts the client a title bar lower. Each time the window shows, once the window
+// manager has placed it, the window goes back to its spot, which lies within the screen.
+TEST_P(SdlX11PlacementTest, AWindowShownAgainAndAgainComesBackToItsSpotOnTheScreen) {
+  ScratchFolder scratch;
+  const std::string config = *GetParam().config != '\0' ? scratch.Write("config", GetParam().config).string() : "";
+  OPEN_OR_SKIP(GetParam().program, config);
+  OtherClient other(x_.Display());
+  ASSERT_TRUE(other.Connected());
+  platform::Form main("frmMain");
+  main.SetBounds(20, 20, 632, 425);
+  platform::App().SetMainForm(main);
+  main.Show();
+  platform::App().ProcessMessages();
+  platform::Form form("frmComing");
+  form.SetBorderStyle(platform::BorderStyle::ToolWindow);
+  form.SetBounds(335, 344, 248, 132);
+  const platform::Rect screen = platform::RectAt(0, 0, 800, 600);
+  for (int shown = 0; shown < 6; ++shown) {
+    SCOPED_TRACE("show " + std::to_string(shown + 1));
+    form.Show();
+    ::Display* display = nullptr;
+    Window xwindow = 0;
+    ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+    const auto at_spot = [&] {
+      const platform::Rect framed = other.FramedOnScreen(xwindow);
+      const platform::Rect client = other.ClientOnScreen(xwindow);
+      return other.Viewable(xwindow) && other.Framed(xwindow) && framed.left >= 0 && framed.top >= 0 && framed.right <= screen.right &&
+             framed.bottom <= screen.bottom && client.left == 335 && client.top == 344;
+    };
+    // A busy machine may keep the window manager from the window for seconds; the window stays at
+    // its spot once there.
+    for (int tries = 0, there = 0; tries < 1000 && there < 20; ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(10 * 1000);
+      there = at_spot() ? there + 1 : 0;
+    }
+    const platform::Rect client = other.ClientOnScreen(xwindow);
+    const platform::Rect framed = other.FramedOnScreen(xwindow);
+    EXPECT_TRUE(at_spot()) << "client at " << client.left << "," << client.top << ", framed " << framed.left << ","
+                           << framed.top << " to " << framed.right << "," << framed.bottom
+                           << (other.Framed(xwindow) ? "" : ", outside any frame");
+    form.Hide();
+    platform::App().ProcessMessages();
+  }
+  main.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SdlX11PlacementTest,
+                         testing::Values(PlacingWindowManager{"/usr/bin/i3", "# i3 config file (v4)\nfont pango:monospace 8\n"},
+                                         PlacingWindowManager{"/usr/bin/icewm", ""},
+                                         PlacingWindowManager{"/usr/bin/fluxbox", ""},
+                                         PlacingWindowManager{"/usr/bin/openbox", ""}),
+                         [](const testing::TestParamInfo<PlacingWindowManager>& wm) {
+                           const std::string program = wm.param.program;
+                           return program.substr(program.rfind('/') + 1);
+                         });
+
+// SDL's texture framebuffer would put OpenGL on the present's path, where a lost display ends in a
+// crash inside the GL library: the player's SDL_FRAMEBUFFER_ACCELERATION does not bring it back.
+TEST_F(SdlX11Test, FramesGoThroughTheSharedImageWhateverThePlayerAsksOfSdlsFramebuffer) {
+  // What the player's SDL_FRAMEBUFFER_ACCELERATION says.
+  const std::optional<std::string> cases[] = {std::nullopt, "0", "1", "opengl"};
+  if (!StartServer()) {
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    return;
+  }
+  // SDL's texture path would load the GL driver, which keeps memory past its unloading that the
+  // leak check would report: each case runs in a child process, which ends without that check.
+  for (const std::optional<std::string>& c : cases) {
+    ScopedEnv asked("SDL_FRAMEBUFFER_ACCELERATION", c);
+    SCOPED_TRACE("SDL_FRAMEBUFFER_ACCELERATION " + c.value_or("unset"));
     EXPECT_EXIT(
         {
           if (!OpenBackend()) std::_Exit(2);  // SDL reads the choice anew each time its video starts
@@ -356,7 +650,7 @@ TEST_F(SdlX11Test, FramesGoThroughTheSharedImageUnlessThePlayerAsksForSdlsTextur
           form.Show();
           platform::App().ProcessMessages();
           if (WindowOf(form) == nullptr) std::_Exit(3);
-          std::_Exit((SDL_GetRenderer(WindowOf(form)) != nullptr) == c.renderer ? 0 : 1);
+          std::_Exit(SDL_GetRenderer(WindowOf(form)) == nullptr ? 0 : 1);  // no 2D renderer presents
         },
         ::testing::ExitedWithCode(0), "");
   }

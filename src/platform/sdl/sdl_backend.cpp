@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,8 +24,11 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_size_limits.h"
 #include "platform/sdl/sdl_surface_copy.h"
+#include "platform/sdl/sdl_window_mapping.h"
+#include "platform/sdl/sdl_window_place.h"
 #include "platform/sdl/sdl_window_viewable.h"
 #include "platform/sdl/sdl_wm_hints.h"
+#include "platform/sdl/video_driver_trial.h"
 #include "platform/sdl/window_fit.h"
 
 namespace platform {
@@ -34,6 +38,10 @@ namespace {
 constexpr Point kGameClient{632, 425};
 // Before a window is on screen its frame is unknown: a usual title bar and thin borders.
 constexpr WindowFrame kFrameEstimate{4, 32, 4, 4};
+// The moves a window gets back to its spot each time the window manager places it, and the time
+// the window manager has for placing it.
+constexpr int kHomeMoves = 3;
+constexpr std::int64_t kPlacingTime = 2000;
 
 // The part of the first display that windows may use (without panels and docks).
 Rect UsableArea() {
@@ -78,11 +86,25 @@ struct Window {
   SDL_Surface* screen = nullptr;
   bool shown = false;
   bool placed = false;
-  Point placed_at{};
-  // Placed before the window system knew its frame: clipped again once the frame is known.
-  bool frame_unknown = false;
-  WmHints told;  // what the window manager was last told of the window
-  unsigned long told_to = 0;  // and the X window it was told on
+  Point placed_at{};  // the form's position when the window was last placed
+  // Where the game put the window on the screen (its client's top left corner); unset for a window
+  // the window system placed, until it first has.
+  std::optional<Point> home;
+  // Put on screen, or out of fullscreen or maximised, and not yet back where it belongs: a window
+  // manager may place a window itself, and before the window is framed its frame is unknown. The
+  // window is moved home, kept on the usable area, once the window manager has placed it with the
+  // frame known, and again (a few times at most) where the window manager puts it elsewhere.
+  int home_moves_left = 0;
+  std::int64_t placing_until = 0;  // after which a move is the user's
+  bool held_in_size_state = false;  // the window manager holds it fullscreen or maximised
+  // What the window system was last told of the window: a window shown or hidden again with none
+  // of these changed tells it nothing.
+  std::string told_title;
+  Point told_min{};
+  Point told_max{};
+  bool told_on_top = false;
+  WmHints told;
+  unsigned long told_to = 0;  // the X window the hints were told on
 };
 
 class SdlBackend final : public Backend {
@@ -116,16 +138,16 @@ class SdlBackend final : public Backend {
  private:
   Window& WindowOf(Form& form);
   void Place(Form& form, Window& w);
-  void TellWindowManager(Form& form, Window& w, bool sdl_rewrote);
-  void KeepOnArea(Window& w);
+  void Tell(Form& form, Window& w);
+  void TellWindowManager(Form& form, Window& w);
+  void Withdraw(Window& w);
+  void AwaitPlacing(Window& w);
+  void GoHome(Window& w, bool placed);
   Form* FormOfWindow(Uint32 id);
   void WmStatesChanged(unsigned long x_window);
   void Focus(SDL_Window* window);
   void Handle(const SDL_Event& event);
   Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
-
-  // The frame the window system put around a showing window; false while it is not known.
-  bool RealFrame(const Window& w, WindowFrame& frame) const;
 
   int scale_;
   // Whether SDL can block on the video driver's events; on the others it polls them every
@@ -161,8 +183,12 @@ Window& SdlBackend::WindowOf(Form& form) {
   if (form.Border() == BorderStyle::ToolWindow || form.Border() == BorderStyle::SizeToolWin) {
     flags |= SDL_WINDOW_UTILITY;
   }
-  const std::string title = cp932::ToUtf8(form.Caption());
-  w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+  // The frame is chosen here: SDL's switch of a shown window's frame waits until the window manager
+  // has put the window back on screen. A later change of the form's border reaches the window
+  // manager through the frame hints.
+  if (form.Border() == BorderStyle::None) flags |= SDL_WINDOW_BORDERLESS;
+  w.told_title = cp932::ToUtf8(form.Caption());
+  w.window = SDL_CreateWindow(w.told_title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                               std::max(form.Width(), 1) * scale_, std::max(form.Height(), 1) * scale_,
                               flags);
   if (w.window == nullptr) return w;
@@ -172,13 +198,6 @@ Window& SdlBackend::WindowOf(Form& form) {
   // before would be lost after the window's first mapping.
   SDL_GetWindowSurface(w.window);
   return w;
-}
-
-bool SdlBackend::RealFrame(const Window& w, WindowFrame& frame) const {
-  if (!w.shown || SDL_GetWindowBordersSize(w.window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
-    return false;
-  }
-  return frame.top != 0 || frame.left != 0 || frame.bottom != 0 || frame.right != 0;
 }
 
 void SdlBackend::Place(Form& form, Window& w) {
@@ -214,33 +233,85 @@ void SdlBackend::Place(Form& form, Window& w) {
       break;
     }
   }
+  w.home = wanted;
+  Point client{};
   WindowFrame frame;
-  w.frame_unknown = !RealFrame(w, frame);
-  const Point clipped = ClipToArea(wanted, size, w.frame_unknown ? kFrameEstimate : frame, usable);
+  if (w.shown && SdlWindowPlace(w.window, client, frame)) {
+    const Point clipped = ClipToArea(wanted, size, frame, usable);
+    SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+    return;
+  }
+  // Not yet framed: clipped again once the frame is known.
+  const Point clipped = ClipToArea(wanted, size, kFrameEstimate, usable);
   SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+  AwaitPlacing(w);
 }
 
-void SdlBackend::KeepOnArea(Window& w) {
+void SdlBackend::AwaitPlacing(Window& w) {
+  w.home_moves_left = kHomeMoves;
+  w.placing_until = Now() + kPlacingTime;
+}
+
+void SdlBackend::GoHome(Window& w, bool placed) {
   // A window manager may take the position asked for a window not yet framed as its frame's, and
-  // put the client a title bar lower: once the frame is known the window is clipped again.
-  WindowFrame frame;
-  if (!w.frame_unknown || !RealFrame(w, frame)) return;
-  w.frame_unknown = false;
+  // put the client a title bar lower; one that places windows itself may put a window where it
+  // likes, even partly off the screen, and one that leaves a state may put it elsewhere. Once it
+  // has placed the window, with the frame known, the window goes back to its spot on the usable
+  // area. A window the window system placed stays where it first put it, moved onto the area.
   Point at{};
+  WindowFrame frame;
+  if (w.home_moves_left == 0 || w.held_in_size_state || !w.shown) return;
+  if (Now() > w.placing_until) {
+    w.home_moves_left = 0;  // from now on the window moves as the user moves it
+    return;
+  }
+  if (!SdlWindowPlace(w.window, at, frame)) return;
   Point size{};
-  SDL_GetWindowPosition(w.window, &at.x, &at.y);
   SDL_GetWindowSize(w.window, &size.x, &size.y);
-  const Point clipped = ClipToArea(at, size, frame, UsableArea());
-  if (clipped != at) SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+  const Point spot = ClipToArea(w.home.value_or(at), size, frame, UsableArea());
+  if (!w.home) w.home = spot;
+  if (at == spot) {
+    // Mapped, the window may still be placed; moved, it has been.
+    if (placed) w.home_moves_left = 0;
+    return;
+  }
+  --w.home_moves_left;
+  SDL_SetWindowPosition(w.window, spot.x, spot.y);
 }
 
 void SdlBackend::FormChanged(Form& form) {
   auto existing = windows_.find(&form);
-  if (!form.Visible() && existing == windows_.end()) return;  // never shown: nothing to change
+  if (!form.Visible()) {
+    // A hidden window is told what changed when it shows again.
+    if (existing != windows_.end()) Withdraw(existing->second);
+    return;
+  }
   Window& w = WindowOf(form);
   if (w.window == nullptr) return;
-  const std::string title = cp932::ToUtf8(form.Caption());
-  SDL_SetWindowTitle(w.window, title.c_str());
+  Tell(form, w);
+  Place(form, w);
+  if (!w.shown) {
+    // On screen without waiting for the window manager; it gets the input focus once it is there.
+    MapSdlWindow(w.window);
+    w.shown = true;
+    AwaitPlacing(w);
+    Focus(w.window);
+  }
+  form.MarkDirty();
+}
+
+void SdlBackend::Withdraw(Window& w) {
+  if (!w.shown) return;
+  if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
+  WithdrawSdlWindow(w.window);
+  w.shown = false;
+}
+
+void SdlBackend::Tell(Form& form, Window& w) {
+  if (const std::string title = cp932::ToUtf8(form.Caption()); title != w.told_title) {
+    SDL_SetWindowTitle(w.window, title.c_str());
+    w.told_title = title;
+  }
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(w.window, &width, &height);
@@ -253,28 +324,21 @@ void SdlBackend::FormChanged(Form& form) {
   }
   const Point min = form.MinClientSize();
   const Point max = form.MaxClientSize();
-  SetSdlSizeLimits(w.window, Point{min.x * scale_, min.y * scale_}, Point{max.x * scale_, max.y * scale_});
-  const Uint32 borderless = SDL_GetWindowFlags(w.window) & SDL_WINDOW_BORDERLESS;
-  SDL_SetWindowBordered(w.window, form.Border() == BorderStyle::None ? SDL_FALSE : SDL_TRUE);
-  // Switching the border, SDL writes its own frame hints.
-  TellWindowManager(form, w, (SDL_GetWindowFlags(w.window) & SDL_WINDOW_BORDERLESS) != borderless);
-  SDL_SetWindowAlwaysOnTop(w.window, form.StayOnTop() ? SDL_TRUE : SDL_FALSE);
-  if (form.Visible()) {
-    Place(form, w);
-    if (!w.shown) {
-      SDL_ShowWindow(w.window);
-      SDL_RaiseWindow(w.window);
-      w.shown = true;
-    }
-    form.MarkDirty();
-  } else if (w.shown) {
-    if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
-    SDL_HideWindow(w.window);
-    w.shown = false;
+  const Point min_shown{min.x * scale_, min.y * scale_};
+  const Point max_shown{max.x * scale_, max.y * scale_};
+  if (min_shown != w.told_min || max_shown != w.told_max) {
+    SetSdlSizeLimits(w.window, min_shown, max_shown);
+    w.told_min = min_shown;
+    w.told_max = max_shown;
+  }
+  TellWindowManager(form, w);
+  if (form.StayOnTop() != w.told_on_top) {
+    SDL_SetWindowAlwaysOnTop(w.window, form.StayOnTop() ? SDL_TRUE : SDL_FALSE);
+    w.told_on_top = form.StayOnTop();
   }
 }
 
-void SdlBackend::TellWindowManager(Form& form, Window& w, bool sdl_rewrote) {
+void SdlBackend::TellWindowManager(Form& form, Window& w) {
   Form* owner = App().OwnerOf(form);
   auto it = owner != nullptr ? windows_.find(owner) : windows_.end();
   const WmHints hints{.owner = it != windows_.end() ? it->second.window : nullptr,
@@ -283,7 +347,7 @@ void SdlBackend::TellWindowManager(Form& form, Window& w, bool sdl_rewrote) {
                       .framed = form.Border() != BorderStyle::None,
                       .size_step = scale_};
   const unsigned long x_window = X11WindowOf(w.window);
-  if (!sdl_rewrote && hints == w.told && x_window == w.told_to) return;
+  if (hints == w.told && x_window == w.told_to) return;
   SetSdlWmHints(w.window, hints);
   w.told = hints;
   w.told_to = x_window;
@@ -425,7 +489,17 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
   // and keep its size, its frame gone or its place changed. A sizeable window may take what its
   // limits allow; a size beyond them is put back, and the state with it, as the size changes.
   for (auto& [form, w] : windows_) {
-    if (w.shown && !form->UserSizeable() && x_window == X11WindowOf(w.window)) LeaveWmSizeStates(w.window);
+    if (!w.shown || x_window != X11WindowOf(w.window)) continue;
+    w.held_in_size_state = InWmSizeState(w.window);
+    if (form->UserSizeable()) continue;
+    if (w.held_in_size_state) {
+      LeaveWmSizeStates(w.window);
+      continue;
+    }
+    // Out of them, or put in one and out again before the program looked: the window goes back
+    // to its spot from wherever the window manager left it (fluxbox puts it in the corner).
+    AwaitPlacing(w);
+    GoHome(w, true);
   }
 }
 
@@ -450,7 +524,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_LEAVE: app.DeliverMouseLeave(*form); break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MOVED:
-          KeepOnArea(windows_[form]);
+          GoHome(windows_[form], event.window.event == SDL_WINDOWEVENT_MOVED);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           app.DeliverResize(*form, ToClient(event.window.data1, event.window.data2));
@@ -568,12 +642,16 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // The click that brings a game window to the front also acts on what it hits.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Unless a driver is asked for by name, only a real display will do: SDL would otherwise fall
-  // back to drawing into memory, and the player would see nothing.
-  const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-  if (!driver_chosen && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");  // spares the Wayland client's complaint
-  }
+  // The game's windows behave as X11 asks of them (transient windows, frame hints, a window
+  // manager's states undone): unless the player names another video driver, X11 it is, also
+  // through Xwayland on a Wayland session. SDL would otherwise fall back to drawing into memory,
+  // and the player would see nothing.
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  const bool driver_chosen = named != nullptr && *named != '\0';
+  if (!driver_chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // A driver that cannot start may end the program by a signal inside SDL: it is tried first in a
+  // child process.
+  if (driver_chosen && !StartsSafely(named, error)) return nullptr;
   // In force before SDL connects to an X display, so that a display lost while it opens ends the
   // game as one lost later does.
   EndWhenTheX11DisplayIsLost();
@@ -594,9 +672,9 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
     // machine, a remote desktop) that is software GL: many times slower per frame than the X
     // server's shared-memory image, four times the memory, and a crash inside the GL library when
     // the display goes. With a GPU it still uploads and draws the whole window at every frame,
-    // where the image sends only the parts that changed. The player's own
-    // SDL_FRAMEBUFFER_ACCELERATION wins.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // where the image sends only the parts that changed. It holds over the player's own
+    // SDL_FRAMEBUFFER_ACCELERATION: a lost display ends the game in one clear line whatever it says.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     // The window manager's changes of a window's state come only as X events.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }

@@ -37,6 +37,9 @@ void SetSdlWmHints(SDL_Window* window, const WmHints& hints);
 // either (it does so a moment later); nothing on another video driver.
 void LeaveWmSizeStates(SDL_Window* window);
 
+// Whether the window manager holds `window` fullscreen or maximised; false on another video driver.
+bool InWmSizeState(SDL_Window* window);
+
 // The X window whose window-manager states (fullscreen, maximised and the like) `message` says
 // have changed; 0 for any other message.
 unsigned long WmStatesChangedOn(const SDL_SysWMmsg& message);
