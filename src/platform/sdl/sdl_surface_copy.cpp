@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -93,7 +94,7 @@ void CopyRow(const Color* from, int count, const RowFormat& format, Uint32* to) 
 }
 
 // Each of the `count` pixels of `from` repeated `Scale` times into `to`; a fixed factor lets the
-// compiler unroll the repeat into a few vector stores.
+// compiler unroll the repeat.
 template <int Scale>
 void WidenBlocks(const Uint32* __restrict from, int count, Uint32* __restrict to) {
   for (int x = 0; x < count; ++x) {
@@ -101,16 +102,59 @@ void WidenBlocks(const Uint32* __restrict from, int count, Uint32* __restrict to
   }
 }
 
+using Words = Uint32 __attribute__((vector_size(32)));
+
+// Which of eight pixels go into the eight words of part `Part` of their widened run.
+template <int Scale, int Part>
+constexpr Words kWidenOrder = {(8 * Part + 0) / Scale, (8 * Part + 1) / Scale, (8 * Part + 2) / Scale,
+                               (8 * Part + 3) / Scale, (8 * Part + 4) / Scale, (8 * Part + 5) / Scale,
+                               (8 * Part + 6) / Scale, (8 * Part + 7) / Scale};
+
+template <int Scale, int Part>
+__attribute__((target("avx2"), always_inline)) inline void WidenPart(const Words& pixels, Uint32* to) {
+  const Words part = __builtin_shuffle(pixels, kWidenOrder<Scale, Part>);
+  std::memcpy(to + 8 * Part, &part, sizeof part);
+}
+
+template <int Scale, int... Part>
+__attribute__((target("avx2"), always_inline)) inline void WidenEight(const Words& pixels, Uint32* to,
+                                                                    std::integer_sequence<int, Part...>) {
+  (WidenPart<Scale, Part>(pixels, to), ...);
+}
+
+// The same eight pixels at a time on the wide vector registers: each eight become `Scale` full
+// stores of eight words, each word picked by one permutation.
+template <int Scale>
+__attribute__((target("avx2"))) void WidenBlocksWide(const Uint32* __restrict from, int count, Uint32* __restrict to) {
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    Words pixels;
+    std::memcpy(&pixels, from + x, sizeof pixels);
+    WidenEight<Scale>(pixels, to + static_cast<std::ptrdiff_t>(x) * Scale, std::make_integer_sequence<int, Scale>{});
+  }
+  WidenBlocks<Scale>(from + x, count - x, to + static_cast<std::ptrdiff_t>(x) * Scale);
+}
+
+template <int Scale>
+void WidenBlocksOnThisProcessor(const Uint32* from, int count, Uint32* to) {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) {
+    WidenBlocksWide<Scale>(from, count, to);
+  } else {
+    WidenBlocks<Scale>(from, count, to);
+  }
+}
+
 void WidenBlocks(const Uint32* from, int count, int scale, Uint32* to) {
   switch (scale) {
     case 1: std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Uint32)); return;
-    case 2: WidenBlocks<2>(from, count, to); return;
-    case 3: WidenBlocks<3>(from, count, to); return;
-    case 4: WidenBlocks<4>(from, count, to); return;
-    case 5: WidenBlocks<5>(from, count, to); return;
-    case 6: WidenBlocks<6>(from, count, to); return;
-    case 7: WidenBlocks<7>(from, count, to); return;
-    case 8: WidenBlocks<8>(from, count, to); return;
+    case 2: WidenBlocksOnThisProcessor<2>(from, count, to); return;
+    case 3: WidenBlocksOnThisProcessor<3>(from, count, to); return;
+    case 4: WidenBlocksOnThisProcessor<4>(from, count, to); return;
+    case 5: WidenBlocksOnThisProcessor<5>(from, count, to); return;
+    case 6: WidenBlocksOnThisProcessor<6>(from, count, to); return;
+    case 7: WidenBlocksOnThisProcessor<7>(from, count, to); return;
+    case 8: WidenBlocksOnThisProcessor<8>(from, count, to); return;
     default:
       for (int x = 0; x < count; ++x) std::fill_n(to + static_cast<std::ptrdiff_t>(x) * scale, scale, from[x]);
   }
