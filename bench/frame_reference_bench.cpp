@@ -1,5 +1,6 @@
-// The physical floor every drawing figure is read against: copying and filling one 632 x 425 frame
-// of 32-bit pixels.
+// The physical floor every drawing figure is read against: copying and filling one frame of 32-bit
+// pixels, the 632 x 425 window at the factor the argument gives (each side that many times as long),
+// so that a figure at a scale reads beside the copy of a frame of its own size.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,27 +10,35 @@
 
 namespace {
 
-constexpr std::size_t kFramePixels = 632 * 425;
+constexpr std::size_t kFrameWidth = 632;
+constexpr std::size_t kFrameHeight = 425;
+
+std::size_t FramePixels(const benchmark::State& state) {
+  const auto scale = static_cast<std::size_t>(state.range(0));
+  return kFrameWidth * scale * kFrameHeight * scale;
+}
 
 void BM_FrameMemcpy(benchmark::State& state) {
-  std::vector<platform::Color> from(kFramePixels, 0x336699);
-  std::vector<platform::Color> to(kFramePixels);
+  const std::size_t pixels = FramePixels(state);
+  std::vector<platform::Color> from(pixels, 0x336699);
+  std::vector<platform::Color> to(pixels);
   for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), kFramePixels * sizeof(platform::Color));
+    std::memcpy(to.data(), from.data(), pixels * sizeof(platform::Color));
     benchmark::DoNotOptimize(to.data());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameMemcpy)->Arg(1)->Arg(2)->Arg(3)->ArgName("scale")->Unit(benchmark::kMicrosecond);
 
 void BM_FrameMemset(benchmark::State& state) {
-  std::vector<platform::Color> to(kFramePixels);
+  const std::size_t pixels = FramePixels(state);
+  std::vector<platform::Color> to(pixels);
   for (auto _ : state) {
-    std::memset(to.data(), 0xC0, kFramePixels * sizeof(platform::Color));
+    std::memset(to.data(), 0xC0, pixels * sizeof(platform::Color));
     benchmark::DoNotOptimize(to.data());
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_FrameMemset)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameMemset)->Arg(1)->ArgName("scale")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The real main window in a game on a real X server (the display DISPLAY names, for instance a
 // virtual one without a GPU), its frames going out through the SDL backend's present: the whole
-// window, and one changed city. Each at the factors 1 and 2, on the path the game chooses and on
-// SDL's texture framebuffer on OpenGL. Read beside BM_FrameMemcpy of the same run; without an X
-// display they are skipped.
+// window, and one changed city. Each at the factors 1, 2 and 3, on the path the game chooses (the
+// X server's shared-memory image) and on SDL's texture framebuffer on OpenGL. Read beside
+// BM_FrameMemcpy of a frame of the same scale in the same run; without an X display they are
+// skipped. The factor 3 wants a screen of 1900 x 1280 or more.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -39,7 +40,7 @@ void BM_X11MainWindowWholePresent(benchmark::State& state) {
   bench::LeaveSdlScreen();
 }
 BENCHMARK(BM_X11MainWindowWholePresent)
-    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
     ->ArgNames({"scale", "texture"})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
@@ -60,7 +61,7 @@ void BM_X11MainWindowOneCityPresent(benchmark::State& state) {
   bench::LeaveSdlScreen();
 }
 BENCHMARK(BM_X11MainWindowOneCityPresent)
-    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
     ->ArgNames({"scale", "texture"})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();

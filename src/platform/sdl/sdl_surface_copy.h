@@ -8,10 +8,12 @@
 
 namespace platform {
 
-// Converts the part `area` of `picture` into the same place of `screen`; false when SDL refused.
+// Converts the part `area` of `picture` into the same place of `screen`, which must hold it; false
+// when SDL refused. A display format with alpha gets opaque pixels.
 bool PutOnSurface(const Bitmap& picture, const Rect& area, SDL_Surface& screen);
 
-// The same with each pixel made a `scale` x `scale` block.
+// The same with each pixel made a `scale` x `scale` block; what falls outside the picture or the
+// screen's clip is left out.
 bool PutOnSurfaceScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surface& screen);
 
 }  // namespace platform
