@@ -500,12 +500,19 @@ reach_area() {
   fi
 }
 
-# The windows' showings, by the window's kind (its name up to 小窓, or the whole name): how many
-# were within reach, for one line per kind at the end of the session.
+# The windows' showings, by the window's kind (the main window, whose name changes with the date,
+# or the name up to 小窓, or the whole name): how many were within reach, for one line per kind at
+# the end of the session.
 declare -A reach_ok=()
 declare -A reach_failed=()
 
-reach_kind() { sed 's/\(小窓\).*/\1/' <<< "$1"; }
+reach_kind() {
+  if [ "$1" = "${main:-}" ]; then
+    echo 'the main window'
+  else
+    window_name "$1" | sed 's/\(小窓\).*/\1/'
+  fi
+}
 
 # check_reach WINDOW: the window as it shows now, with its frame, lies within the screen and the
 # work area. A window manager places a window after it maps, and the game may move it back within
@@ -514,7 +521,7 @@ reach_kind() { sed 's/\(小窓\).*/\1/' <<< "$1"; }
 check_reach() {
   local window=$1 name kind area ax ay aw ah i inside=1
   name=$(window_name "$window")
-  kind=$(reach_kind "$name")
+  kind=$(reach_kind "$window")
   read -r ax ay aw ah <<< "$(reach_area)"
   for i in $(seq 20); do
     frame_box "$window" || return 0  # gone meanwhile: it is no longer shown
