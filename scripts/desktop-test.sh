@@ -477,7 +477,8 @@ frame_box() {
     aw=$(sed -n 's/^ *Width: *\([0-9]*\).*/\1/p' <<< "$info")
     ah=$(sed -n 's/^ *Height: *\([0-9]*\).*/\1/p' <<< "$info")
     border=$(sed -n 's/^ *Border width: *\([0-9]*\).*/\1/p' <<< "$info")
-    ax=$((ax - border)) ay=$((ay - border)) aw=$((aw + 2 * border)) ah=$((ah + 2 * border))
+    # xwininfo's corner is the border's outer one; the size is inside the border.
+    aw=$((aw + 2 * border)) ah=$((ah + 2 * border))
     local right=$((FX + FW > ax + aw ? FX + FW : ax + aw)) bottom=$((FY + FH > ay + ah ? FY + FH : ay + ah))
     FX=$((FX < ax ? FX : ax)) FY=$((FY < ay ? FY : ay))
     FW=$((right - FX)) FH=$((bottom - FY))
