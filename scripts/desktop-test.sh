@@ -215,7 +215,13 @@ start_game() {
   game_pid=$!
 }
 
-game_running() { kill -0 "$game_pid" 2> /dev/null; }
+# A game killed by the watcher stays a zombie until it is waited for: it runs no more.
+game_running() {
+  local stat
+  [ -n "$game_pid" ] && read -r stat 2> /dev/null < "/proc/$game_pid/stat" || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
 
 # Waits up to `seconds` for the game to end; its exit status is left in `game_status`, 124 when
 # it is still running. (It must run in this shell, the game's parent: a subshell cannot wait.)
