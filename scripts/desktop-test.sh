@@ -569,6 +569,17 @@ check_window() {
     情報小窓*) check_info_hints "$window" "$what" ;;
     *) check_fixed_frame "$window" "$what" ;;
   esac
+  check_floating "$window" "$what"
+}
+
+# A tiling window manager floats the game's windows, at their own size, rather than stretching them
+# over a tile: i3 floats a window of fixed size or a transient one by itself, and marks it.
+check_floating() {
+  local window=$1 what=$2 floating
+  [ "$wm" = i3 ] || return 0
+  floating=$(x xprop -id "$window" I3_FLOATING_WINDOW 2> /dev/null | sed -n 's/.*= //p')
+  [ "$floating" = 1 ]
+  report $? "$what: i3 floats it" "I3_FLOATING_WINDOW ${floating:-none}"
 }
 
 # ---- The ping watcher ----
@@ -723,6 +734,7 @@ play_session() {
     check_scale "$size"
   fi
   check_fixed_frame "$main" "$session: the main window"
+  check_floating "$main" "$session: the main window"
   check_reach "$main"
   start_watch
 
