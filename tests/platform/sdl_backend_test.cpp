@@ -3,10 +3,14 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -38,6 +42,73 @@ TEST_F(SdlBackendTest, WithoutADisplayItSaysSoInsteadOfDrawingIntoMemory) {
   std::string error;
   EXPECT_EQ(platform::OpenSdlBackend(&error), nullptr);
   EXPECT_NE(error.find("no graphical display"), std::string::npos) << error;
+}
+
+// A Wayland compositor without a screen (weston's headless backend), in a scratch runtime folder of
+// its own; not running when weston is not installed.
+class HeadlessCompositor {
+ public:
+  static constexpr const char* kProgram = "/usr/bin/weston";
+  static constexpr const char* kSocket = "wl-vantrel-test";
+
+  explicit HeadlessCompositor(const std::filesystem::path& runtime) {
+    if (::access(kProgram, X_OK) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, STDOUT_FILENO);
+      ::dup2(quiet, STDERR_FILENO);
+      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+      ::execl(kProgram, kProgram, "--backend=headless-backend.so", "--socket=wl-vantrel-test", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // A busy machine may take seconds to start it.
+    for (int waited = 0; waited < 20000 && !std::filesystem::exists(runtime / kSocket); waited += 50) ::usleep(50 * 1000);
+  }
+  ~HeadlessCompositor() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  HeadlessCompositor(const HeadlessCompositor&) = delete;
+  HeadlessCompositor& operator=(const HeadlessCompositor&) = delete;
+
+  bool Runs() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// A video driver the player names that cannot start ends the game with one line that says so,
+// never with a signal: SDL's Wayland driver crashes on a compositor without a screen, and fails
+// where there is no compositor. Each try runs in a child process, which the crash would end.
+TEST_F(SdlBackendTest, ANamedDriverThatCannotStartIsToldInOneLine) {
+  ScratchFolder runtime;
+  std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
+  const HeadlessCompositor compositor(runtime.path());
+  if (!compositor.Runs()) GTEST_SKIP() << HeadlessCompositor::kProgram << " is not installed";
+  ScopedEnv runtime_dir("XDG_RUNTIME_DIR", runtime.path().string());
+  ScopedEnv wayland("SDL_VIDEODRIVER", "wayland");
+  ScopedEnv no_x("DISPLAY", std::nullopt);
+  const struct {
+    const char* compositor;  // WAYLAND_DISPLAY
+    const char* told;        // the line's start, as a regular expression
+  } cases[] = {
+      {HeadlessCompositor::kSocket, "vantrel: the video driver \"wayland\" \\(SDL_VIDEODRIVER\\) cannot be used: it crashed"},
+      {"wl-nobody-there", "vantrel: no graphical display was found"},
+  };
+  for (const auto& c : cases) {
+    ScopedEnv display("WAYLAND_DISPLAY", c.compositor);
+    EXPECT_EXIT(
+        {
+          std::string error;
+          if (platform::OpenSdlBackend(&error, 1) != nullptr) std::_Exit(0);
+          std::fprintf(stderr, "vantrel: %s\n", error.c_str());
+          std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(1), std::string("^") + c.told + "[^\n]*\n$")
+        << c.compositor;
+  }
 }
 
 TEST_F(SdlBackendTest, ANamedDriverOpensAndShowsForms) {

@@ -1,9 +1,10 @@
 // The SDL backend on a real X server of the test's own (skipped where Xvfb is not installed): a
 // request the server refuses is told and the program goes on, a window raised before the window
 // manager has put it on screen gets the focus once it is there, a window that another program has
-// the window manager make fullscreen or maximised keeps the size its form allows, and the frames go
-// out through the X server's shared-memory image unless the player asks for SDL's texture
-// framebuffer.
+// the window manager make fullscreen or maximised keeps the size (and a fixed one the place) its
+// form allows, a window shown and hidden again tells the window manager nothing anew and never
+// waits for it, and the frames go out through the X server's shared-memory image whatever the
+// player asks of SDL's framebuffer.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,12 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scratch_folder.h"
+
+namespace platform_test {
+// The form's border of that name, which Xlib's macro of the same name would hide below.
+constexpr platform::BorderStyle kWithoutFrame = platform::BorderStyle::None;
+}  // namespace platform_test
+
 // Xlib's names (None, Window, Success...) are macros and types: after the game's headers.
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -241,6 +248,43 @@ class OtherClient {
     return set;
   }
 
+  // From now on the X server reports to this client the changes of `window`'s properties and of
+  // its place, size and stacking.
+  void Watch(Window window) {
+    XSelectInput(display_, window, PropertyChangeMask | StructureNotifyMask);
+    XSync(display_, False);
+  }
+
+  // What the server reported of a watched window since the last call: the name of each property
+  // that changed and each move, resize or restacking, and the number of times it was mapped.
+  struct Reported {
+    std::vector<std::string> changes;
+    int mapped = 0;
+  };
+  Reported TakeReports() {
+    XSync(display_, False);
+    Reported reported;
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == MapNotify) ++reported.mapped;
+      if (event.type == ConfigureNotify) reported.changes.emplace_back("ConfigureNotify");
+      if (event.type == PropertyNotify) {
+        char* name = XGetAtomName(display_, event.xproperty.atom);
+        reported.changes.emplace_back(name != nullptr ? name : "?");
+        if (name != nullptr) XFree(name);
+      }
+    }
+    return reported;
+  }
+
+  // Takes the window manager's part on a screen without one, and then does nothing: a window asked
+  // on screen stays off it.
+  void TakeTheScreenAndMapNothing() {
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureRedirectMask);
+    XSync(display_, False);
+  }
+
   platform::Point Size(Window window) {
     Window root = 0;
     int x = 0;
@@ -334,20 +378,141 @@ INSTANTIATE_TEST_SUITE_P(
       return program.substr(program.rfind('/') + 1);
     });
 
-TEST_F(SdlX11Test, FramesGoThroughTheSharedImageUnlessThePlayerAsksForSdlsTexture) {
-  const struct {
-    std::optional<std::string> asked;  // SDL_FRAMEBUFFER_ACCELERATION
-    bool renderer;                     // SDL's 2D renderer presents the frames
-  } cases[] = {{std::nullopt, false}, {"0", false}, {"1", true}};
+// What the window manager is told of a window, as the changes of its properties show.
+const std::vector<std::string> kToldProperties{"WM_NAME", "_NET_WM_NAME", "WM_NORMAL_HINTS", "_MOTIF_WM_HINTS",
+                                               "WM_TRANSIENT_FOR", "_NET_WM_STATE"};
+
+struct RepeatedShowCase {
+  const char* what;
+  platform::BorderStyle border;
+  bool sizeable;  // with limits 248x100..248x200
+  bool on_top;
+};
+
+// A window that comes and goes, as the person window does many times a year, tells the window
+// manager its caption, size, limits, frame and stacking when it first shows, and nothing more
+// until one of them changes. Without a window manager every change the server reports is the
+// game's own.
+TEST_F(SdlX11Test, ShowingAndHidingAnUnchangedWindowTellsTheWindowManagerNothingAnew) {
+  OPEN_OR_SKIP();
+  OtherClient other(x_.Display());
+  ASSERT_TRUE(other.Connected());
+  platform::Form main("frmMain");
+  main.SetClientSize(300, 200);
+  platform::App().SetMainForm(main);
+  main.Show();
+  platform::App().ProcessMessages();
+  const RepeatedShowCase cases[] = {
+      {"tool window", platform::BorderStyle::ToolWindow, false, false},
+      {"sizeable window", platform::BorderStyle::Sizeable, true, false},
+      {"window without a frame", kWithoutFrame, false, false},
+      {"window on top", platform::BorderStyle::Dialog, false, true},
+  };
+  constexpr int kShows = 20;
+  for (const RepeatedShowCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::Form form("frmComing");
+    form.SetBorderStyle(c.border);
+    form.SetCaption("人物小窓");
+    form.SetBounds(35, 34, 248, 132);
+    if (c.sizeable) form.SetSizeLimits(platform::Point{248, 100}, platform::Point{248, 200});
+    form.SetStayOnTop(c.on_top);
+    form.Show();
+    platform::App().ProcessMessages();
+    ::Display* display = nullptr;
+    Window xwindow = 0;
+    ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+    XSync(display, False);
+    other.Watch(xwindow);
+    for (int shown = 0; shown < kShows; ++shown) {
+      form.Hide();
+      platform::App().ProcessMessages();
+      form.Show();
+      platform::App().ProcessMessages();
+    }
+    XSync(display, False);
+    const OtherClient::Reported reported = other.TakeReports();
+    EXPECT_EQ(reported.mapped, kShows) << "the window came back each time";
+    std::vector<std::string> told;
+    for (const std::string& change : reported.changes) {
+      if (change == "ConfigureNotify" ||
+          std::find(kToldProperties.begin(), kToldProperties.end(), change) != kToldProperties.end()) {
+        told.push_back(change);
+      }
+    }
+    EXPECT_EQ(told, std::vector<std::string>{}) << "all changes reported: " << testing::PrintToString(reported.changes);
+    // SDL learns from the server that the window is on screen.
+    for (int tries = 0; tries < 500 && (SDL_GetWindowFlags(WindowOf(form)) & SDL_WINDOW_SHOWN) == 0; ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(1000);
+    }
+    EXPECT_NE(SDL_GetWindowFlags(WindowOf(form)) & SDL_WINDOW_SHOWN, 0u);
+    form.Hide();
+    for (int tries = 0; tries < 500 && (SDL_GetWindowFlags(WindowOf(form)) & SDL_WINDOW_HIDDEN) == 0; ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(1000);
+    }
+    EXPECT_NE(SDL_GetWindowFlags(WindowOf(form)) & SDL_WINDOW_HIDDEN, 0u);
+  }
+  main.Hide();
+}
+
+// A window manager that takes a window in and never puts it on screen (hung, or busy for a long
+// time) holds the game up a moment at most: the window counts as shown, and the game goes on
+// drawing and taking input. The game runs in a child process, which an alarm ends by a signal if
+// it waits.
+TEST_F(SdlX11Test, AWindowManagerThatNeverMapsAWindowDoesNotStopTheGame) {
   if (!StartServer()) {
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;
     return;
   }
-  // SDL's texture path loads the GL driver, which keeps memory past its unloading that the leak
-  // check would report: each case runs in a child process, which ends without that check.
-  for (const auto& c : cases) {
-    ScopedEnv asked("SDL_FRAMEBUFFER_ACCELERATION", c.asked);
-    SCOPED_TRACE("SDL_FRAMEBUFFER_ACCELERATION " + c.asked.value_or("unset"));
+  OtherClient hung(x_.Display());
+  ASSERT_TRUE(hung.Connected());
+  hung.TakeTheScreenAndMapNothing();
+  EXPECT_EXIT(
+      {
+        ::alarm(20);
+        if (!OpenBackend()) std::_Exit(2);
+        platform::Form main("frmMain");
+        main.SetClientSize(300, 200);
+        platform::App().SetMainForm(main);
+        main.Show();
+        platform::App().ProcessMessages();
+        platform::Form form("frmComing");
+        form.SetBorderStyle(platform::BorderStyle::ToolWindow);
+        form.SetClientSize(248, 132);
+        for (int shown = 0; shown < 5; ++shown) {
+          form.Show();
+          sdl_->RaiseForm(form);
+          platform::App().ProcessMessages();
+          form.SetBackgroundColor(platform::Rgb(0, 40 * shown, 0));
+          const std::int64_t frames = platform::App().FramesShown();
+          platform::App().ProcessMessages();
+          if (platform::App().FramesShown() == frames) std::_Exit(3);
+          form.Hide();
+          platform::App().ProcessMessages();
+        }
+        main.Hide();
+        platform::App().ProcessMessages();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// SDL's texture framebuffer would put OpenGL on the present's path, where a lost display ends in a
+// crash inside the GL library: the player's SDL_FRAMEBUFFER_ACCELERATION does not bring it back.
+TEST_F(SdlX11Test, FramesGoThroughTheSharedImageWhateverThePlayerAsksOfSdlsFramebuffer) {
+  // What the player's SDL_FRAMEBUFFER_ACCELERATION says.
+  const std::optional<std::string> cases[] = {std::nullopt, "0", "1", "opengl"};
+  if (!StartServer()) {
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    return;
+  }
+  // SDL's texture path would load the GL driver, which keeps memory past its unloading that the
+  // leak check would report: each case runs in a child process, which ends without that check.
+  for (const std::optional<std::string>& c : cases) {
+    ScopedEnv asked("SDL_FRAMEBUFFER_ACCELERATION", c);
+    SCOPED_TRACE("SDL_FRAMEBUFFER_ACCELERATION " + c.value_or("unset"));
     EXPECT_EXIT(
         {
           if (!OpenBackend()) std::_Exit(2);  // SDL reads the choice anew each time its video starts
@@ -356,7 +521,7 @@ TEST_F(SdlX11Test, FramesGoThroughTheSharedImageUnlessThePlayerAsksForSdlsTextur
           form.Show();
           platform::App().ProcessMessages();
           if (WindowOf(form) == nullptr) std::_Exit(3);
-          std::_Exit((SDL_GetRenderer(WindowOf(form)) != nullptr) == c.renderer ? 0 : 1);
+          std::_Exit(SDL_GetRenderer(WindowOf(form)) == nullptr ? 0 : 1);  // no 2D renderer presents
         },
         ::testing::ExitedWithCode(0), "");
   }

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -23,8 +24,10 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_size_limits.h"
 #include "platform/sdl/sdl_surface_copy.h"
+#include "platform/sdl/sdl_window_mapping.h"
 #include "platform/sdl/sdl_window_viewable.h"
 #include "platform/sdl/sdl_wm_hints.h"
+#include "platform/sdl/video_driver_trial.h"
 #include "platform/sdl/window_fit.h"
 
 namespace platform {
@@ -34,6 +37,8 @@ namespace {
 constexpr Point kGameClient{632, 425};
 // Before a window is on screen its frame is unknown: a usual title bar and thin borders.
 constexpr WindowFrame kFrameEstimate{4, 32, 4, 4};
+// The moves a window gets back to where it belongs each time the window manager has placed it.
+constexpr int kHomeMoves = 3;
 
 // The part of the first display that windows may use (without panels and docks).
 Rect UsableArea() {
@@ -78,11 +83,24 @@ struct Window {
   SDL_Surface* screen = nullptr;
   bool shown = false;
   bool placed = false;
-  Point placed_at{};
-  // Placed before the window system knew its frame: clipped again once the frame is known.
-  bool frame_unknown = false;
-  WmHints told;  // what the window manager was last told of the window
-  unsigned long told_to = 0;  // and the X window it was told on
+  Point placed_at{};  // the form's position when the window was last placed
+  // Where the window belongs on the screen (its client's top left corner): where the game put it,
+  // or the user moved it; unset for a window the window system placed and that has not shown yet.
+  std::optional<Point> home;
+  // Put on screen, or out of fullscreen or maximised, and not yet back where it belongs: a window
+  // manager may place a window itself, and before the window is framed its frame is unknown. The
+  // window is moved home, kept on the usable area, once the window manager has placed it with the
+  // frame known, and again (a few times at most) where the window manager puts it elsewhere.
+  int home_moves_left = 0;
+  bool held_in_size_state = false;  // the window manager holds it fullscreen or maximised
+  // What the window system was last told of the window: a window shown or hidden again with none
+  // of these changed tells it nothing.
+  std::string told_title;
+  Point told_min{};
+  Point told_max{};
+  bool told_on_top = false;
+  WmHints told;
+  unsigned long told_to = 0;  // the X window the hints were told on
 };
 
 class SdlBackend final : public Backend {
@@ -116,8 +134,11 @@ class SdlBackend final : public Backend {
  private:
   Window& WindowOf(Form& form);
   void Place(Form& form, Window& w);
-  void TellWindowManager(Form& form, Window& w, bool sdl_rewrote);
-  void KeepOnArea(Window& w);
+  void Tell(Form& form, Window& w);
+  void TellWindowManager(Form& form, Window& w);
+  void Withdraw(Window& w);
+  void GoHome(Window& w);
+  void Moved(Window& w);
   Form* FormOfWindow(Uint32 id);
   void WmStatesChanged(unsigned long x_window);
   void Focus(SDL_Window* window);
@@ -161,8 +182,12 @@ Window& SdlBackend::WindowOf(Form& form) {
   if (form.Border() == BorderStyle::ToolWindow || form.Border() == BorderStyle::SizeToolWin) {
     flags |= SDL_WINDOW_UTILITY;
   }
-  const std::string title = cp932::ToUtf8(form.Caption());
-  w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+  // The frame is chosen here: SDL's switch of a shown window's frame waits until the window manager
+  // has put the window back on screen. A later change of the form's border reaches the window
+  // manager through the frame hints.
+  if (form.Border() == BorderStyle::None) flags |= SDL_WINDOW_BORDERLESS;
+  w.told_title = cp932::ToUtf8(form.Caption());
+  w.window = SDL_CreateWindow(w.told_title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                               std::max(form.Width(), 1) * scale_, std::max(form.Height(), 1) * scale_,
                               flags);
   if (w.window == nullptr) return w;
@@ -215,32 +240,78 @@ void SdlBackend::Place(Form& form, Window& w) {
     }
   }
   WindowFrame frame;
-  w.frame_unknown = !RealFrame(w, frame);
-  const Point clipped = ClipToArea(wanted, size, w.frame_unknown ? kFrameEstimate : frame, usable);
-  SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+  const bool frame_known = RealFrame(w, frame);
+  w.home = ClipToArea(wanted, size, frame_known ? frame : kFrameEstimate, usable);
+  if (!frame_known) w.home_moves_left = kHomeMoves;
+  SDL_SetWindowPosition(w.window, w.home->x, w.home->y);
 }
 
-void SdlBackend::KeepOnArea(Window& w) {
+void SdlBackend::GoHome(Window& w) {
   // A window manager may take the position asked for a window not yet framed as its frame's, and
-  // put the client a title bar lower: once the frame is known the window is clipped again.
+  // put the client a title bar lower; one that places windows itself may put a window where it
+  // likes, even partly off the screen, and one that leaves a state may put it elsewhere. Once it
+  // has placed the window, with the frame known, the window goes back where it belongs.
   WindowFrame frame;
-  if (!w.frame_unknown || !RealFrame(w, frame)) return;
-  w.frame_unknown = false;
+  if (w.home_moves_left == 0 || w.held_in_size_state || !RealFrame(w, frame)) return;
   Point at{};
   Point size{};
   SDL_GetWindowPosition(w.window, &at.x, &at.y);
   SDL_GetWindowSize(w.window, &size.x, &size.y);
-  const Point clipped = ClipToArea(at, size, frame, UsableArea());
-  if (clipped != at) SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+  w.home = ClipToArea(w.home.value_or(at), size, frame, UsableArea());
+  if (at == *w.home) {
+    w.home_moves_left = 0;
+    return;
+  }
+  --w.home_moves_left;
+  SDL_SetWindowPosition(w.window, w.home->x, w.home->y);
+}
+
+void SdlBackend::Moved(Window& w) {
+  if (w.home_moves_left > 0) {
+    GoHome(w);
+    return;
+  }
+  // The user's move, or the window manager's: the window's new home, unless the window manager
+  // holds it fullscreen or maximised, a state it leaves again.
+  if (!w.shown || w.held_in_size_state || InWmSizeState(w.window)) return;
+  Point at{};
+  SDL_GetWindowPosition(w.window, &at.x, &at.y);
+  w.home = at;
 }
 
 void SdlBackend::FormChanged(Form& form) {
   auto existing = windows_.find(&form);
-  if (!form.Visible() && existing == windows_.end()) return;  // never shown: nothing to change
+  if (!form.Visible()) {
+    // A hidden window is told what changed when it shows again.
+    if (existing != windows_.end()) Withdraw(existing->second);
+    return;
+  }
   Window& w = WindowOf(form);
   if (w.window == nullptr) return;
-  const std::string title = cp932::ToUtf8(form.Caption());
-  SDL_SetWindowTitle(w.window, title.c_str());
+  Tell(form, w);
+  Place(form, w);
+  if (!w.shown) {
+    // On screen without waiting for the window manager; it gets the input focus once it is there.
+    MapSdlWindow(w.window);
+    w.shown = true;
+    w.home_moves_left = kHomeMoves;
+    Focus(w.window);
+  }
+  form.MarkDirty();
+}
+
+void SdlBackend::Withdraw(Window& w) {
+  if (!w.shown) return;
+  if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
+  WithdrawSdlWindow(w.window);
+  w.shown = false;
+}
+
+void SdlBackend::Tell(Form& form, Window& w) {
+  if (const std::string title = cp932::ToUtf8(form.Caption()); title != w.told_title) {
+    SDL_SetWindowTitle(w.window, title.c_str());
+    w.told_title = title;
+  }
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(w.window, &width, &height);
@@ -253,28 +324,21 @@ void SdlBackend::FormChanged(Form& form) {
   }
   const Point min = form.MinClientSize();
   const Point max = form.MaxClientSize();
-  SetSdlSizeLimits(w.window, Point{min.x * scale_, min.y * scale_}, Point{max.x * scale_, max.y * scale_});
-  const Uint32 borderless = SDL_GetWindowFlags(w.window) & SDL_WINDOW_BORDERLESS;
-  SDL_SetWindowBordered(w.window, form.Border() == BorderStyle::None ? SDL_FALSE : SDL_TRUE);
-  // Switching the border, SDL writes its own frame hints.
-  TellWindowManager(form, w, (SDL_GetWindowFlags(w.window) & SDL_WINDOW_BORDERLESS) != borderless);
-  SDL_SetWindowAlwaysOnTop(w.window, form.StayOnTop() ? SDL_TRUE : SDL_FALSE);
-  if (form.Visible()) {
-    Place(form, w);
-    if (!w.shown) {
-      SDL_ShowWindow(w.window);
-      SDL_RaiseWindow(w.window);
-      w.shown = true;
-    }
-    form.MarkDirty();
-  } else if (w.shown) {
-    if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
-    SDL_HideWindow(w.window);
-    w.shown = false;
+  const Point min_shown{min.x * scale_, min.y * scale_};
+  const Point max_shown{max.x * scale_, max.y * scale_};
+  if (min_shown != w.told_min || max_shown != w.told_max) {
+    SetSdlSizeLimits(w.window, min_shown, max_shown);
+    w.told_min = min_shown;
+    w.told_max = max_shown;
+  }
+  TellWindowManager(form, w);
+  if (form.StayOnTop() != w.told_on_top) {
+    SDL_SetWindowAlwaysOnTop(w.window, form.StayOnTop() ? SDL_TRUE : SDL_FALSE);
+    w.told_on_top = form.StayOnTop();
   }
 }
 
-void SdlBackend::TellWindowManager(Form& form, Window& w, bool sdl_rewrote) {
+void SdlBackend::TellWindowManager(Form& form, Window& w) {
   Form* owner = App().OwnerOf(form);
   auto it = owner != nullptr ? windows_.find(owner) : windows_.end();
   const WmHints hints{.owner = it != windows_.end() ? it->second.window : nullptr,
@@ -283,7 +347,7 @@ void SdlBackend::TellWindowManager(Form& form, Window& w, bool sdl_rewrote) {
                       .framed = form.Border() != BorderStyle::None,
                       .size_step = scale_};
   const unsigned long x_window = X11WindowOf(w.window);
-  if (!sdl_rewrote && hints == w.told && x_window == w.told_to) return;
+  if (hints == w.told && x_window == w.told_to) return;
   SetSdlWmHints(w.window, hints);
   w.told = hints;
   w.told_to = x_window;
@@ -424,8 +488,17 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
   // A window of fixed size stays out of fullscreen and maximised: a window manager may put it there
   // and keep its size, its frame gone or its place changed. A sizeable window may take what its
   // limits allow; a size beyond them is put back, and the state with it, as the size changes.
+  // Such a window goes back to its place once out of the state: the window manager may give it
+  // another.
   for (auto& [form, w] : windows_) {
-    if (w.shown && !form->UserSizeable() && x_window == X11WindowOf(w.window)) LeaveWmSizeStates(w.window);
+    if (!w.shown || form->UserSizeable() || x_window != X11WindowOf(w.window)) continue;
+    const bool held = LeaveWmSizeStates(w.window);
+    if (!held && w.held_in_size_state) {
+      w.home_moves_left = kHomeMoves;
+      w.held_in_size_state = false;
+      GoHome(w);
+    }
+    w.held_in_size_state = held;
   }
 }
 
@@ -449,8 +522,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_LEAVE: app.DeliverMouseLeave(*form); break;
         case SDL_WINDOWEVENT_SHOWN:
+          GoHome(windows_[form]);
+          break;
         case SDL_WINDOWEVENT_MOVED:
-          KeepOnArea(windows_[form]);
+          Moved(windows_[form]);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           app.DeliverResize(*form, ToClient(event.window.data1, event.window.data2));
@@ -568,12 +643,16 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // The click that brings a game window to the front also acts on what it hits.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // Unless a driver is asked for by name, only a real display will do: SDL would otherwise fall
-  // back to drawing into memory, and the player would see nothing.
-  const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-  if (!driver_chosen && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");  // spares the Wayland client's complaint
-  }
+  // The game's windows behave as X11 asks of them (transient windows, frame hints, a window
+  // manager's states undone): unless the player names another video driver, X11 it is, also
+  // through Xwayland on a Wayland session. SDL would otherwise fall back to drawing into memory,
+  // and the player would see nothing.
+  const char* named = std::getenv("SDL_VIDEODRIVER");
+  const bool driver_chosen = named != nullptr && *named != '\0';
+  if (!driver_chosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // A driver that cannot start may end the program by a signal inside SDL: it is tried first in a
+  // child process.
+  if (driver_chosen && !StartsSafely(named, error)) return nullptr;
   // In force before SDL connects to an X display, so that a display lost while it opens ends the
   // game as one lost later does.
   EndWhenTheX11DisplayIsLost();
@@ -594,9 +673,9 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
     // machine, a remote desktop) that is software GL: many times slower per frame than the X
     // server's shared-memory image, four times the memory, and a crash inside the GL library when
     // the display goes. With a GPU it still uploads and draws the whole window at every frame,
-    // where the image sends only the parts that changed. The player's own
-    // SDL_FRAMEBUFFER_ACCELERATION wins.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // where the image sends only the parts that changed. It holds over the player's own
+    // SDL_FRAMEBUFFER_ACCELERATION: a lost display ends the game in one clear line whatever it says.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     // The window manager's changes of a window's state come only as X events.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }

@@ -1,14 +1,14 @@
 #include "platform/sdl/sdl_window_viewable.h"
 
-#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
+
+#include "platform/sdl/sdl_x11_info.h"
 
 namespace platform {
 
 bool SdlWindowIsViewable(SDL_Window* window) {
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+  if (!SdlX11Info(window, info)) {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0;
   }
   XWindowAttributes attributes{};

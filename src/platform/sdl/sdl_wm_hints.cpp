@@ -1,6 +1,5 @@
 #include "platform/sdl/sdl_wm_hints.h"
 
-#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -8,6 +7,8 @@
 #include <algorithm>
 #include <span>
 #include <vector>
+
+#include "platform/sdl/sdl_x11_info.h"
 
 namespace platform {
 
@@ -28,11 +29,6 @@ constexpr long kDecorationTitle = 1L << 3;
 constexpr long kDecorationMenu = 1L << 4;
 constexpr long kDecorationMinimize = 1L << 5;
 constexpr long kDecorationMaximize = 1L << 6;
-
-bool X11Info(SDL_Window* window, SDL_SysWMinfo& info) {
-  SDL_VERSION(&info.version);
-  return window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11;
-}
 
 void SetMotifHints(Display* display, Window window, const WmHints& hints) {
   long functions = kFunctionMove | kFunctionMinimize;
@@ -109,12 +105,12 @@ void RemoveWmState(Display* display, Window window, Atom state) {
 
 unsigned long X11WindowOf(SDL_Window* window) {
   SDL_SysWMinfo info;
-  return X11Info(window, info) ? info.info.x11.window : 0;
+  return SdlX11Info(window, info) ? info.info.x11.window : 0;
 }
 
 void SetSdlWmHints(SDL_Window* window, const WmHints& hints) {
   SDL_SysWMinfo info;
-  if (!X11Info(window, info)) return;
+  if (!SdlX11Info(window, info)) return;
   Display* display = info.info.x11.display;
   const Window own = info.info.x11.window;
   const unsigned long owner = X11WindowOf(hints.owner);
@@ -124,9 +120,9 @@ void SetSdlWmHints(SDL_Window* window, const WmHints& hints) {
   XFlush(display);
 }
 
-void LeaveWmSizeStates(SDL_Window* window) {
+bool LeaveWmSizeStates(SDL_Window* window) {
   SDL_SysWMinfo info;
-  if (!X11Info(window, info)) return;
+  if (!SdlX11Info(window, info)) return false;
   Display* display = info.info.x11.display;
   const Window own = info.info.x11.window;
   const std::vector<Atom> states = WmStates(display, own);
@@ -138,6 +134,17 @@ void LeaveWmSizeStates(SDL_Window* window) {
     held = true;
   }
   if (held) XFlush(display);
+  return held;
+}
+
+bool InWmSizeState(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!SdlX11Info(window, info)) return false;
+  Display* display = info.info.x11.display;
+  const std::vector<Atom> states = WmStates(display, info.info.x11.window);
+  return std::any_of(std::begin(kSizeStates), std::end(kSizeStates), [&](const char* name) {
+    return std::find(states.begin(), states.end(), XInternAtom(display, name, False)) != states.end();
+  });
 }
 
 unsigned long WmStatesChangedOn(const SDL_SysWMmsg& message) {

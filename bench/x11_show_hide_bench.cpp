@@ -1,0 +1,49 @@
+// The person window coming and going on a real X server (the display DISPLAY names, for instance a
+// virtual one without a window manager), as it does at every line a person speaks: shown with its
+// frame presented, then hidden, in the game at the player's first prompt. Read beside
+// BM_PersonWindowFrameMemcpy, a copy of one frame of the window's size at the same factor, in the
+// same run; without an X display they are skipped.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "game_session.h"
+#include "platform/application.h"
+#include "platform/color.h"
+#include "sdl_screen.h"
+#include "ui/person_window.h"
+
+namespace {
+
+void BM_X11PersonWindowShowAndHide(benchmark::State& state) {
+  bench::StartGame(1, false);
+  if (!bench::UseX11Screen(state, static_cast<int>(state.range(0)), false)) return;
+  const std::int64_t frames = platform::App().FramesShown();
+  for (auto _ : state) {
+    Form2->Show();
+    platform::App().ProcessMessages();
+    Form2->Hide();
+    platform::App().ProcessMessages();
+  }
+  bench::CountFrames(state, frames);
+  bench::LeaveSdlScreen();
+}
+BENCHMARK(BM_X11PersonWindowShowAndHide)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One frame of the person window's pixels at the factor, copied.
+void BM_PersonWindowFrameMemcpy(benchmark::State& state) {
+  const auto scale = static_cast<std::size_t>(state.range(0));
+  const std::size_t pixels = static_cast<std::size_t>(kPersonWindowBounds.Width()) *
+                             static_cast<std::size_t>(kPersonWindowBounds.Height()) * scale * scale;
+  std::vector<platform::Color> from(pixels, 0x336699);
+  std::vector<platform::Color> to(pixels);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), pixels * sizeof(platform::Color));
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PersonWindowFrameMemcpy)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
