@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Plays the real game on virtual X displays (Xvfb) under two window managers, openbox and fluxbox,
-# at 1920x1080 and 2560x1440, with real mouse and key input (xdotool): the title menu by keys, the
-# own warlord, the beginner question, the dialogues, the info, warlord and sketch-map windows, the
-# help menu by keys, a sortie into a battle (the troops by keys), and the rest of the first year
-# turn by turn. On every window the game shows it checks with xprop what the window
-# manager reads: each one but the main window is transient for the main window; the fixed windows'
-# own hints offer no resize and no maximise, and the window manager offers neither; the info
-# window's size hints are 374 wide and 232..436 high times the scale, in height steps of the scale;
-# the scale is the largest that fits. A window manager may still offer fullscreen (openbox does, by
-# window type) and take a request for fullscreen or maximised from another program: on the main
-# window, on a person window and on the help window such a request (wmctrl) must be undone, the
-# window back to its size and out of the state; the info window stays within its limits. The game
-# must end with no X error and no signal. Then the X server is killed at random moments in the game's
-# first five seconds: each time the game must say "vantrel: the connection to the display was
-# lost; the game ends" and exit with status 1.
+# Plays the real game on virtual X displays (Xvfb) under four window managers, openbox, fluxbox,
+# icewm and the tiling i3, at 1920x1080 and 2560x1440, with real mouse and key input (xdotool): the
+# title menu by keys, the own warlord, the beginner question, the dialogues, the info, warlord and
+# sketch-map windows, the help menu by keys, a sortie into a battle (the troops by keys), and the
+# rest of the first year turn by turn. On every window the game shows it checks with xprop what the
+# window manager reads: each one but the main window is transient for the main window; the fixed
+# windows' own hints offer no resize and no maximise, and the window manager offers neither; the
+# info window's size hints are 374 wide and 232..436 high times the scale, in height steps of the
+# scale; the scale is the largest that fits. Each time a window shows, the whole of it with its
+# frame lies within the screen, and within the work area where the window manager reports one. A
+# window manager may still offer fullscreen (openbox does, by window type) and take a request for
+# fullscreen or maximised from another program: on the main window, on a person window and on the
+# help window such a request (wmctrl) must be undone, the window back to its size and out of the
+# state; the info window stays within its limits. All the while a watcher pings the main window as
+# a window manager does: a game that leaves the pings unanswered for 10 seconds has stopped, and
+# the session fails with the game's backtrace (gdb) and goes on with the next one. The game must end
+# with no X error and no signal. Then the X server is killed at random moments in the game's first
+# five seconds: each time the game must say "vantrel: the connection to the display was lost; the
+# game ends" and exit with status 1.
 #
 # One line per check, "ok" or "FAIL"; the exit status is 1 when any check failed.
 # Options: --runs N sessions per window manager and size (default 1; the first one lets the game
@@ -27,7 +31,7 @@ game="$repo/build/normal/vantrel"
 
 runs=1
 losses=3
-wms=(openbox fluxbox)
+wms=(openbox fluxbox icewm i3)
 sizes=(1920x1080 2560x1440)
 keep=0
 display_base=230
@@ -44,13 +48,19 @@ while [ $# -gt 0 ]; do
 done
 
 bash "$repo/scripts/setup.sh" || exit 2
-for tool in Xvfb openbox fluxbox xdotool xprop wmctrl; do
+for tool in Xvfb openbox fluxbox icewm i3 xdotool xprop xwininfo wmctrl gdb; do
   if ! command -v "$tool" > /dev/null; then
     echo "desktop-test: $tool is missing (bash scripts/setup.sh installs it)" >&2
     exit 2
   fi
 done
 bash "$repo/scripts/build-game.sh" || exit 2
+# The ping watcher, a tool of this test's own, built next to the game.
+pinger="$repo/build/normal/vantrel-wm-ping"
+if ! ninja -C "$repo/build/normal" -j "${VANTREL_JOBS:-$(nproc)}" vantrel-wm-ping > /dev/null; then
+  echo "desktop-test: building the ping watcher failed" >&2
+  exit 2
+fi
 
 failures=0
 checks=0
@@ -94,7 +104,7 @@ free_display() {
 
 # start_desktop WM WxH: an X server of that size with the window manager running on it.
 start_desktop() {
-  local wm=$1 size=$2 i attempt
+  local wm=$1 size=$2 i attempt command
   display=$(free_display) || { echo "desktop-test: no free display in :$display_base..:$((display_base + 9))" >&2; exit 2; }
   Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
   xvfb_pid=$!
@@ -103,16 +113,19 @@ start_desktop() {
     DISPLAY=$display xprop -root > /dev/null 2>&1 && break
     sleep 0.1
   done
-  # Each window manager reads its own configuration from the scratch home (its defaults). One that
-  # gives up at once (seen on a busy machine) is started again, up to three times.
+  # Each window manager reads its own configuration from the scratch home (its defaults); i3 is
+  # given a small one of its own (see i3_config).
+  command=("$wm")
+  [ "$wm" = i3 ] && command=(i3 -c "$(i3_config)")
+  # One that gives up at once (seen on a busy machine) is started again, up to three times.
   for attempt in 1 2 3; do
-    HOME=$scratch DISPLAY=$display "$wm" > "$scratch/wm.log" 2>&1 &
+    HOME=$scratch DISPLAY=$display "${command[@]}" > "$scratch/wm.log" 2>&1 &
     wm_pid=$!
-    # A window manager that took over sets the supporting check and the work area on the root.
+    # A window manager that took over sets the supporting check on the root, and the work area
+    # where it reports one (i3 does not).
     for i in $(seq 200); do
-      if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2> /dev/null |
-          grep -q '^_NET_WORKAREA(CARDINAL)'; then
-        if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
+      if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
+        if [ "$wm" = i3 ] || DISPLAY=$display xprop -root _NET_WORKAREA 2> /dev/null | grep -q '^_NET_WORKAREA(CARDINAL)'; then
           return 0
         fi
       fi
@@ -125,6 +138,20 @@ start_desktop() {
   done
   echo "desktop-test: $wm did not start on $display: $(tail -n 3 "$scratch/wm.log" | tr '\n' ' ')" >&2
   return 1
+}
+
+# i3's defaults with no bar (its status program would come and go beside the game) and with the
+# close key of the other desktops, Alt+F4; a configuration of one's own also skips its first-run
+# question. It floats the game's windows by itself: they are of fixed size or transient.
+i3_config() {
+  local file="$scratch/i3.config"
+  {
+    echo '# i3 config file (v4)'
+    echo 'font pango:monospace 8'
+    echo "ipc-socket $scratch/i3-ipc"
+    echo 'bindsym Mod1+F4 kill'
+  } > "$file"
+  echo "$file"
 }
 
 # stop_pid PID: the process asked to end, and killed when it has not within five seconds (a window
@@ -144,6 +171,11 @@ stop_pid() {
 }
 
 stop_desktop() {
+  if [ -n "$watch_pid" ]; then
+    stop_pid "$(cat "$scratch/watch.pid" 2> /dev/null)"
+    stop_pid "$watch_pid"
+    watch_pid=""
+  fi
   stop_pid "$game_pid"
   stop_pid "$wm_pid"
   stop_pid "$xvfb_pid"
@@ -183,7 +215,13 @@ start_game() {
   game_pid=$!
 }
 
-game_running() { kill -0 "$game_pid" 2> /dev/null; }
+# A game killed by the watcher stays a zombie until it is waited for: it runs no more.
+game_running() {
+  local stat
+  [ -n "$game_pid" ] && read -r stat 2> /dev/null < "/proc/$game_pid/stat" || return 1
+  stat=${stat##*) }
+  [ "${stat%% *}" != Z ]
+}
 
 # Waits up to `seconds` for the game to end; its exit status is left in `game_status`, 124 when
 # it is still running. (It must run in this shell, the game's parent: a subshell cannot wait.)
@@ -377,17 +415,21 @@ check_size_states_undone() {
 # check_info_size_states INFO WHAT: the info window asked into fullscreen or maximised keeps a size
 # its layout takes: within its limits and in steps of the scale.
 check_info_size_states() {
-  local window=$1 what=$2 states state ok
+  local window=$1 what=$2 states state ok i
   for states in fullscreen maximized_vert,maximized_horz; do
     request_size_state "$window" "$states"
-    sleep 0.5  # the size the game puts back, if it does
-    state=$(wm_states "$window")
-    eval "$(geometry "$window")"
-    (( WIDTH == 374 * scale && HEIGHT >= 232 * scale && HEIGHT <= 436 * scale && HEIGHT % scale == 0 ))
-    ok=$?
+    # The size the game puts back once it has seen the window manager's, within five seconds.
+    for i in $(seq 50); do
+      state=$(wm_states "$window")
+      eval "$(geometry "$window")"
+      (( WIDTH == 374 * scale && HEIGHT >= 232 * scale && HEIGHT <= 436 * scale && HEIGHT % scale == 0 ))
+      ok=$?
+      [ "$ok" = 0 ] && break
+      sleep 0.1
+    done
     report "$ok" "$what: after a $states request ($([ "$taken" = 1 ] && echo granted || echo not granted) by $wm) its size is within its limits" \
       "state ${state:-none}, size ${WIDTH}x$HEIGHT"
-    printf '      (the info window then: state %s, size %s)\n' "${state:-none}" "${WIDTH}x$HEIGHT"
+    printf '      (the info window then: state %s, size %s, after %s tenths of a second)\n' "${state:-none}" "${WIDTH}x$HEIGHT" "$((i - 1))"
     x wmctrl -i -r "$window" -b "remove,$states" 2> /dev/null
     sleep 0.3
   done
@@ -407,6 +449,114 @@ check_info_hints() {
   report $? "$what: height steps of $scale" "${inc:-none}"
 }
 
+# ---- Within reach ----
+
+# frame_box WINDOW: the window with its frame in root coordinates, left in FX, FY, FW, FH, and the
+# client's place in CX, CY, CW, CH. The frame is what the window manager says of it
+# (_NET_FRAME_EXTENTS) and the window it put around the client (its ancestor below the root),
+# whichever reaches further: i3 says nothing of its frames, and every frame is within reach or not.
+frame_box() {
+  local window=$1 info parent top root extents l=0 r=0 t=0 b=0
+  info=$(x xwininfo -id "$window" 2> /dev/null) || return 1
+  CX=$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<< "$info")
+  CY=$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<< "$info")
+  CW=$(sed -n 's/^ *Width: *\([0-9]*\).*/\1/p' <<< "$info")
+  CH=$(sed -n 's/^ *Height: *\([0-9]*\).*/\1/p' <<< "$info")
+  [ -n "$CX" ] && [ -n "$CY" ] && [ -n "$CW" ] && [ -n "$CH" ] || return 1
+  extents=$(x xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= //p')
+  [ -n "$extents" ] && IFS=', ' read -r l r t b <<< "$extents"
+  FX=$((CX - l)) FY=$((CY - t)) FW=$((CW + l + r)) FH=$((CH + t + b))
+  # The ancestor: up the tree until the parent is the root.
+  top=$window
+  for _ in 1 2 3 4 5 6 7 8; do
+    info=$(x xwininfo -children -id "$top" 2> /dev/null) || return 1
+    root=$(sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p' <<< "$info")
+    parent=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<< "$info")
+    [ -z "$parent" ] || [ "$((parent))" = "$((root))" ] || [ "$((parent))" = 0 ] && break
+    top=$parent
+  done
+  if [ "$((top))" != "$((window))" ]; then
+    info=$(x xwininfo -id "$top" 2> /dev/null) || return 1
+    local ax ay aw ah border
+    ax=$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<< "$info")
+    ay=$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<< "$info")
+    aw=$(sed -n 's/^ *Width: *\([0-9]*\).*/\1/p' <<< "$info")
+    ah=$(sed -n 's/^ *Height: *\([0-9]*\).*/\1/p' <<< "$info")
+    border=$(sed -n 's/^ *Border width: *\([0-9]*\).*/\1/p' <<< "$info")
+    # xwininfo's corner is the border's outer one; the size is inside the border.
+    aw=$((aw + 2 * border)) ah=$((ah + 2 * border))
+    local right=$((FX + FW > ax + aw ? FX + FW : ax + aw)) bottom=$((FY + FH > ay + ah ? FY + FH : ay + ah))
+    FX=$((FX < ax ? FX : ax)) FY=$((FY < ay ? FY : ay))
+    FW=$((right - FX)) FH=$((bottom - FY))
+  fi
+}
+
+# reach_area: the part of the screen a window must lie in, as "X Y W H": the work area of the
+# current desktop where the window manager reports one, else the whole screen (one monitor).
+reach_area() {
+  local area desktop values
+  area=$(x xprop -root _NET_WORKAREA 2> /dev/null | sed -n 's/^_NET_WORKAREA(CARDINAL) = //p')
+  if [ -n "$area" ]; then
+    desktop=$(x xprop -root _NET_CURRENT_DESKTOP 2> /dev/null | sed -n 's/.*= //p')
+    read -r -a values <<< "${area//,/ }"
+    local at=$(( ${desktop:-0} * 4 ))
+    [ "${#values[@]}" -ge $((at + 4)) ] || at=0
+    echo "${values[*]:at:4}"
+  else
+    x xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print 0, 0, w, h }'
+  fi
+}
+
+# The windows' showings, by the window's kind (the main window, whose name changes with the date,
+# or the name up to 小窓, or the whole name): how many were within reach, for one line per kind at
+# the end of the session.
+declare -A reach_ok=()
+declare -A reach_failed=()
+
+reach_kind() {
+  if [ "$1" = "${main:-}" ]; then
+    echo 'the main window'
+  else
+    window_name "$1" | sed 's/\(小窓\).*/\1/'
+  fi
+}
+
+# check_reach WINDOW: the window as it shows now, with its frame, lies within the screen and the
+# work area. A window manager places a window after it maps, and the game may move it back within
+# reach once it is placed: the window is given two seconds to get there. A failure is a line of its
+# own at once, with where the window lay.
+check_reach() {
+  local window=$1 name kind area ax ay aw ah i inside=1
+  name=$(window_name "$window")
+  kind=$(reach_kind "$window")
+  read -r ax ay aw ah <<< "$(reach_area)"
+  for i in $(seq 20); do
+    frame_box "$window" || return 0  # gone meanwhile: it is no longer shown
+    (( FX >= ax && FY >= ay && FX + FW <= ax + aw && FY + FH <= ay + ah ))
+    inside=$?
+    [ "$inside" = 0 ] && break
+    sleep 0.1
+  done
+  if [ "$inside" = 0 ]; then
+    reach_ok[$kind]=$(( ${reach_ok[$kind]:-0} + 1 ))
+  else
+    reach_failed[$kind]=1
+    report 1 "$session: $name lies within reach with its frame" \
+      "frame ${FW}x$FH+$FX+$FY (client ${CW}x$CH+$CX+$CY), the area ${aw}x$ah+$ax+$ay"
+  fi
+}
+
+# report_reach: one line per kind of window that was within reach each time it showed.
+report_reach() {
+  local kind
+  for kind in "${!reach_ok[@]}"; do
+    [ -n "${reach_failed[$kind]:-}" ] && continue
+    report 0 "$session: $kind within reach with its frame each time it showed (${reach_ok[$kind]})"
+  done
+  reach_ok=()
+  reach_failed=()
+}
+
 # check_window WINDOW: the checks that fit the window, once per window and session.
 check_window() {
   local window=$1 name
@@ -419,6 +569,75 @@ check_window() {
     情報小窓*) check_info_hints "$window" "$what" ;;
     *) check_fixed_frame "$window" "$what" ;;
   esac
+  check_floating "$window" "$what"
+}
+
+# A tiling window manager floats the game's windows, at their own size, rather than stretching them
+# over a tile: i3 floats a window of fixed size or a transient one by itself, and marks it.
+check_floating() {
+  local window=$1 what=$2 floating
+  [ "$wm" = i3 ] || return 0
+  floating=$(x xprop -id "$window" I3_FLOATING_WINDOW 2> /dev/null | sed -n 's/.*= //p')
+  [ "$floating" = 1 ]
+  report $? "$what: i3 floats it" "I3_FLOATING_WINDOW ${floating:-none}"
+}
+
+# ---- The ping watcher ----
+
+watch_pid=""
+
+# start_watch: the watcher pings the main window once a second. When the game leaves the pings
+# unanswered for 10 seconds it has stopped: gdb writes the game's backtrace of every thread into
+# hang.txt, and the game is killed, so that the session's steps end and the next session starts.
+start_watch() {
+  rm -f "$scratch/hang.txt" "$scratch/watch.out"
+  (
+    DISPLAY=$display "$pinger" "$main" 10 > "$scratch/watch.out" 2>&1 &
+    echo $! > "$scratch/watch.pid"
+    wait $!
+    if [ $? = 3 ]; then
+      {
+        cat "$scratch/watch.out"
+        showing
+        echo
+        timeout 120 gdb -p "$game_pid" -batch -ex 'thread apply all bt' 2>&1
+      } > "$scratch/hang.tmp"
+      mv "$scratch/hang.tmp" "$scratch/hang.txt"
+      kill -KILL "$game_pid" 2> /dev/null
+    fi
+  ) &
+  watch_pid=$!
+}
+
+# finish_watch: once the session's steps are done, the watcher's verdict as a check, and the
+# backtrace in the output when the game had stopped.
+finish_watch() {
+  local i
+  [ -n "$watch_pid" ] || return 0
+  # A game that still runs may be the one that stopped: the watcher takes up to its 10 seconds to
+  # tell.
+  if game_running; then
+    for i in $(seq 110); do
+      kill -0 "$watch_pid" 2> /dev/null || break
+      [ -f "$scratch/hang.tmp" ] && break  # it told: the backtrace is being written
+      sleep 0.1
+    done
+  fi
+  # The pinger ends by itself once the main window is destroyed; one that still runs (the game
+  # answering) is stopped, unless the backtrace is being written, which may take gdb a while.
+  [ -f "$scratch/hang.tmp" ] || [ -f "$scratch/hang.txt" ] || stop_pid "$(cat "$scratch/watch.pid" 2> /dev/null)"
+  for i in $(seq 1300); do
+    kill -0 "$watch_pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  stop_pid "$watch_pid"
+  watch_pid=""
+  if [ -f "$scratch/hang.txt" ]; then
+    report 1 "$session: the game answers the window manager's pings" "$(head -n 2 "$scratch/hang.txt" | tr '\n' ' ')"
+    sed 's/^/      | /' "$scratch/hang.txt"
+  else
+    report 0 "$session: the game answers the window manager's pings"
+  fi
 }
 
 # ---- Driving the game ----
@@ -435,6 +654,7 @@ answer_dialogues() {
       [ "$w" = "$main" ] && continue
       check_window "$w"
       case " $standing " in *" $w "*) continue ;; esac
+      check_reach "$w"
       press "$w" Return
       dialogues=$((dialogues + 1))
       answered=1
@@ -514,6 +734,9 @@ play_session() {
     check_scale "$size"
   fi
   check_fixed_frame "$main" "$session: the main window"
+  check_floating "$main" "$session: the main window"
+  check_reach "$main"
+  start_watch
 
   local step
   for step in play_title play_windows play_battle play_year play_close; do
@@ -524,6 +747,9 @@ play_session() {
     "$step"
   done
   wait_game_end 10
+  finish_watch
+  [ "$game_status" = 124 ] && wait_game_end 1  # killed by the watcher meanwhile
+  report_reach
   [ "$game_status" = 0 ]
   report $? "$session: the game ends with status 0" "status $game_status"
   ! grep -q 'X Error' "$scratch/game.err"
@@ -547,6 +773,7 @@ play_title() {
   # A modal person window asked into fullscreen and maximised while it waits for its answer.
   if [ -n "$question" ]; then
     check_window "$question"
+    check_reach "$question"
     check_size_states_undone "$question" "$session: the beginner question"
   fi
   # The beginner question, the greeting and the first year's dialogues, up to the prompt.
@@ -557,6 +784,7 @@ play_title() {
 play_windows() {
   # The main window during play asked into fullscreen and maximised.
   check_size_states_undone "$main" "$session: the main window"
+  check_reach "$main"
   # 情報: the modal info window; Escape closes it.
   local info
   open_by_button "$CMD1_X" "$TOGGLE_Y" '情報小窓'
@@ -564,6 +792,7 @@ play_windows() {
   info=$opened
   if [ -n "$info" ]; then
     check_window "$info"
+    check_reach "$info"
     check_info_size_states "$info" "$session: the info window"
     press "$info" Escape
     wait_gone "$info" 5
@@ -574,11 +803,11 @@ play_windows() {
   open_by_button "$CMD2_X" "$TOGGLE_Y" '群雄小窓'
   report $? "$session: 群雄 opens the warlord window"
   warlords=$opened
-  [ -n "$warlords" ] && { standing="$standing $warlords"; check_window "$warlords"; }
+  [ -n "$warlords" ] && { standing="$standing $warlords"; check_window "$warlords"; check_reach "$warlords"; }
   open_by_button "$CMD3_X" "$TOGGLE_Y" '略図小窓'
   report $? "$session: 略図 opens the sketch map"
   sketch=$opened
-  [ -n "$sketch" ] && { standing="$standing $sketch"; check_window "$sketch"; }
+  [ -n "$sketch" ] && { standing="$standing $sketch"; check_window "$sketch"; check_reach "$sketch"; }
   # A click on the sketch map centres the main map on the sortie's target; both windows close.
   if [ -n "$sketch" ]; then
     local percent
@@ -606,6 +835,7 @@ play_windows() {
   report $? "$session: the help menu by keys opens the help"
   if [ -n "$help" ]; then
     check_window "$help"
+    check_reach "$help"
     check_size_states_undone "$help" "$session: the help window"
     press "$help" Escape
     wait_gone "$help" 5
@@ -675,18 +905,19 @@ play_close() {
   local ask
   if ask=$(wait_window 'Vantrel' 5); then
     check_window "$ask"
+    check_reach "$ask"
     press "$ask" Return
   fi
 }
 
-# The scale the game chose: the main window with its frame fits the work area at that factor, and
-# would not at the next one.
+# The scale the game chose: the main window with its frame fits the work area (the screen where
+# none is reported) at that factor, and would not at the next one.
 check_scale() {
-  local area frame wx wy ww wh l r t b
-  area=$(x xprop -root _NET_WORKAREA | sed -n 's/.*= //p')
-  IFS=', ' read -r wx wy ww wh _ <<< "$area"
-  frame=$(x xprop -id "$main" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= //p')
-  IFS=', ' read -r l r t b <<< "${frame:-0, 0, 0, 0}"
+  local wx wy ww wh l=0 r=0 t=0 b=0
+  read -r wx wy ww wh <<< "$(reach_area)"
+  if frame_box "$main"; then
+    l=$((CX - FX)) r=$((FX + FW - CX - CW)) t=$((CY - FY)) b=$((FY + FH - CY - CH))
+  fi
   local fits next
   fits=$(( 632 * scale + l + r <= ww && 425 * scale + t + b <= wh ))
   next=$(( 632 * (scale + 1) + l + r <= ww && 425 * (scale + 1) + t + b <= wh ))
