@@ -47,9 +47,11 @@ class SdlX11Test : public HeadlessTest {
 
   // The server, with `window_manager` on it unless empty, and the SDL backend on it at factor 1;
   // false when something is missing (the test is then skipped or has failed).
-  bool Open(const std::string& window_manager = "") { return StartServer(window_manager) && OpenBackend(); }
+  bool Open(const std::string& window_manager = "", const std::string& config = "") {
+    return StartServer(window_manager, config) && OpenBackend();
+  }
 
-  bool StartServer(const std::string& window_manager = "") {
+  bool StartServer(const std::string& window_manager = "", const std::string& config = "") {
     if (!Installed(kXServerProgram)) {
       skipped_ = "no virtual X server (Xvfb) is installed";
       return false;
@@ -61,7 +63,7 @@ class SdlX11Test : public HeadlessTest {
     EXPECT_TRUE(x_.Start()) << "the X server did not start";
     if (x_.Pid() < 0) return false;
     if (!window_manager.empty()) {
-      EXPECT_TRUE(x_.StartWindowManager(window_manager)) << window_manager << " did not start";
+      EXPECT_TRUE(x_.StartWindowManager(window_manager, config)) << window_manager << " did not start";
     }
     display_.emplace("DISPLAY", x_.Display());
     driver_.emplace("SDL_VIDEODRIVER", "x11");
@@ -285,6 +287,53 @@ class OtherClient {
     XSync(display_, False);
   }
 
+  // Whether `window` is on screen: itself and the window manager's frame around it mapped.
+  bool Viewable(Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state == IsViewable;
+  }
+
+  // Whether `window` sits in a frame of the window manager's: a window mapped while the window
+  // manager lets go of it may end up on screen without one, unmanaged.
+  bool Framed(Window window) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0) return false;
+    if (children != nullptr) XFree(children);
+    return parent != root;
+  }
+
+  // Where `window`'s client area lies on the screen.
+  platform::Rect ClientOnScreen(Window window) {
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    const platform::Point size = Size(window);
+    return platform::RectAt(x, y, size.x, size.y);
+  }
+
+  // The frame the window manager reports around `window` (nothing where it reports none).
+  platform::Rect FramedOnScreen(Window window) {
+    platform::Rect framed = ClientOnScreen(window);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(display_, window, Intern("_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &value) == Success &&
+        value != nullptr && count == 4) {
+      const auto* extents = reinterpret_cast<const long*>(value);  // left, right, top, bottom
+      framed = platform::Rect{framed.left - static_cast<int>(extents[0]), framed.top - static_cast<int>(extents[2]),
+                              framed.right + static_cast<int>(extents[1]), framed.bottom + static_cast<int>(extents[3])};
+    }
+    if (value != nullptr) XFree(value);
+    return framed;
+  }
+
   platform::Point Size(Window window) {
     Window root = 0;
     int x = 0;
@@ -322,8 +371,8 @@ class SdlX11WindowManagerTest : public SdlX11Test, public testing::WithParamInte
 
 // openbox makes any normal window fullscreen whatever its hints say and maximises a sizeable one;
 // fluxbox maximises and makes fullscreen windows of both kinds, beyond their size limits. A window
-// of fixed size leaves the state and gets its size back; a sizeable one ends within its limits,
-// the form at the window's size.
+// of fixed size leaves the state and gets its size and its place back (fluxbox would put it
+// elsewhere); a sizeable one ends within its limits, the form at the window's size.
 TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeItsFormTakes) {
   OPEN_OR_SKIP(GetParam().program);
   OtherClient other(x_.Display());
@@ -331,7 +380,7 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
   for (const SizeStateCase& c : GetParam().granted) {
     SCOPED_TRACE(std::string(c.sizeable ? "sizeable " : "fixed ") + c.states.front());
     platform::Form form("frmAsked");
-    form.SetClientSize(120, 80);
+    form.SetBounds(320, 20, 120, 80);
     if (c.sizeable) form.SetSizeLimits(platform::Point{120, 80}, platform::Point{120, 160});
     form.Show();
     ::Display* display = nullptr;
@@ -342,7 +391,15 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
       ::usleep(10 * 1000);
     }
     ASSERT_TRUE(other.Managed(xwindow)) << "the window manager took the window in";
-    platform::App().ProcessMessages();
+    // Where the window stands once the window manager has placed it and it has gone to its spot.
+    platform::Rect placed = other.ClientOnScreen(xwindow);
+    for (int tries = 0, still = 0; tries < 1500 && still < 20; ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(10 * 1000);
+      const platform::Rect now = other.ClientOnScreen(xwindow);
+      still = other.Viewable(xwindow) && now == placed ? still + 1 : 0;
+      placed = now;
+    }
     // The program's messages wait while the window manager grants the request; a sizeable window
     // gets a size of the window manager's choosing with it (a fixed one may keep its own).
     other.AskStates(xwindow, c.states);
@@ -354,7 +411,10 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
     const auto settled = [&] {
       const platform::Point size = other.Size(xwindow);
       const bool form_has_it = size == platform::Point{form.ClientWidth(), form.ClientHeight()};
-      if (!c.sizeable) return form_has_it && size == platform::Point{120, 80} && !other.HasAnyState(xwindow, c.states);
+      if (!c.sizeable) {
+        return form_has_it && size == platform::Point{120, 80} && !other.HasAnyState(xwindow, c.states) &&
+               other.ClientOnScreen(xwindow) == placed;
+      }
       return form_has_it && size.x == 120 && size.y >= 80 && size.y <= 160;
     };
     // A busy machine may keep the window manager from the requests for seconds.
@@ -363,7 +423,9 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
       ::usleep(10 * 1000);
     }
     const platform::Point size = other.Size(xwindow);
-    EXPECT_TRUE(settled()) << "window " << size.x << "x" << size.y << ", form " << form.ClientWidth() << "x"
+    const platform::Rect at = other.ClientOnScreen(xwindow);
+    EXPECT_TRUE(settled()) << "window " << size.x << "x" << size.y << " at " << at.left << "," << at.top << " (placed at "
+                           << placed.left << "," << placed.top << "), form " << form.ClientWidth() << "x"
                            << form.ClientHeight() << (other.HasAnyState(xwindow, c.states) ? ", still in the state" : "");
   }
 }
@@ -498,6 +560,73 @@ TEST_F(SdlX11Test, AWindowManagerThatNeverMapsAWindowDoesNotStopTheGame) {
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+struct PlacingWindowManager {
+  const char* program;
+  const char* config;  // the configuration it starts with; empty for its own
+  friend void PrintTo(const PlacingWindowManager& wm, std::ostream* out) { *out << wm.program; }
+};
+
+class SdlX11PlacementTest : public SdlX11Test, public testing::WithParamInterface<PlacingWindowManager> {};
+
+// A window manager may place a window itself: a tiling one floats a window of fixed size where it
+// likes, another centres a transient window on its owner, and one that takes a window's position
+// as its frame's puts the client a title bar lower. Each time the window shows, once the window
+// manager has placed it, the window goes back to its spot, which lies within the screen.
+TEST_P(SdlX11PlacementTest, AWindowShownAgainAndAgainComesBackToItsSpotOnTheScreen) {
+  ScratchFolder scratch;
+  const std::string config = *GetParam().config != '\0' ? scratch.Write("config", GetParam().config).string() : "";
+  OPEN_OR_SKIP(GetParam().program, config);
+  OtherClient other(x_.Display());
+  ASSERT_TRUE(other.Connected());
+  platform::Form main("frmMain");
+  main.SetBounds(20, 20, 632, 425);
+  platform::App().SetMainForm(main);
+  main.Show();
+  platform::App().ProcessMessages();
+  platform::Form form("frmComing");
+  form.SetBorderStyle(platform::BorderStyle::ToolWindow);
+  form.SetBounds(335, 344, 248, 132);
+  const platform::Rect screen = platform::RectAt(0, 0, 800, 600);
+  for (int shown = 0; shown < 6; ++shown) {
+    SCOPED_TRACE("show " + std::to_string(shown + 1));
+    form.Show();
+    ::Display* display = nullptr;
+    Window xwindow = 0;
+    ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+    const auto at_spot = [&] {
+      const platform::Rect framed = other.FramedOnScreen(xwindow);
+      const platform::Rect client = other.ClientOnScreen(xwindow);
+      return other.Viewable(xwindow) && other.Framed(xwindow) && framed.left >= 0 && framed.top >= 0 && framed.right <= screen.right &&
+             framed.bottom <= screen.bottom && client.left == 335 && client.top == 344;
+    };
+    // A busy machine may keep the window manager from the window for seconds; the window stays at
+    // its spot once there.
+    for (int tries = 0, there = 0; tries < 1000 && there < 20; ++tries) {
+      platform::App().ProcessMessages();
+      ::usleep(10 * 1000);
+      there = at_spot() ? there + 1 : 0;
+    }
+    const platform::Rect client = other.ClientOnScreen(xwindow);
+    const platform::Rect framed = other.FramedOnScreen(xwindow);
+    EXPECT_TRUE(at_spot()) << "client at " << client.left << "," << client.top << ", framed " << framed.left << ","
+                           << framed.top << " to " << framed.right << "," << framed.bottom
+                           << (other.Framed(xwindow) ? "" : ", outside any frame");
+    form.Hide();
+    platform::App().ProcessMessages();
+  }
+  main.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SdlX11PlacementTest,
+                         testing::Values(PlacingWindowManager{"/usr/bin/i3", "# i3 config file (v4)\nfont pango:monospace 8\n"},
+                                         PlacingWindowManager{"/usr/bin/icewm", ""},
+                                         PlacingWindowManager{"/usr/bin/fluxbox", ""},
+                                         PlacingWindowManager{"/usr/bin/openbox", ""}),
+                         [](const testing::TestParamInfo<PlacingWindowManager>& wm) {
+                           const std::string program = wm.param.program;
+                           return program.substr(program.rfind('/') + 1);
+                         });
 
 // SDL's texture framebuffer would put OpenGL on the present's path, where a lost display ends in a
 // crash inside the GL library: the player's SDL_FRAMEBUFFER_ACCELERATION does not bring it back.

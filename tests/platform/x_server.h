@@ -66,25 +66,30 @@ class XServer {
     return false;
   }
 
-  // Starts window manager `program` and waits until it has taken the screen; false when it did not.
+  // Starts window manager `program` (with its `config` file, when one is named: after -c, as the
+  // window managers here take it) and waits until it has taken the screen; false when it did not.
   // A window manager that gives up at once (seen on a busy machine, with other tests' servers
   // starting beside it) is started again, up to three times.
-  bool StartWindowManager(const std::string& program) {
+  bool StartWindowManager(const std::string& program, const std::string& config = "") {
     for (int attempt = 0; attempt < 3; ++attempt) {
-      if (StartWindowManagerOnce(program)) return true;
+      if (StartWindowManagerOnce(program, config)) return true;
       if (window_manager_ > 0) return false;  // still there, but never took the screen
     }
     return false;
   }
 
-  bool StartWindowManagerOnce(const std::string& program) {
+  bool StartWindowManagerOnce(const std::string& program, const std::string& config) {
     window_manager_ = ::fork();
     if (window_manager_ == 0) {
       const int quiet = ::open("/dev/null", O_WRONLY);
       ::dup2(quiet, STDOUT_FILENO);
       ::dup2(quiet, STDERR_FILENO);
       ::setenv("DISPLAY", display_.c_str(), 1);
-      ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      if (config.empty()) {
+        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      } else {
+        ::execl(program.c_str(), program.c_str(), "-c", config.c_str(), static_cast<char*>(nullptr));
+      }
       ::_exit(127);
     }
     if (window_manager_ < 0) return false;

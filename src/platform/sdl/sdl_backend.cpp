@@ -25,6 +25,7 @@
 #include "platform/sdl/sdl_size_limits.h"
 #include "platform/sdl/sdl_surface_copy.h"
 #include "platform/sdl/sdl_window_mapping.h"
+#include "platform/sdl/sdl_window_place.h"
 #include "platform/sdl/sdl_window_viewable.h"
 #include "platform/sdl/sdl_wm_hints.h"
 #include "platform/sdl/video_driver_trial.h"
@@ -37,8 +38,10 @@ namespace {
 constexpr Point kGameClient{632, 425};
 // Before a window is on screen its frame is unknown: a usual title bar and thin borders.
 constexpr WindowFrame kFrameEstimate{4, 32, 4, 4};
-// The moves a window gets back to where it belongs each time the window manager has placed it.
+// The moves a window gets back to its spot each time the window manager places it, and the time
+// the window manager has for placing it.
 constexpr int kHomeMoves = 3;
+constexpr std::int64_t kPlacingTime = 2000;
 
 // The part of the first display that windows may use (without panels and docks).
 Rect UsableArea() {
@@ -84,14 +87,15 @@ struct Window {
   bool shown = false;
   bool placed = false;
   Point placed_at{};  // the form's position when the window was last placed
-  // Where the window belongs on the screen (its client's top left corner): where the game put it,
-  // or the user moved it; unset for a window the window system placed and that has not shown yet.
+  // Where the game put the window on the screen (its client's top left corner); unset for a window
+  // the window system placed, until it first has.
   std::optional<Point> home;
   // Put on screen, or out of fullscreen or maximised, and not yet back where it belongs: a window
   // manager may place a window itself, and before the window is framed its frame is unknown. The
   // window is moved home, kept on the usable area, once the window manager has placed it with the
   // frame known, and again (a few times at most) where the window manager puts it elsewhere.
   int home_moves_left = 0;
+  std::int64_t placing_until = 0;  // after which a move is the user's
   bool held_in_size_state = false;  // the window manager holds it fullscreen or maximised
   // What the window system was last told of the window: a window shown or hidden again with none
   // of these changed tells it nothing.
@@ -137,16 +141,13 @@ class SdlBackend final : public Backend {
   void Tell(Form& form, Window& w);
   void TellWindowManager(Form& form, Window& w);
   void Withdraw(Window& w);
-  void GoHome(Window& w);
-  void Moved(Window& w);
+  void AwaitPlacing(Window& w);
+  void GoHome(Window& w, bool placed);
   Form* FormOfWindow(Uint32 id);
   void WmStatesChanged(unsigned long x_window);
   void Focus(SDL_Window* window);
   void Handle(const SDL_Event& event);
   Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
-
-  // The frame the window system put around a showing window; false while it is not known.
-  bool RealFrame(const Window& w, WindowFrame& frame) const;
 
   int scale_;
   // Whether SDL can block on the video driver's events; on the others it polls them every
@@ -199,13 +200,6 @@ Window& SdlBackend::WindowOf(Form& form) {
   return w;
 }
 
-bool SdlBackend::RealFrame(const Window& w, WindowFrame& frame) const {
-  if (!w.shown || SDL_GetWindowBordersSize(w.window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
-    return false;
-  }
-  return frame.top != 0 || frame.left != 0 || frame.bottom != 0 || frame.right != 0;
-}
-
 void SdlBackend::Place(Form& form, Window& w) {
   const Point at{form.Left(), form.Top()};
   if (w.placed && at == w.placed_at) return;
@@ -239,44 +233,50 @@ void SdlBackend::Place(Form& form, Window& w) {
       break;
     }
   }
+  w.home = wanted;
+  Point client{};
   WindowFrame frame;
-  const bool frame_known = RealFrame(w, frame);
-  w.home = ClipToArea(wanted, size, frame_known ? frame : kFrameEstimate, usable);
-  if (!frame_known) w.home_moves_left = kHomeMoves;
-  SDL_SetWindowPosition(w.window, w.home->x, w.home->y);
+  if (w.shown && SdlWindowPlace(w.window, client, frame)) {
+    const Point clipped = ClipToArea(wanted, size, frame, usable);
+    SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+    return;
+  }
+  // Not yet framed: clipped again once the frame is known.
+  const Point clipped = ClipToArea(wanted, size, kFrameEstimate, usable);
+  SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+  AwaitPlacing(w);
 }
 
-void SdlBackend::GoHome(Window& w) {
+void SdlBackend::AwaitPlacing(Window& w) {
+  w.home_moves_left = kHomeMoves;
+  w.placing_until = Now() + kPlacingTime;
+}
+
+void SdlBackend::GoHome(Window& w, bool placed) {
   // A window manager may take the position asked for a window not yet framed as its frame's, and
   // put the client a title bar lower; one that places windows itself may put a window where it
   // likes, even partly off the screen, and one that leaves a state may put it elsewhere. Once it
-  // has placed the window, with the frame known, the window goes back where it belongs.
-  WindowFrame frame;
-  if (w.home_moves_left == 0 || w.held_in_size_state || !RealFrame(w, frame)) return;
+  // has placed the window, with the frame known, the window goes back to its spot on the usable
+  // area. A window the window system placed stays where it first put it, moved onto the area.
   Point at{};
+  WindowFrame frame;
+  if (w.home_moves_left == 0 || w.held_in_size_state || !w.shown) return;
+  if (Now() > w.placing_until) {
+    w.home_moves_left = 0;  // from now on the window moves as the user moves it
+    return;
+  }
+  if (!SdlWindowPlace(w.window, at, frame)) return;
   Point size{};
-  SDL_GetWindowPosition(w.window, &at.x, &at.y);
   SDL_GetWindowSize(w.window, &size.x, &size.y);
-  w.home = ClipToArea(w.home.value_or(at), size, frame, UsableArea());
-  if (at == *w.home) {
-    w.home_moves_left = 0;
+  const Point spot = ClipToArea(w.home.value_or(at), size, frame, UsableArea());
+  if (!w.home) w.home = spot;
+  if (at == spot) {
+    // Mapped, the window may still be placed; moved, it has been.
+    if (placed) w.home_moves_left = 0;
     return;
   }
   --w.home_moves_left;
-  SDL_SetWindowPosition(w.window, w.home->x, w.home->y);
-}
-
-void SdlBackend::Moved(Window& w) {
-  if (w.home_moves_left > 0) {
-    GoHome(w);
-    return;
-  }
-  // The user's move, or the window manager's: the window's new home, unless the window manager
-  // holds it fullscreen or maximised, a state it leaves again.
-  if (!w.shown || w.held_in_size_state || InWmSizeState(w.window)) return;
-  Point at{};
-  SDL_GetWindowPosition(w.window, &at.x, &at.y);
-  w.home = at;
+  SDL_SetWindowPosition(w.window, spot.x, spot.y);
 }
 
 void SdlBackend::FormChanged(Form& form) {
@@ -294,7 +294,7 @@ void SdlBackend::FormChanged(Form& form) {
     // On screen without waiting for the window manager; it gets the input focus once it is there.
     MapSdlWindow(w.window);
     w.shown = true;
-    w.home_moves_left = kHomeMoves;
+    AwaitPlacing(w);
     Focus(w.window);
   }
   form.MarkDirty();
@@ -488,17 +488,18 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
   // A window of fixed size stays out of fullscreen and maximised: a window manager may put it there
   // and keep its size, its frame gone or its place changed. A sizeable window may take what its
   // limits allow; a size beyond them is put back, and the state with it, as the size changes.
-  // Such a window goes back to its place once out of the state: the window manager may give it
-  // another.
   for (auto& [form, w] : windows_) {
-    if (!w.shown || form->UserSizeable() || x_window != X11WindowOf(w.window)) continue;
-    const bool held = LeaveWmSizeStates(w.window);
-    if (!held && w.held_in_size_state) {
-      w.home_moves_left = kHomeMoves;
-      w.held_in_size_state = false;
-      GoHome(w);
+    if (!w.shown || x_window != X11WindowOf(w.window)) continue;
+    w.held_in_size_state = InWmSizeState(w.window);
+    if (form->UserSizeable()) continue;
+    if (w.held_in_size_state) {
+      LeaveWmSizeStates(w.window);
+      continue;
     }
-    w.held_in_size_state = held;
+    // Out of them, or put in one and out again before the program looked: the window goes back
+    // to its spot from wherever the window manager left it (fluxbox puts it in the corner).
+    AwaitPlacing(w);
+    GoHome(w, true);
   }
 }
 
@@ -522,10 +523,8 @@ void SdlBackend::Handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_LEAVE: app.DeliverMouseLeave(*form); break;
         case SDL_WINDOWEVENT_SHOWN:
-          GoHome(windows_[form]);
-          break;
         case SDL_WINDOWEVENT_MOVED:
-          Moved(windows_[form]);
+          GoHome(windows_[form], event.window.event == SDL_WINDOWEVENT_MOVED);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           app.DeliverResize(*form, ToClient(event.window.data1, event.window.data2));

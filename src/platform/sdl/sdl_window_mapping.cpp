@@ -2,9 +2,39 @@
 
 #include <X11/Xlib.h>
 
+#include <ctime>
+
 #include "platform/sdl/sdl_x11_info.h"
 
 namespace platform {
+namespace {
+
+// The longest the program waits for a window manager to let go of a window withdrawn before.
+constexpr int kLettingGoMilliseconds = 250;
+
+bool HeldByAFrame(Display* display, Window window) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return false;
+  if (children != nullptr) XFree(children);
+  return parent != root;
+}
+
+// A window manager that frames windows puts a withdrawn window back on the root window a moment
+// after the withdrawal. Mapped again before that, the window is mapped by the window manager's own
+// reparenting, unframed and unmanaged, or the request goes to a frame the window manager is
+// dropping and the window never shows: the window is mapped once it is back, or after a moment
+// at most.
+void AwaitLettingGo(Display* display, Window window) {
+  constexpr timespec kSlice{0, 2 * 1000 * 1000};
+  for (int waited = 0; waited < kLettingGoMilliseconds && HeldByAFrame(display, window); waited += 2) {
+    nanosleep(&kSlice, nullptr);
+  }
+}
+
+}  // namespace
 
 void MapSdlWindow(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -12,6 +42,7 @@ void MapSdlWindow(SDL_Window* window) {
     SDL_ShowWindow(window);
     return;
   }
+  AwaitLettingGo(info.info.x11.display, info.info.x11.window);
   XMapRaised(info.info.x11.display, info.info.x11.window);
   XFlush(info.info.x11.display);
 }

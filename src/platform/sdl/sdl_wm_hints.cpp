@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -120,9 +121,9 @@ void SetSdlWmHints(SDL_Window* window, const WmHints& hints) {
   XFlush(display);
 }
 
-bool LeaveWmSizeStates(SDL_Window* window) {
+void LeaveWmSizeStates(SDL_Window* window) {
   SDL_SysWMinfo info;
-  if (!SdlX11Info(window, info)) return false;
+  if (!SdlX11Info(window, info)) return;
   Display* display = info.info.x11.display;
   const Window own = info.info.x11.window;
   const std::vector<Atom> states = WmStates(display, own);
@@ -134,7 +135,6 @@ bool LeaveWmSizeStates(SDL_Window* window) {
     held = true;
   }
   if (held) XFlush(display);
-  return held;
 }
 
 bool InWmSizeState(SDL_Window* window) {

@@ -34,8 +34,8 @@ unsigned long X11WindowOf(SDL_Window* window);
 void SetSdlWmHints(SDL_Window* window, const WmHints& hints);
 
 // Asks the window manager to take `window` out of fullscreen and maximised where it holds it in
-// either (it does so a moment later), and says whether it did; nothing on another video driver.
-bool LeaveWmSizeStates(SDL_Window* window);
+// either (it does so a moment later); nothing on another video driver.
+void LeaveWmSizeStates(SDL_Window* window);
 
 // Whether the window manager holds `window` fullscreen or maximised; false on another video driver.
 bool InWmSizeState(SDL_Window* window);

@@ -1,0 +1,16 @@
+#pragma once
+// Where a window stands on the screen as the window system has it: its client area's top left
+// corner and the frame the window manager put around it. On X11 both come from the server (the
+// frame from the window manager's own window that holds the client, also where the window manager
+// reports no frame extents, as a tiling one may not); on other video drivers, from SDL.
+#include <SDL2/SDL.h>
+
+#include "platform/geometry.h"
+#include "platform/sdl/window_fit.h"
+
+namespace platform {
+
+// False while `window` is not on screen (on X11: not viewable, its frame not mapped yet).
+bool SdlWindowPlace(SDL_Window* window, Point& client, WindowFrame& frame);
+
+}  // namespace platform
