@@ -192,7 +192,13 @@ TEST_F(SdlX11Test, AWindowRaisedBeforeItsFrameIsOnScreenGetsTheFocusOnceItIs) {
 // window manager to put a window in states and reads what the window manager did.
 class OtherClient {
  public:
-  explicit OtherClient(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
+  explicit OtherClient(const std::string& display) : display_(XOpenDisplay(display.c_str())) {
+    // A busy machine may keep the server from taking a new client in time: tried again a moment later.
+    for (int attempt = 0; attempt < 20 && display_ == nullptr; ++attempt) {
+      ::usleep(200 * 1000);
+      display_ = XOpenDisplay(display.c_str());
+    }
+  }
   ~OtherClient() {
     if (display_ != nullptr) XCloseDisplay(display_);
   }
