@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config lld
   libsdl2-dev libx11-dev libfreetype-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  weston
   xfonts-shinonome fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb openbox fluxbox icewm i3-wm xdotool wmctrl x11-utils gdb
 )

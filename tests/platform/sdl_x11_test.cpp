@@ -617,7 +617,8 @@ TEST_P(SdlX11PlacementTest, AWindowShownAgainAndAgainComesBackToItsSpotOnTheScre
     const platform::Rect framed = other.FramedOnScreen(xwindow);
     EXPECT_TRUE(at_spot()) << "client at " << client.left << "," << client.top << ", framed " << framed.left << ","
                            << framed.top << " to " << framed.right << "," << framed.bottom
-                           << (other.Framed(xwindow) ? "" : ", outside any frame");
+                           << (other.Framed(xwindow) ? "" : ", outside any frame")
+                           << (other.Viewable(xwindow) ? "" : ", not on screen");
     form.Hide();
     platform::App().ProcessMessages();
   }

@@ -97,6 +97,7 @@ struct Window {
   int home_moves_left = 0;
   std::int64_t placing_until = 0;  // after which a move is the user's
   bool held_in_size_state = false;  // the window manager holds it fullscreen or maximised
+  std::vector<unsigned long> wm_states;  // the window manager's states of it, when last seen
   // What the window system was last told of the window: a window shown or hidden again with none
   // of these changed tells it nothing.
   std::string told_title;
@@ -490,16 +491,23 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
   // limits allow; a size beyond them is put back, and the state with it, as the size changes.
   for (auto& [form, w] : windows_) {
     if (!w.shown || x_window != X11WindowOf(w.window)) continue;
+    const bool was_held = w.held_in_size_state;
     w.held_in_size_state = InWmSizeState(w.window);
+    std::vector<unsigned long> states = WmStatesOf(w.window);
+    // The states changed and are as they were: one came and went before the program looked.
+    const bool undone = states == w.wm_states;
+    w.wm_states = std::move(states);
     if (form->UserSizeable()) continue;
     if (w.held_in_size_state) {
       LeaveWmSizeStates(w.window);
       continue;
     }
-    // Out of them, or put in one and out again before the program looked: the window goes back
-    // to its spot from wherever the window manager left it (fluxbox puts it in the corner).
-    AwaitPlacing(w);
-    GoHome(w, true);
+    // Out of fullscreen or maximised, the window goes back to its spot from wherever the window
+    // manager leaves it (fluxbox puts it in the corner). Other states (focus, say) leave it be.
+    if (was_held || undone) {
+      AwaitPlacing(w);
+      GoHome(w, true);
+    }
   }
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 // The longest the program waits for a window manager to let go of a window withdrawn before.
-constexpr int kLettingGoMilliseconds = 250;
+constexpr int kLettingGoMilliseconds = 1000;
 
 bool HeldByAFrame(Display* display, Window window) {
   Window root = 0;
@@ -29,9 +29,8 @@ bool HeldByAFrame(Display* display, Window window) {
 // at most.
 void AwaitLettingGo(Display* display, Window window) {
   constexpr timespec kSlice{0, 2 * 1000 * 1000};
-  for (int waited = 0; waited < kLettingGoMilliseconds && HeldByAFrame(display, window); waited += 2) {
-    nanosleep(&kSlice, nullptr);
-  }
+  const Uint64 deadline = SDL_GetTicks64() + kLettingGoMilliseconds;
+  while (HeldByAFrame(display, window) && SDL_GetTicks64() < deadline) nanosleep(&kSlice, nullptr);
 }
 
 }  // namespace

@@ -147,6 +147,13 @@ bool InWmSizeState(SDL_Window* window) {
   });
 }
 
+std::vector<unsigned long> WmStatesOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!SdlX11Info(window, info)) return {};
+  const std::vector<Atom> states = WmStates(info.info.x11.display, info.info.x11.window);
+  return std::vector<unsigned long>(states.begin(), states.end());
+}
+
 unsigned long WmStatesChangedOn(const SDL_SysWMmsg& message) {
   if (message.subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& event = message.msg.x11.event;

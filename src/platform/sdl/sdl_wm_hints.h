@@ -16,6 +16,8 @@
 // is taken out of those states again.
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 namespace platform {
 
 struct WmHints {
@@ -39,6 +41,10 @@ void LeaveWmSizeStates(SDL_Window* window);
 
 // Whether the window manager holds `window` fullscreen or maximised; false on another video driver.
 bool InWmSizeState(SDL_Window* window);
+
+// The window-manager states (fullscreen, maximised, focused and the like) of `window` as the window
+// manager lists them, as X atoms; none on another video driver.
+std::vector<unsigned long> WmStatesOf(SDL_Window* window);
 
 // The X window whose window-manager states (fullscreen, maximised and the like) `message` says
 // have changed; 0 for any other message.
