@@ -546,12 +546,13 @@ check_reach() {
   fi
 }
 
-# report_reach: one line per kind of window that was within reach each time it showed.
+# report_reach: one line per kind of window that was within reach each time it was looked at (a
+# window is looked at when it shows, and again after a fullscreen or maximise was undone).
 report_reach() {
   local kind
   for kind in "${!reach_ok[@]}"; do
     [ -n "${reach_failed[$kind]:-}" ] && continue
-    report 0 "$session: $kind within reach with its frame each time it showed (${reach_ok[$kind]})"
+    report 0 "$session: $kind within reach with its frame each time it was looked at (${reach_ok[$kind]} times)"
   done
   reach_ok=()
   reach_failed=()
