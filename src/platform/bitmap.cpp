@@ -6,8 +6,16 @@ namespace platform {
 
 Bitmap::Bitmap(int width, int height, Color fill) { Resize(width, height, fill); }
 
-void Bitmap::Resize(int width, int height, Color fill) {
+Bitmap Bitmap::Unfilled(int width, int height) {
+  Bitmap picture;
   // A negative size is an empty surface, never a huge one.
+  picture.width_ = std::max(width, 0);
+  picture.height_ = std::max(height, 0);
+  picture.pixels_.resize(static_cast<std::size_t>(picture.width_) * static_cast<std::size_t>(picture.height_));
+  return picture;
+}
+
+void Bitmap::Resize(int width, int height, Color fill) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill);
