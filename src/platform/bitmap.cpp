@@ -1,8 +1,19 @@
 #include "platform/bitmap.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace platform {
+namespace {
+
+// Pictures of a megabyte and more come and go with each game (the map, the picture sheets). After
+// the first of them is freed glibc would serve the next ones from its heap, which keeps their
+// memory once they go; a fixed threshold has every allocation that large mapped on its own and
+// given back to the system when it is freed, so that a long session does not grow.
+[[maybe_unused]] const bool large_allocations_mapped = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) == 1;
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill) { Resize(width, height, fill); }
 
