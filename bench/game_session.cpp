@@ -3,9 +3,11 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../tests/ui/patient_answers.h"
@@ -14,7 +16,6 @@
 #include "platform/form.h"
 #include "platform/rnd.h"
 #include "platform/sdl/sdl_backend.h"
-#include "platform/transcript.h"
 #include "state/tables.h"
 #include "ui/main_window.h"
 #include "ui/person_window.h"
@@ -43,6 +44,40 @@ bool Answer() {
   return ui_test::AnswerPatiently();
 }
 
+// The headless backend as a benchmark's game runs on it: as in the real game, nothing reads back
+// the texts shown.
+class UnreadBackend : public platform::HeadlessBackend {
+ public:
+  bool ReadsTranscript() const override { return false; }
+};
+
+// The SDL backend on the screen asked for; SDL_VIDEODRIVER is put back as it was for X11.
+std::unique_ptr<platform::Backend> OpenScreen(Screen screen, int scale, std::string* error) {
+  std::string why;
+  std::unique_ptr<platform::Backend> opened;
+  if (screen == Screen::kDummy) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    opened = platform::OpenSdlBackend(&why, 1);
+  } else {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+      why = "no X display here (DISPLAY is not set)";
+    } else {
+      const char* driver = std::getenv("SDL_VIDEODRIVER");
+      const std::optional<std::string> driver_before = driver ? std::optional<std::string>(driver) : std::nullopt;
+      ::setenv("SDL_VIDEODRIVER", "x11", 1);
+      opened = platform::OpenSdlBackend(&why, scale);
+      if (driver_before) {
+        ::setenv("SDL_VIDEODRIVER", driver_before->c_str(), 1);
+      } else {
+        ::unsetenv("SDL_VIDEODRIVER");
+      }
+    }
+  }
+  if (!opened && error != nullptr) *error = why;
+  return opened;
+}
+
 }  // namespace
 
 void UseScratchFolders() {
@@ -55,17 +90,15 @@ void UseScratchFolders() {
   (void)done;
 }
 
-bool StartGame(int scenario, bool on_screen) {
+bool StartGame(int scenario, Screen screen, int scale, std::string* error) {
   UseScratchFolders();
   std::unique_ptr<platform::HeadlessBackend> backend;
-  if (on_screen) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    std::string error;
-    std::unique_ptr<platform::Backend> screen = platform::OpenSdlBackend(&error, 1);
-    if (!screen) return false;
-    backend = std::make_unique<ScreenBackend>(std::move(screen));
+  if (screen == Screen::kNone) {
+    backend = std::make_unique<UnreadBackend>();
   } else {
-    backend = std::make_unique<platform::HeadlessBackend>();
+    std::unique_ptr<platform::Backend> opened = OpenScreen(screen, scale, error);
+    if (!opened) return false;
+    backend = std::make_unique<ScreenBackend>(std::move(opened));
   }
   backend->SetIdleHandler(Answer);
   platform::App().SetBackend(std::move(backend));
@@ -76,7 +109,6 @@ bool StartGame(int scenario, bool on_screen) {
   Scenario = 0;
   StartProgram();
   Form1->Show();
-  platform::GetTranscript().Clear();
   // The title menu's entry, the ruler's portrait, No to the beginner question, the greeting closed.
   if (scenario != 1) Click(*Form1->MdlSelBtn[scenario]);
   Click(Form1->bbnMdlOk);
@@ -92,7 +124,6 @@ bool PlayOneYear() {
   for (int turn = 0; Year == year && turn < 100; ++turn) {
     if (!ui_test::PlayToThePrompt()) return false;  // the battles brought to the player
     if (GamePhase < PhaseGame || UiMode != UiIdle || !Form1->sbnUOk.Enabled()) return false;
-    platform::GetTranscript().Clear();  // the log of a long run would grow without end
     Click(Form1->sbnUOk);
   }
   return Year != year;

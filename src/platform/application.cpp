@@ -11,6 +11,7 @@
 #include "platform/hint_window.h"
 #include "platform/popup_layer.h"
 #include "platform/timer.h"
+#include "platform/transcript.h"
 
 namespace platform {
 namespace {
@@ -39,13 +40,17 @@ void Application::SetBackend(std::unique_ptr<Backend> backend) {
   // Timers keep the time left to their next tick across the change of clock.
   const std::int64_t old_now = Now();
   backend_ = std::move(backend);
+  GetTranscript().SetKept(backend_->ReadsTranscript());
   const std::int64_t new_now = Now();
   for (Timer* timer : timers_) timer->Rebase(new_now - old_now);
   for (Form* form : forms_) backend_->FormChanged(*form);
 }
 
 Backend& Application::GetBackend() {
-  if (!backend_) backend_ = std::make_unique<HeadlessBackend>();
+  if (!backend_) {
+    backend_ = std::make_unique<HeadlessBackend>();
+    GetTranscript().SetKept(backend_->ReadsTranscript());
+  }
   return *backend_;
 }
 

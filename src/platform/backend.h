@@ -34,6 +34,9 @@ class Backend {
   virtual void FormDestroyed(Form& form) = 0;
   // Brings a showing form's window to the front and gives it the keyboard.
   virtual void RaiseForm(Form& form) = 0;
+  // Whether the texts the program shows are read back from the transcript, as tests and tools do;
+  // on a player's screen nothing reads them, and the transcript then records nothing.
+  virtual bool ReadsTranscript() const { return false; }
   // Whether there is a screen at all; without one, forms are rendered only when asked for.
   virtual bool ShowsFrames() const { return true; }
   // Puts a showing form's rendered client area on screen; only the `changed` parts of `picture`

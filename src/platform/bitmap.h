@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/unfilled_allocator.h"
 
 namespace platform {
 
@@ -11,6 +12,9 @@ class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Color fill = clWhite);
+  // A surface whose pixels are not set, for a caller that writes every one of them next (a picture
+  // being unpacked): a fill would only be overwritten.
+  static Bitmap Unfilled(int width, int height);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -33,7 +37,7 @@ class Bitmap {
  private:
   int width_ = 0;
   int height_ = 0;
-  std::vector<Color> pixels_;
+  std::vector<Color, UnfilledAllocator<Color>> pixels_;
 };
 
 }  // namespace platform

@@ -12,11 +12,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/unfilled_allocator.h"
+
 namespace platform::font_render {
 
 struct FontFile {
   FT_Face face = nullptr;
-  std::vector<FT_Byte> bytes;  // the whole file, inflated, for a compressed font; it outlives the face
+  // The whole file, inflated, for a compressed font; it outlives the face.
+  std::vector<FT_Byte, UnfilledAllocator<FT_Byte>> bytes;
   ~FontFile() { FT_Done_Face(face); }
 };
 
@@ -72,11 +75,28 @@ void CopyBitmap(const FT_Bitmap& bitmap, Glyph& out) {
 
 bool IsCompressed(const std::string& path) { return path.size() > 3 && path.ends_with(".gz"); }
 
+// The size a gzip file inflates to as its last four bytes give it (modulo 4 GB: a hint only, and
+// none past a size no font file reaches); 0 when they cannot be read.
+std::size_t InflatedSizeHint(const std::string& path) {
+  constexpr std::size_t kLargestHint = std::size_t{64} << 20;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return 0;
+  unsigned char tail[4] = {};
+  const bool read = std::fseek(file, -4, SEEK_END) == 0 && std::fread(tail, 1, 4, file) == 4;
+  std::fclose(file);
+  if (!read) return 0;
+  const std::size_t size = static_cast<std::size_t>(tail[0]) | static_cast<std::size_t>(tail[1]) << 8 |
+                           static_cast<std::size_t>(tail[2]) << 16 | static_cast<std::size_t>(tail[3]) << 24;
+  return size <= kLargestHint ? size : 0;
+}
+
 // A gzip-compressed file inflated whole into `out`; false when it cannot be read to its end.
-bool Inflate(const std::string& path, std::vector<FT_Byte>& out) {
+bool Inflate(const std::string& path, std::vector<FT_Byte, UnfilledAllocator<FT_Byte>>& out) {
+  constexpr unsigned kChunk = 1 << 16;
+  // Room for the whole file and the last, empty read: the bytes are not copied as the vector grows.
+  out.reserve(InflatedSizeHint(path) + kChunk);
   gzFile in = gzopen(path.c_str(), "rb");
   if (in == nullptr) return false;
-  constexpr unsigned kChunk = 1 << 16;
   bool complete = false;
   for (;;) {
     const std::size_t had = out.size();

@@ -20,7 +20,15 @@ void Image::PictureChanged() {
   Invalidate();
 }
 
+void Image::MakePicture() const {
+  if (!make_) return;
+  const std::function<Bitmap()> make = std::move(make_);
+  make_ = nullptr;
+  picture_ = make();
+}
+
 Bitmap& Image::Picture() {
+  MakePicture();
   PictureChanged();
   return picture_;
 }
@@ -28,21 +36,36 @@ Bitmap& Image::Picture() {
 void Image::SetPicture(const Bitmap& picture) { SetPicture(Bitmap(picture)); }
 
 void Image::SetPicture(Bitmap&& picture) {
+  make_ = nullptr;
   picture_ = std::move(picture);
   PictureChanged();
 }
 
+void Image::SetPictureMaker(std::function<Bitmap()> make) {
+  picture_ = Bitmap();
+  make_ = std::move(make);
+  PictureChanged();
+}
+
 Canvas& Image::PictureCanvas() {
+  MakePicture();
   if (picture_.Empty()) picture_.Resize(Width(), Height(), clWhite);
   PictureChanged();
   return canvas_;
 }
 
+Canvas& Image::UnmarkedCanvas() {
+  MakePicture();
+  return canvas_;
+}
+
 bool Image::Opaque() const {
+  MakePicture();
   return !picture_.Empty() && picture_.Width() >= Width() && picture_.Height() >= Height();
 }
 
 void Image::Paint(Canvas& canvas) {
+  MakePicture();
   if (picture_.Empty()) return;
   // Only the part that is being repainted: a large picture mostly lies outside its view.
   const Rect part = Intersect(Rect{0, 0, picture_.Width(), picture_.Height()}, PaintClip());

@@ -8,7 +8,16 @@
 
 namespace platform {
 
+void Transcript::SetKept(bool kept) {
+  kept_ = kept;
+  if (!kept_) {
+    entries_.clear();
+    entries_.shrink_to_fit();
+  }
+}
+
 std::size_t Transcript::Add(TranscriptEntry entry) {
+  if (!kept_) return kNotKept;
   entries_.push_back(std::move(entry));
   return entries_.size() - 1;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The record of every text the program has shown: message boxes (recorded by the application),
 // the lines persons speak in the person window and the status lines (recorded by the game), each
-// with its answer once there is one. Tests and the headless runner write it out as a UTF-8 log.
+// with its answer once there is one. Tests and the headless runner write it out as a UTF-8 log; on a
+// player's screen nobody reads it, and then it records nothing (the application keeps it only
+// while the backend says it is read).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,7 +21,15 @@ struct TranscriptEntry {
 
 class Transcript {
  public:
-  // Adds an entry and returns its number, by which its answer is set later.
+  // The number Add returns for an entry it does not keep.
+  static constexpr std::size_t kNotKept = static_cast<std::size_t>(-1);
+
+  // Whether entries are recorded from now on; a transcript no longer kept forgets what it holds.
+  void SetKept(bool kept);
+  bool Kept() const { return kept_; }
+
+  // Adds an entry and returns its number, by which its answer is set later (kNotKept when the
+  // transcript is not kept).
   std::size_t Add(TranscriptEntry entry);
   void SetAnswer(std::size_t number, std::string answer);
   const std::vector<TranscriptEntry>& Entries() const { return entries_; }
@@ -32,6 +42,7 @@ class Transcript {
   bool WriteLog(const std::string& path, std::string* error = nullptr) const;
 
  private:
+  bool kept_ = true;
   std::vector<TranscriptEntry> entries_;
 };
 

@@ -27,7 +27,7 @@ bool LoadBitmap(std::string_view name, platform::Bitmap& out, std::string* error
     if (error) *error = "no embedded image named \"" + std::string(name) + "\"";
     return false;
   }
-  platform::Bitmap picture(image->width, image->height);
+  platform::Bitmap picture = platform::Bitmap::Unfilled(image->width, image->height);
   if (!UnpackPixels(image->pixels, picture)) {
     if (error) *error = "embedded image \"" + std::string(name) + "\" does not unpack to its size";
     return false;

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,13 +39,15 @@ bool LoadFamilyPicture(const std::string& name, platform::Bitmap& picture) {
   return resources::LoadBitmap(name.substr(0, mark), picture);
 }
 
+// The picture is made when it is first needed: the title shows few of the window's pictures, and
+// the largest (the map, the battle's picture sheet) only a game does.
 void LoadLayoutPicture(platform::Image& image, const platform::Color* fill = nullptr) {
-  platform::Bitmap picture;
-  if (LoadFamilyPicture(image.Name(), picture)) {
-    image.SetPicture(std::move(picture));
-  } else if (fill != nullptr) {
-    image.SetPicture(platform::Bitmap(image.Width(), image.Height(), *fill));
-  }
+  image.SetPictureMaker([name = image.Name(), width = image.Width(), height = image.Height(),
+                         fill = fill != nullptr ? std::optional<platform::Color>(*fill) : std::nullopt] {
+    platform::Bitmap picture;
+    if (!LoadFamilyPicture(name, picture) && fill) picture = platform::Bitmap(width, height, *fill);
+    return picture;
+  });
 }
 
 void PlaceButton(platform::SpeedButton& button, int x, int y, int width, int height, const char* caption) {
@@ -92,7 +95,6 @@ void TForm1::BuildMap() {
   slbMMap.Hide();
   imgMMap.SetBounds(0, 0, resources::kMapSize, resources::kMapSize);
   LoadLayoutPicture(imgMMap, &kBareLand);
-  mmap_canvas_ = &imgMMap.PictureCanvas();
   // The markers and stars lie over the map and scroll with it; hidden ones wait off the map.
   for (int w = 1; w <= 7; ++w) {
     auto& marker = slbMMap.Make<platform::Image>("imgGun_" + std::to_string(w));

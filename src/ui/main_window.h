@@ -41,7 +41,7 @@ class TForm1 : public platform::Form {
   // not ask for a repaint; imgMMap.Invalidate() does, and imgMMap.MarkAreaStale() has the drawn
   // area shown with the next frame. Drawing into a city area from outside DrawMMapTosi must tell
   // the city-area cache first (MMapTosiCache().Touch), before it draws.
-  platform::Canvas& MMapCanvas() { return *mmap_canvas_; }
+  platform::Canvas& MMapCanvas() { return imgMMap.UnmarkedCanvas(); }
   // Tells this window's map picture apart from that of any other main window, even one made later
   // at the same address.
   std::uint64_t MapId() const { return map_id_; }
@@ -113,7 +113,6 @@ class TForm1 : public platform::Form {
   void BuildHelpMenu();
   void LookUpComponentTables();
 
-  platform::Canvas* mmap_canvas_ = nullptr;
   std::uint64_t map_id_ = 0;
 };
 

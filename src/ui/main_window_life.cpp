@@ -67,13 +67,13 @@ void FillSilver(platform::Canvas& canvas, int width, int height) {
 }
 
 void SetUpCanvases(TForm1& form) {
-  form.MMapCanvas().font = GothicFont();
-  form.imgUGaku.PictureCanvas().font = GothicFont();
+  form.imgMMap.PictureFont() = GothicFont();  // the map itself is made when a game first shows it
+  form.imgUGaku.PictureFont() = GothicFont();
   platform::Canvas& message = form.imgUMsg.PictureCanvas();
   message.font = GothicFont();
   message.brush = {platform::clWhite, platform::BrushStyle::Solid};
   message.pen.color = platform::clBlack;
-  form.imgRekiZu.PictureCanvas().font = GothicFont();
+  form.imgRekiZu.PictureFont() = GothicFont();
   platform::Canvas& scratch = form.imgTmp8.PictureCanvas();
   FillSilver(scratch, 85, 20);
   scratch.pen.color = platform::clBlack;

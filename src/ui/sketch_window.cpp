@@ -13,6 +13,14 @@ namespace {
 
 constexpr int HelpContextSketch = 1630;
 
+// The main map shrunk onto the canvas's picture, made `width` x `height`; silver without a main window.
+void DrawMapInto(platform::Canvas& canvas, int width, int height) {
+  canvas.Target().Resize(width, height, platform::clSilver);
+  if (TForm1* main = MainWindow()) {
+    canvas.StretchDraw(platform::Rect{0, 0, width, height}, std::as_const(main->imgMMap).Picture());
+  }
+}
+
 }  // namespace
 
 TForm4::TForm4() : platform::Form("Form4") {
@@ -26,9 +34,16 @@ TForm4::TForm4() : platform::Form("Form4") {
   OnClose = [](platform::Form&, platform::CloseAction&) {
     if (TForm1* main = MainWindow()) main->sbnSketchOpen.SetDown(false);
   };
-  // Sized once at the largest scale, then set to the option defaults.
+  // Sized once at the largest scale, then set to the option defaults. The sketch at that scale is
+  // drawn only if it is looked at before the window is first drawn at its own scale.
   FRate = 5;
-  DrawSketch();
+  SizeToRate();
+  imgSRW.SetPictureMaker([width = ClientWidth(), height = ClientHeight()] {
+    platform::Bitmap picture;
+    platform::Canvas canvas(picture);
+    DrawMapInto(canvas, width, height);
+    return picture;
+  });
   FRate = 1;
   FRedraw = 1;
 }
@@ -44,7 +59,7 @@ int TForm4::GetRatePercent() const {
   }
 }
 
-void TForm4::DrawSketch() {
+void TForm4::SizeToRate() {
   const int p = GetRatePercent();
   SetCaption("略図小窓  (" + std::to_string(p) + "%)");
   TForm1* main = MainWindow();
@@ -52,10 +67,11 @@ void TForm4::DrawSketch() {
   const int map_height = main != nullptr ? main->imgMMap.Height() : resources::kMapSize;
   SetClientSize(p * map_width / 100, p * map_height / 100);
   imgSRW.SetBounds(0, 0, ClientWidth(), ClientHeight());
-  platform::Bitmap& picture = imgSRW.Picture();
-  picture.Resize(ClientWidth(), ClientHeight(), platform::clSilver);
-  if (main != nullptr) imgSRW.PictureCanvas().StretchDraw(platform::Rect{0, 0, ClientWidth(), ClientHeight()},
-                                                          std::as_const(main->imgMMap).Picture());
+}
+
+void TForm4::DrawSketch() {
+  SizeToRate();
+  DrawMapInto(imgSRW.PictureCanvas(), ClientWidth(), ClientHeight());
   imgSRW.Invalidate();
 }
 

@@ -21,6 +21,10 @@ class TForm4 : public platform::Form {
   void DrawSketch();
   // Any button: unless the game is busy, a point on the scaled map centres the main map there.
   void imgSRWMouseDown(int x, int y);
+
+ private:
+  // Caption and client size from the scale.
+  void SizeToRate();
 };
 
 // Redraws the sketch window, when there is one.

@@ -492,5 +492,18 @@ TEST(BitmapTest, SizeAndPixels) {
   EXPECT_TRUE(Bitmap().Empty());
 }
 
+TEST(BitmapTest, AnUnfilledBitmapHasItsSizeAndTakesWhatIsWritten) {
+  Bitmap bitmap = Bitmap::Unfilled(4, 3);
+  EXPECT_EQ(bitmap.Width(), 4);
+  EXPECT_EQ(bitmap.Height(), 3);
+  ASSERT_EQ(bitmap.Pixels().size(), 12u);
+  for (Color& c : bitmap.Pixels()) c = clTeal;
+  EXPECT_TRUE(bitmap == Bitmap(4, 3, clTeal));
+  bitmap.Resize(2, 2, clYellow);
+  EXPECT_TRUE(bitmap == Bitmap(2, 2, clYellow)) << "a resize fills as ever";
+  EXPECT_TRUE(Bitmap::Unfilled(-1, 5).Empty());
+  EXPECT_TRUE(Bitmap::Unfilled(-1, 5).Pixels().empty());
+}
+
 }  // namespace
 }  // namespace platform

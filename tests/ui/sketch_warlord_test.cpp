@@ -2,6 +2,8 @@
 // warlord window (its buttons, the right click on a seat), with the window toggles.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "command_fixture.h"
 #include "scenario_screen.h"
 #include "ui/other_windows.h"
@@ -27,6 +29,17 @@ TEST_F(SketchWindowTest, EachScaleSizesTheWindowAndItsCaption) {
   }
   Form4->FRate = 9;
   EXPECT_EQ(Form4->GetRatePercent(), 20) << "an index without a scale of its own";
+}
+
+TEST_F(SketchWindowTest, BeforeItIsFirstDrawnTheWindowHoldsTheMapAtItsLargestScale) {
+  ASSERT_EQ(Form4->ClientWidth(), 540) << "sized at 60%";
+  EXPECT_EQ(Form4->GetRatePercent(), 20) << "at the default scale from then on";
+  const platform::Bitmap& sketch = Form4->imgSRW.Picture();
+  ASSERT_EQ(sketch.Width(), 540);
+  ASSERT_EQ(sketch.Height(), 540);
+  platform::Bitmap expected(540, 540, platform::clSilver);
+  platform::Canvas(expected).StretchDraw(platform::Rect{0, 0, 540, 540}, std::as_const(main_->imgMMap).Picture());
+  EXPECT_TRUE(sketch == expected) << "the map as the main window starts with it, at 60%";
 }
 
 TEST_F(SketchWindowTest, TheSketchShowsTheMainMapAndAClickCentresTheMapThere) {

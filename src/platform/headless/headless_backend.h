@@ -33,6 +33,7 @@ class HeadlessBackend : public Backend {
   void FormChanged(Form& form) override;
   void FormDestroyed(Form& form) override { windows_.erase(&form); }
   void RaiseForm(Form& form) override { ++windows_[&form].raised; }
+  bool ReadsTranscript() const override { return true; }
   bool ShowsFrames() const override { return false; }
   void Present(Form&, const Bitmap&, std::span<const Rect>) override {}
   void SetCursor(const CursorShape* shape) override { cursor_ = shape; }
