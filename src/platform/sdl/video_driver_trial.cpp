@@ -15,6 +15,9 @@ namespace {
 
 // How long the trial may take: a driver whose server does not answer is no driver to play on.
 constexpr int kTrialMilliseconds = 10000;
+// The trial's status when SDL refused the driver and said so; any other end but a clean start
+// (a signal, or a crash handler's own status) is a crash.
+constexpr int kRefused = 3;
 
 // The child's wait status, or -1 when it is still running after the trial's time.
 int WaitAtMost(pid_t child, int milliseconds) {
@@ -41,7 +44,7 @@ bool StartsSafely(const std::string& name, std::string* error) {
     const rlimit no_core{0, 0};
     ::setrlimit(RLIMIT_CORE, &no_core);
     if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
-    ::_exit(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? 0 : 1);
+    ::_exit(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? 0 : kRefused);
   }
   const int status = WaitAtMost(child, kTrialMilliseconds);
   std::string why;
@@ -51,6 +54,8 @@ bool StartsSafely(const std::string& name, std::string* error) {
     why = "it did not start within " + std::to_string(kTrialMilliseconds / 1000) + " seconds";
   } else if (WIFSIGNALED(status)) {
     why = std::string("it crashed while starting (") + ::strsignal(WTERMSIG(status)) + ")";
+  } else if (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != kRefused) {
+    why = "it crashed while starting (status " + std::to_string(WEXITSTATUS(status)) + ")";
   } else {
     return true;
   }

@@ -6,11 +6,11 @@
 
 namespace platform {
 
-// Starts SDL's video on driver `name` in a child process and says whether it started, or ended
-// normally having failed (SDL then says why when the program tries it itself). False, with the
-// reason in `error`, when it ended by a signal or did not end in good time. Drivers that are safe
-// to start (X11, whose lost display ends the game in a line of its own, and those that draw into
-// memory) are not tried.
+// Starts SDL's video on driver `name` in a child process and says whether it started, or was
+// refused by SDL (which then says why when the program tries it itself). False, with the reason
+// in `error`, when it crashed (ended by a signal, or by a crash handler's exit) or did not end in
+// good time. Drivers that are safe to start (X11, whose lost display ends the game in a line of
+// its own, and those that draw into memory) are not tried.
 bool StartsSafely(const std::string& name, std::string* error);
 
 }  // namespace platform
