@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "frame_copy.h"
 #include "platform/color.h"
 
 namespace {
@@ -18,16 +19,7 @@ std::size_t FramePixels(const benchmark::State& state) {
   return kFrameWidth * scale * kFrameHeight * scale;
 }
 
-void BM_FrameMemcpy(benchmark::State& state) {
-  const std::size_t pixels = FramePixels(state);
-  std::vector<platform::Color> from(pixels, 0x336699);
-  std::vector<platform::Color> to(pixels);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), pixels * sizeof(platform::Color));
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-}
+void BM_FrameMemcpy(benchmark::State& state) { bench::CopyFrameEachIteration(state, FramePixels(state)); }
 BENCHMARK(BM_FrameMemcpy)->Arg(1)->Arg(2)->Arg(3)->ArgName("scale")->Unit(benchmark::kMicrosecond);
 
 void BM_FrameMemset(benchmark::State& state) {

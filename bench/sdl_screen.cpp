@@ -14,11 +14,6 @@
 namespace bench {
 namespace {
 
-// SDL_FRAMEBUFFER_ACCELERATION as it was before a benchmark on X11 chose the frames' path (SDL
-// reads it at the first frame), put back when the benchmark leaves the screen.
-bool framebuffer_chosen = false;
-std::optional<std::string> framebuffer_before;
-
 void Use(std::unique_ptr<platform::Backend> backend) {
   platform::App().SetBackend(std::move(backend));
   platform::App().ProcessMessages();
@@ -51,7 +46,7 @@ bool UseSdlScreen(benchmark::State& state) {
   return true;
 }
 
-bool UseX11Screen(benchmark::State& state, int scale, bool texture_framebuffer) {
+bool UseX11Screen(benchmark::State& state, int scale) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') {
     state.SkipWithError("no X display here (DISPLAY is not set)");
@@ -66,21 +61,12 @@ bool UseX11Screen(benchmark::State& state, int scale, bool texture_framebuffer) 
     state.SkipWithError(("no X display here: " + error).c_str());
     return false;
   }
-  framebuffer_chosen = true;
-  framebuffer_before = Get("SDL_FRAMEBUFFER_ACCELERATION");
-  if (texture_framebuffer) {
-    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "1", 1);
-  } else {
-    ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
-  }
   Use(std::move(backend));
   return true;
 }
 
 void LeaveSdlScreen() {
   platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
-  if (framebuffer_chosen) Restore("SDL_FRAMEBUFFER_ACCELERATION", framebuffer_before);
-  framebuffer_chosen = false;
 }
 
 }  // namespace bench

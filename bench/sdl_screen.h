@@ -9,11 +9,10 @@ namespace bench {
 // False, with the benchmark skipped, when SDL has no video here. Every visible window gets its
 // first frame.
 bool UseSdlScreen(benchmark::State& state);
-// The same on the X display of DISPLAY, at the factor `scale`, each frame presented the way the
-// game chooses, or through SDL's texture framebuffer on OpenGL when `texture_framebuffer` (as a
-// player's SDL_FRAMEBUFFER_ACCELERATION=1 asks, and as SDL did by itself). False, with the
-// benchmark skipped, when there is no X display.
-bool UseX11Screen(benchmark::State& state, int scale, bool texture_framebuffer);
+// The same on the X display of DISPLAY, at the factor `scale`, each frame presented as the game
+// presents it (the X server's shared-memory image). False, with the benchmark skipped, when there
+// is no X display.
+bool UseX11Screen(benchmark::State& state, int scale);
 void LeaveSdlScreen();
 
 }  // namespace bench

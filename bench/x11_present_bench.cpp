@@ -1,7 +1,7 @@
 // The real main window in a game on a real X server (the display DISPLAY names, for instance a
 // virtual one without a GPU), its frames going out through the SDL backend's present: the whole
-// window, and one changed city. Each at the factors 1, 2 and 3, on the path the game chooses (the
-// X server's shared-memory image) and on SDL's texture framebuffer on OpenGL. Read beside
+// window, and one changed city. Each at the factors 1, 2 and 3, through the X server's
+// shared-memory image, the only path the game presents on. Read beside
 // BM_FrameMemcpy of a frame of the same scale in the same run; without an X display they are
 // skipped. The factor 3 wants a screen of 1900 x 1280 or more.
 #include <benchmark/benchmark.h>
@@ -24,9 +24,7 @@ constexpr int kCity = 17;
 // The game at the player's first prompt, its windows on the X display; false when skipped.
 bool StartOnX11(benchmark::State& state) {
   bench::StartGame(1, false);
-  if (!bench::UseX11Screen(state, static_cast<int>(state.range(0)), state.range(1) != 0)) return false;
-  state.SetLabel(state.range(1) != 0 ? "texture framebuffer" : "the game's path");
-  return true;
+  return bench::UseX11Screen(state, static_cast<int>(state.range(0)));
 }
 
 void BM_X11MainWindowWholePresent(benchmark::State& state) {
@@ -40,8 +38,8 @@ void BM_X11MainWindowWholePresent(benchmark::State& state) {
   bench::LeaveSdlScreen();
 }
 BENCHMARK(BM_X11MainWindowWholePresent)
-    ->ArgsProduct({{1, 2, 3}, {0, 1}})
-    ->ArgNames({"scale", "texture"})
+    ->Arg(1)->Arg(2)->Arg(3)
+    ->ArgName("scale")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
@@ -61,8 +59,8 @@ void BM_X11MainWindowOneCityPresent(benchmark::State& state) {
   bench::LeaveSdlScreen();
 }
 BENCHMARK(BM_X11MainWindowOneCityPresent)
-    ->ArgsProduct({{1, 2, 3}, {0, 1}})
-    ->ArgNames({"scale", "texture"})
+    ->Arg(1)->Arg(2)->Arg(3)
+    ->ArgName("scale")
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 

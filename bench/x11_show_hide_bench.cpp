@@ -5,12 +5,10 @@
 // same run; without an X display they are skipped.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <vector>
 
+#include "frame_copy.h"
 #include "game_session.h"
 #include "platform/application.h"
-#include "platform/color.h"
 #include "sdl_screen.h"
 #include "ui/person_window.h"
 
@@ -18,7 +16,7 @@ namespace {
 
 void BM_X11PersonWindowShowAndHide(benchmark::State& state) {
   bench::StartGame(1, false);
-  if (!bench::UseX11Screen(state, static_cast<int>(state.range(0)), false)) return;
+  if (!bench::UseX11Screen(state, static_cast<int>(state.range(0)))) return;
   const std::int64_t frames = platform::App().FramesShown();
   for (auto _ : state) {
     Form2->Show();
@@ -34,15 +32,8 @@ BENCHMARK(BM_X11PersonWindowShowAndHide)->Arg(1)->Arg(2)->ArgName("scale")->Unit
 // One frame of the person window's pixels at the factor, copied.
 void BM_PersonWindowFrameMemcpy(benchmark::State& state) {
   const auto scale = static_cast<std::size_t>(state.range(0));
-  const std::size_t pixels = static_cast<std::size_t>(kPersonWindowBounds.Width()) *
-                             static_cast<std::size_t>(kPersonWindowBounds.Height()) * scale * scale;
-  std::vector<platform::Color> from(pixels, 0x336699);
-  std::vector<platform::Color> to(pixels);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), pixels * sizeof(platform::Color));
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
+  bench::CopyFrameEachIteration(state, static_cast<std::size_t>(kPersonWindowBounds.Width()) *
+                                           static_cast<std::size_t>(kPersonWindowBounds.Height()) * scale * scale);
 }
 BENCHMARK(BM_PersonWindowFrameMemcpy)->Arg(1)->Arg(2)->ArgName("scale")->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 #include "state/adders.h"
 #include "state/div_at_least_one.h"
 #include "state/format_text.h"
+#include "state/random_city.h"
 #include "state/tables.h"
 #include "turn/life_cycle.h"
 #include "ui/draw_mmap.h"
@@ -62,7 +63,7 @@ void PlaceStar(int kind) {
   if (fallback == 0) return;  // a map full of stars has no room for another
   int chosen = 0;
   for (int draw = 0; draw < kPlacementDraws && chosen == 0; ++draw) {
-    const int c = rnd(TosiLast) + 1;
+    const int c = RandomCity();
     if (IsFree(c) && StarAllowedAt(kind, c)) chosen = c;
   }
   if (chosen == 0) chosen = fallback;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/rnd.h"
+#include "state/random_city.h"
 #include "state/roster.h"
 #include "state/tables.h"
 #include "turn/ai_personnel.h"
@@ -250,7 +251,7 @@ void GuardBorders(int w) {
 // draws; 0 when none was found.
 int DrawEmptyPost(int w, bool first_post, int tries) {
   for (int t = 0; t < tries; ++t) {
-    const int c = rnd(33) + 1;
+    const int c = RandomCity();
     const TTosi& city = Tosi[c];
     if (city.Owner == w && (first_post ? city.Officer0 : city.Officer1) == 0) return c;
   }

@@ -7,6 +7,7 @@
 #include "platform/rnd.h"
 #include "resources/art_layout.h"
 #include "state/format_text.h"
+#include "state/random_city.h"
 #include "state/tables.h"
 #include "turn/routes.h"
 #include "ui/drawing.h"
@@ -58,7 +59,7 @@ int TryNeighbours(int h, int tries, const Accept& accept) {
 // A random city 1..33, up to `tries` times.
 int TryCities(int tries, const Accept& accept) {
   for (int i = 0; i < tries; ++i) {
-    const int c = rnd(TosiLast) + 1;
+    const int c = RandomCity();
     if (accept(c)) return c;
   }
   return 0;

@@ -6,6 +6,7 @@
 #include "platform/rnd.h"
 #include "platform/system.h"
 #include "state/format_text.h"
+#include "state/random_city.h"
 #include "state/tables.h"
 #include "turn/evaluation.h"
 #include "turn/interview_advice.h"
@@ -91,7 +92,7 @@ const char* SupportText(int support) {
 bool TellStarSighting(int m) {
   const int bar = rnd(15) + 30;
   if (bar > Syou[m].Heihou) return false;
-  const int c = rnd(33) + 1;
+  const int c = RandomCity();
   TTosi& t = Tosi[c];
   if (t.EventStar <= StarNone || t.EventState >= EvShown) return false;
   const char* text = SightingText(t.EventStar);

@@ -5,6 +5,7 @@
 #include "platform/rnd.h"
 #include "state/adders.h"
 #include "state/format_text.h"
+#include "state/random_city.h"
 #include "state/roster.h"
 #include "state/tables.h"
 #include "turn/policy_event_steps.h"
@@ -31,7 +32,7 @@ constexpr const char* kLocalLevy[] = {
 int FindTribeTosi(int w, const TSyou& v) {
   const int tries = v.Naisei / 7 + 1;
   for (int i = 0; i < tries; ++i) {
-    const int c = rnd(TosiLast) + 1;
+    const int c = RandomCity();
     const TTosi& t = Tosi[c];
     if (t.Tribe <= 1) continue;
     const int die = rnd(20);

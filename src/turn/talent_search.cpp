@@ -4,6 +4,7 @@
 #include "platform/system.h"
 #include "state/adders.h"
 #include "state/format_text.h"
+#include "state/random_city.h"
 #include "state/tables.h"
 #include "turn/life_cycle.h"
 #include "turn/syou_health.h"
@@ -75,7 +76,7 @@ void FindSyouStar(int p) {
   if (s.Place >= TosiFirst && s.Place <= TosiLast) {
     c = s.Place;
   } else if (s.Place == PlaceHQ) {
-    c = rnd(33) + 1;
+    c = RandomCity();
     if (s.Heihou + bonus < 30) c = Gun[PlayerGun].CampTosi;
   } else {
     return;
@@ -96,7 +97,7 @@ void FindSyouStar(int p) {
 
 void RecommendSyouStar(int p) {
   if (p < SyouFirst || p > SyouLast || SyouStarCount <= 0 || !FitToSearch(p)) return;
-  const int c = rnd(33) + 1;
+  const int c = RandomCity();
   if (!ShowSyouStar(c)) return;
   const int r = rnd(3);
   Form2->SWMsg(SWMsgAcquaintance + c, p, Tosi[c].StarSyou, SWBtnOk, WithLineBreaks(kRecommendations[r]));

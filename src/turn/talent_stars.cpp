@@ -2,6 +2,7 @@
 #include "turn/talent_stars.h"
 
 #include "platform/rnd.h"
+#include "state/random_city.h"
 #include "state/tables.h"
 #include "ui/draw_mmap.h"
 #include "ui/main_window.h"
@@ -28,7 +29,7 @@ bool ImageFree(int k) {
 }
 
 void Vanish() {
-  const int c = rnd(33) + 1;
+  const int c = RandomCity();
   TTosi& t = Tosi[c];
   const int s = t.StarSyou;
   if (s <= 0) return;

@@ -5,6 +5,7 @@
 #include "platform/rnd.h"
 #include "platform/system.h"
 #include "state/format_text.h"
+#include "state/random_city.h"
 #include "state/tables.h"
 #include "turn/treasures.h"
 #include "ui/battle_display.h"
@@ -36,7 +37,7 @@ bool PlayerHoldsMap() {
 int MarkTreasureCity(int c, bool take_existing) {
   const int region = Tosi.Contains(c) ? Tosi[c].Region : 0;
   for (int n = 0;;) {
-    const int t = rnd(TosiLast) + 1;
+    const int t = RandomCity();
     TTosi& city = Tosi[t];
     const bool had_treasure = city.EventStar == StarTreasure;
     if (city.EventStar == StarNone && city.Region == region) city.EventStar = StarTreasure;

@@ -33,6 +33,7 @@ constexpr platform::BorderStyle kWithoutFrame = platform::BorderStyle::None;
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "platform/sdl/x11_parent.h"
 #include "x_server.h"
 
 namespace platform_test {
@@ -302,13 +303,9 @@ class OtherClient {
   // Whether `window` sits in a frame of the window manager's: a window mapped while the window
   // manager lets go of it may end up on screen without one, unmanaged.
   bool Framed(Window window) {
-    Window root = 0;
     Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0) return false;
-    if (children != nullptr) XFree(children);
-    return parent != root;
+    Window root = 0;
+    return platform::X11ParentOf(display_, window, parent, root) && parent != root;
   }
 
   // Where `window`'s client area lies on the screen.

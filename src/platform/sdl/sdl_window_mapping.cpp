@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/sdl/sdl_x11_info.h"
+#include "platform/sdl/x11_parent.h"
 
 namespace platform {
 namespace {
@@ -13,13 +14,9 @@ namespace {
 constexpr int kLettingGoMilliseconds = 1000;
 
 bool HeldByAFrame(Display* display, Window window) {
-  Window root = 0;
   Window parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return false;
-  if (children != nullptr) XFree(children);
-  return parent != root;
+  Window root = 0;
+  return X11ParentOf(display, window, parent, root) && parent != root;
 }
 
 // A window manager that frames windows puts a withdrawn window back on the root window a moment

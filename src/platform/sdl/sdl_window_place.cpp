@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/sdl/sdl_x11_info.h"
+#include "platform/sdl/x11_parent.h"
 
 namespace platform {
 namespace {
@@ -11,13 +12,9 @@ namespace {
 // window itself where nothing holds it.
 Window TopLevelOf(Display* display, Window window) {
   for (;;) {
-    Window root = 0;
     Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return window;
-    if (children != nullptr) XFree(children);
-    if (parent == root || parent == 0) return window;
+    Window root = 0;
+    if (!X11ParentOf(display, window, parent, root) || parent == root || parent == 0) return window;
     window = parent;
   }
 }
