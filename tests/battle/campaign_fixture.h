@@ -12,6 +12,7 @@
 
 #include "../ui/dialogue_fixture.h"
 #include "battle/battle_state.h"
+#include "battle/campaign.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/rnd.h"
@@ -114,6 +115,20 @@ class CampaignTest : public dialogue_test::DialogueTest {
       Tosi[c].Link[j] = 0;
       Tosi[c].RouteKind[j] = 0;
     }
+  }
+
+  // Warlord 2 attacks the player's city kTarget from its camp kAttackCamp over a link of `kind`.
+  static constexpr int kAttackCamp = 7;
+  static void AiAttack(int kind) {
+    MakeCity(kAttackCamp, Sjis(u8"寿春"));
+    Tosi[kAttackCamp].Owner = 2;
+    Gun[2].CampTosi = kAttackCamp;
+    Tosi[kTarget].Owner = 1;
+    Unlink(kAttackCamp);
+    Unlink(kTarget);
+    Link(kAttackCamp, kTarget, kind);
+    ActGun = 2;
+    InitBtl(1, 2, kTarget);
   }
 
   // The answers of the coming person-window questions, in order (6 Yes, 7 No); OK once they run out.

@@ -13,22 +13,7 @@
 namespace campaign_test {
 namespace {
 
-class CampaignSetUpTest : public CampaignTest {
- protected:
-  // Warlord 2 attacks the player's city kTarget from its camp kSource over a link of `kind`.
-  static constexpr int kSource = 7;
-  void AiAttack(int kind) {
-    MakeCity(kSource, Sjis(u8"寿春"));
-    Tosi[kSource].Owner = 2;
-    Gun[2].CampTosi = kSource;
-    Tosi[kTarget].Owner = 1;
-    Unlink(kSource);
-    Unlink(kTarget);
-    Link(kSource, kTarget, kind);
-    ActGun = 2;
-    InitBtl(1, 2, kTarget);
-  }
-};
+using CampaignSetUpTest = CampaignTest;
 
 TEST_F(CampaignSetUpTest, InitBtlSetsBothSidesAndClearsTheLastBattle) {
   BtlState.DuelResult = 3;

@@ -14,22 +14,13 @@ namespace {
 
 class SortieSizeTest : public CampaignTest {
  protected:
-  static constexpr int kSource = 7;
   static constexpr int kVanguard = 30;
   static constexpr std::int32_t kGarrison = 1000;  // the city's defence before the route raises it
 
-  // Warlord 2 sends a sortie from its camp kSource over a link of `kind` against the player's city
+  // Warlord 2 sends a sortie from its camp kAttackCamp over a link of `kind` against the player's city
   // kTarget, defended by its garrison alone, with `usable` men (and more food than men).
   static std::int32_t Sortie(int kind, std::int32_t usable) {
-    MakeCity(kSource, Sjis(u8"寿春"));
-    Tosi[kSource].Owner = 2;
-    Gun[2].CampTosi = kSource;
-    Tosi[kTarget].Owner = 1;
-    Unlink(kSource);
-    Unlink(kTarget);
-    Link(kSource, kTarget, kind);
-    ActGun = 2;
-    InitBtl(1, 2, kTarget);
+    AiAttack(kind);
     Gun[1].CampTosi = 0;  // the player's army cannot help the city
     Tosi[kTarget].Garrison = kGarrison;
     Tosi[kTarget].TosiFood = 9000;
