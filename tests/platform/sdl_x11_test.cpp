@@ -294,6 +294,56 @@ class OtherClient {
     XSync(display_, False);
   }
 
+  // Takes the window manager's part on a screen without one and acts it when asked (Serve): a
+  // window asked on screen is put there, one asked to move or resize is, unless it is held
+  // fullscreen (MakeFullscreenSizeFirst); a window asked to leave fullscreen gets its old size back.
+  void TakeTheScreenToServe() {
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureRedirectMask);
+    XSync(display_, False);
+  }
+
+  void Serve() {
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == MapRequest) XMapWindow(display_, event.xmaprequest.window);
+      if (event.type == ConfigureRequest && event.xconfigurerequest.window != held_) {
+        const XConfigureRequestEvent& asked = event.xconfigurerequest;
+        XWindowChanges changes{};
+        changes.x = asked.x;
+        changes.y = asked.y;
+        changes.width = asked.width;
+        changes.height = asked.height;
+        XConfigureWindow(display_, asked.window, static_cast<unsigned>(asked.value_mask) & (CWX | CWY | CWWidth | CWHeight),
+                         &changes);
+      }
+      if (event.type == ClientMessage && event.xclient.message_type == Intern("_NET_WM_STATE") &&
+          event.xclient.window == held_ && event.xclient.data.l[0] == 0 &&
+          static_cast<Atom>(event.xclient.data.l[1]) == Intern("_NET_WM_STATE_FULLSCREEN")) {
+        XDeleteProperty(display_, held_, Intern("_NET_WM_STATE"));
+        XResizeWindow(display_, held_, static_cast<unsigned>(held_size_.x), static_cast<unsigned>(held_size_.y));
+        held_ = 0;
+      }
+    }
+    XFlush(display_);
+  }
+
+  // Fullscreen as a window manager may make it, the size first: `window` gets the screen's size
+  // and keeps it against its own requests; the state is listed on it later (ListFullscreen).
+  void MakeFullscreenSizeFirst(Window window) {
+    held_ = window;
+    held_size_ = Size(window);
+    XMoveResizeWindow(display_, window, 0, 0, 800, 600);
+    XSync(display_, False);
+  }
+
+  void ListFullscreen(Window window) {
+    const Atom fullscreen = Intern("_NET_WM_STATE_FULLSCREEN");
+    XChangeProperty(display_, window, Intern("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&fullscreen), 1);
+    XSync(display_, False);
+  }
+
   // Whether `window` is on screen: itself and the window manager's frame around it mapped.
   bool Viewable(Window window) {
     XWindowAttributes attributes{};
@@ -353,6 +403,8 @@ class OtherClient {
   Atom Intern(const char* name) { return XInternAtom(display_, name, False); }
 
   ::Display* display_;
+  Window held_ = 0;  // the window held fullscreen by this client acting as the window manager
+  platform::Point held_size_;
 };
 
 const std::vector<std::string> kFullscreen{"_NET_WM_STATE_FULLSCREEN"};
@@ -442,6 +494,50 @@ INSTANTIATE_TEST_SUITE_P(
       const std::string program = wm.param.program;
       return program.substr(program.rfind('/') + 1);
     });
+
+// A window manager may give a window the screen's size for fullscreen before it lists the state
+// on the window (fluxbox does, now and then, on a busy machine): the size the game puts back at
+// once is refused, and there is no state yet to ask it to leave. Once the state is listed the game
+// asks, and a sizeable window ends within its limits.
+TEST_F(SdlX11Test, ASizeableWindowResizedBeforeItsFullscreenIsListedEndsWithinItsLimits) {
+  if (!StartServer()) {
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    return;
+  }
+  OtherClient wm(x_.Display());
+  ASSERT_TRUE(wm.Connected());
+  wm.TakeTheScreenToServe();
+  ASSERT_TRUE(OpenBackend());
+  platform::Form form("frmInfo");
+  form.SetBounds(320, 20, 120, 80);
+  form.SetSizeLimits(platform::Point{120, 80}, platform::Point{120, 160});
+  form.Show();
+  ::Display* display = nullptr;
+  Window xwindow = 0;
+  ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+  const auto serve = [&](int ms) {
+    for (int waited = 0; waited < ms; waited += 10) {
+      wm.Serve();
+      platform::App().ProcessMessages();
+      ::usleep(10 * 1000);
+    }
+  };
+  serve(300);
+  ASSERT_TRUE(wm.Viewable(xwindow));
+  wm.MakeFullscreenSizeFirst(xwindow);
+  serve(300);  // the game has seen the screen's size and asked for its own, in vain
+  wm.ListFullscreen(xwindow);
+  const auto settled = [&] {
+    const platform::Point size = wm.Size(xwindow);
+    return !wm.HasAnyState(xwindow, kFullscreen) && size.x == 120 && size.y >= 80 && size.y <= 160 &&
+           size == platform::Point{form.ClientWidth(), form.ClientHeight()};
+  };
+  for (int tries = 0; tries < 100 && !settled(); ++tries) serve(100);
+  const platform::Point size = wm.Size(xwindow);
+  EXPECT_TRUE(settled()) << "window " << size.x << "x" << size.y << ", form " << form.ClientWidth() << "x"
+                         << form.ClientHeight() << (wm.HasAnyState(xwindow, kFullscreen) ? ", still fullscreen" : "");
+  form.Hide();
+}
 
 // What the window manager is told of a window, as the changes of its properties show.
 const std::vector<std::string> kToldProperties{"WM_NAME", "_NET_WM_NAME", "WM_NORMAL_HINTS", "_MOTIF_WM_HINTS",

@@ -73,6 +73,11 @@ bool DriverWaits() { return CurrentDriverIsOneOf({"x11", "wayland", "windows", "
 // The drivers that draw into memory: no input arrives through them.
 bool DriverHasNoInput() { return CurrentDriverIsOneOf({"dummy", "offscreen"}); }
 
+// Whether `size` lies between `min` and `max` both ways.
+bool WithinLimits(Point size, Point min, Point max) {
+  return size.x >= min.x && size.x <= max.x && size.y >= min.y && size.y <= max.y;
+}
+
 // Sleeps `milliseconds`, or less when a signal arrives: an interrupt from the terminal becomes
 // SDL's quit event, which the caller then finds in the queue.
 void SleepUnlessSignalled(std::int64_t milliseconds) {
@@ -497,7 +502,17 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
     // The states changed and are as they were: one came and went before the program looked.
     const bool undone = states == w.wm_states;
     w.wm_states = std::move(states);
-    if (form->UserSizeable()) continue;
+    if (form->UserSizeable()) {
+      // A window manager may give the window the state's size before it lists the state: the size
+      // put back then was refused, with no state yet to leave (and SDL counts the window at the
+      // size it asked for). A size beyond the limits leaves the state now that there is one.
+      Point size{};
+      if (w.held_in_size_state && X11WindowSize(w.window, size) && !WithinLimits(size, w.told_min, w.told_max)) {
+        LeaveWmSizeStates(w.window);
+        SDL_SetWindowSize(w.window, form->Width() * scale_, form->Height() * scale_);
+      }
+      continue;
+    }
     if (w.held_in_size_state) {
       LeaveWmSizeStates(w.window);
       continue;

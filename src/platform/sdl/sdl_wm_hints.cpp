@@ -147,6 +147,15 @@ bool InWmSizeState(SDL_Window* window) {
   });
 }
 
+bool X11WindowSize(SDL_Window* window, Point& size) {
+  SDL_SysWMinfo info;
+  if (!SdlX11Info(window, info)) return false;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) return false;
+  size = Point{attributes.width, attributes.height};
+  return true;
+}
+
 std::vector<unsigned long> WmStatesOf(SDL_Window* window) {
   SDL_SysWMinfo info;
   if (!SdlX11Info(window, info)) return {};

@@ -18,6 +18,8 @@
 
 #include <vector>
 
+#include "platform/geometry.h"
+
 namespace platform {
 
 struct WmHints {
@@ -41,6 +43,10 @@ void LeaveWmSizeStates(SDL_Window* window);
 
 // Whether the window manager holds `window` fullscreen or maximised; false on another video driver.
 bool InWmSizeState(SDL_Window* window);
+
+// The size the X server gives `window`, false on another video driver. SDL's own is the last size
+// asked for, which a window manager holding the window in a state may have refused.
+bool X11WindowSize(SDL_Window* window, Point& size);
 
 // The window-manager states (fullscreen, maximised, focused and the like) of `window` as the window
 // manager lists them, as X atoms; none on another video driver.
