@@ -407,6 +407,9 @@ class OtherClient {
   platform::Point held_size_;
 };
 
+// i3 with no more than it needs to start.
+constexpr const char* kI3Config = "# i3 config file (v4)\nfont pango:monospace 8\n";
+
 const std::vector<std::string> kFullscreen{"_NET_WM_STATE_FULLSCREEN"};
 const std::vector<std::string> kMaximised{"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"};
 
@@ -417,6 +420,7 @@ struct SizeStateCase {
 
 struct WindowManagerCase {
   const char* program;
+  const char* config;  // the configuration it starts with; empty for its own
   // The requests this window manager grants a window of that kind, which are the ones to undo.
   std::vector<SizeStateCase> granted;
   friend void PrintTo(const WindowManagerCase& c, std::ostream* out) { *out << c.program; }
@@ -429,7 +433,9 @@ class SdlX11WindowManagerTest : public SdlX11Test, public testing::WithParamInte
 // of fixed size leaves the state and gets its size and its place back (fluxbox would put it
 // elsewhere); a sizeable one ends within its limits, the form at the window's size.
 TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeItsFormTakes) {
-  OPEN_OR_SKIP(GetParam().program);
+  ScratchFolder scratch;
+  const std::string config = *GetParam().config != '\0' ? scratch.Write("config", GetParam().config).string() : "";
+  OPEN_OR_SKIP(GetParam().program, config);
   OtherClient other(x_.Display());
   ASSERT_TRUE(other.Connected());
   for (const SizeStateCase& c : GetParam().granted) {
@@ -487,9 +493,10 @@ TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeI
 
 INSTANTIATE_TEST_SUITE_P(
     , SdlX11WindowManagerTest,
-    testing::Values(WindowManagerCase{"/usr/bin/openbox", {{false, kFullscreen}, {true, kFullscreen}, {true, kMaximised}}},
-                    WindowManagerCase{"/usr/bin/fluxbox",
-                                      {{false, kFullscreen}, {false, kMaximised}, {true, kFullscreen}, {true, kMaximised}}}),
+    testing::Values(WindowManagerCase{"/usr/bin/openbox", "", {{false, kFullscreen}, {true, kFullscreen}, {true, kMaximised}}},
+                    WindowManagerCase{"/usr/bin/fluxbox", "",
+                                      {{false, kFullscreen}, {false, kMaximised}, {true, kFullscreen}, {true, kMaximised}}},
+                    WindowManagerCase{"/usr/bin/i3", kI3Config, {{false, kFullscreen}}}),
     [](const testing::TestParamInfo<WindowManagerCase>& wm) {
       const std::string program = wm.param.program;
       return program.substr(program.rfind('/') + 1);
@@ -719,7 +726,7 @@ TEST_P(SdlX11PlacementTest, AWindowShownAgainAndAgainComesBackToItsSpotOnTheScre
 }
 
 INSTANTIATE_TEST_SUITE_P(, SdlX11PlacementTest,
-                         testing::Values(PlacingWindowManager{"/usr/bin/i3", "# i3 config file (v4)\nfont pango:monospace 8\n"},
+                         testing::Values(PlacingWindowManager{"/usr/bin/i3", kI3Config},
                                          PlacingWindowManager{"/usr/bin/icewm", ""},
                                          PlacingWindowManager{"/usr/bin/fluxbox", ""},
                                          PlacingWindowManager{"/usr/bin/openbox", ""}),

@@ -324,9 +324,14 @@ void SdlBackend::Tell(Form& form, Window& w) {
   const int wanted_width = std::max(form.Width(), 1) * scale_;
   const int wanted_height = std::max(form.Height(), 1) * scale_;
   if (width != wanted_width || height != wanted_height) {
-    // A window manager that holds the window fullscreen or maximised refuses it any other size.
-    if (w.shown) LeaveWmSizeStates(w.window);
-    SDL_SetWindowSize(w.window, wanted_width, wanted_height);
+    if (w.shown && InWmSizeState(w.window)) {
+      // A window manager that holds the window fullscreen or maximised refuses it any other size,
+      // and gives it back its own as it lets go. SDL would move a window of fixed size with the
+      // size, to where the state put it, and the window manager could keep that as its place.
+      LeaveWmSizeStates(w.window);
+    } else {
+      SDL_SetWindowSize(w.window, wanted_width, wanted_height);
+    }
   }
   const Point min = form.MinClientSize();
   const Point max = form.MaxClientSize();
@@ -509,7 +514,6 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
       Point size{};
       if (w.held_in_size_state && X11WindowSize(w.window, size) && !WithinLimits(size, w.told_min, w.told_max)) {
         LeaveWmSizeStates(w.window);
-        SDL_SetWindowSize(w.window, form->Width() * scale_, form->Height() * scale_);
       }
       continue;
     }
@@ -517,9 +521,14 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
       LeaveWmSizeStates(w.window);
       continue;
     }
-    // Out of fullscreen or maximised, the window goes back to its spot from wherever the window
-    // manager leaves it (fluxbox puts it in the corner). Other states (focus, say) leave it be.
+    // Out of fullscreen or maximised, the window gets its size back should the window manager not
+    // give it, and goes back to its spot from wherever the window manager leaves it (fluxbox puts
+    // it in the corner). Other states (focus, say) leave it be.
     if (was_held || undone) {
+      Point size{};
+      if (X11WindowSize(w.window, size) && size != Point{form->Width() * scale_, form->Height() * scale_}) {
+        SDL_SetWindowSize(w.window, form->Width() * scale_, form->Height() * scale_);
+      }
       AwaitPlacing(w);
       GoHome(w, true);
     }
