@@ -98,7 +98,7 @@ class XServer {
         window_manager_ = -1;  // it gave up, and is reaped
         return false;
       }
-      if (WindowManagerRuns()) return true;
+      if (WindowManagerRuns()) return TakesAWindowIn();
       ::usleep(50 * 1000);
     }
     return false;
@@ -147,6 +147,37 @@ class XServer {
     if (value != nullptr) XFree(value);
     XCloseDisplay(display);
     return named;
+  }
+
+  // A window manager names itself on the root before it is ready for windows: openbox, started on
+  // a busy machine, may leave a window mapped in its first moments unmapped for good. A probe
+  // window that it takes in (it gives it an ICCCM state) shows that it is ready; a probe it lets
+  // lie is dropped for a new one.
+  bool TakesAWindowIn() const {
+    ::Display* display = XOpenDisplay(display_.c_str());
+    if (display == nullptr) return false;
+    const Atom wm_state = XInternAtom(display, "WM_STATE", False);
+    bool taken = false;
+    for (int probes = 0; probes < 20 && !taken; ++probes) {
+      const ::Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
+      XMapWindow(display, probe);
+      XSync(display, False);
+      for (int waited = 0; waited < 1000 && !taken; waited += 20) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* value = nullptr;
+        taken = XGetWindowProperty(display, probe, wm_state, 0, 2, False, AnyPropertyType, &type, &format, &items,
+                                   &after, &value) == Success && items > 0;
+        if (value != nullptr) XFree(value);
+        if (!taken) ::usleep(20 * 1000);
+      }
+      XDestroyWindow(display, probe);
+      XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return taken;
   }
 
   pid_t pid_ = -1;
