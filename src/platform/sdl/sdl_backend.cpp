@@ -101,6 +101,10 @@ struct Window {
   // frame known, and again (a few times at most) where the window manager puts it elsewhere.
   int home_moves_left = 0;
   std::int64_t placing_until = 0;  // after which a move is the user's
+  // Out of fullscreen or maximised: the size put back may still move the window (SDL moves a window
+  // of fixed size with its size, to where it last saw it: the state's corner), so a window found at
+  // home keeps being brought back until the placing time is over.
+  bool leaving_size_state = false;
   bool held_in_size_state = false;  // the window manager holds it fullscreen or maximised
   std::vector<unsigned long> wm_states;  // the window manager's states of it, when last seen
   // What the window system was last told of the window: a window shown or hidden again with none
@@ -256,6 +260,7 @@ void SdlBackend::Place(Form& form, Window& w) {
 void SdlBackend::AwaitPlacing(Window& w) {
   w.home_moves_left = kHomeMoves;
   w.placing_until = Now() + kPlacingTime;
+  w.leaving_size_state = false;
 }
 
 void SdlBackend::GoHome(Window& w, bool placed) {
@@ -278,7 +283,7 @@ void SdlBackend::GoHome(Window& w, bool placed) {
   if (!w.home) w.home = spot;
   if (at == spot) {
     // Mapped, the window may still be placed; moved, it has been.
-    if (placed) w.home_moves_left = 0;
+    if (placed && !w.leaving_size_state) w.home_moves_left = 0;
     return;
   }
   --w.home_moves_left;
@@ -530,6 +535,7 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
         SDL_SetWindowSize(w.window, form->Width() * scale_, form->Height() * scale_);
       }
       AwaitPlacing(w);
+      w.leaving_size_state = true;
       GoHome(w, true);
     }
   }
