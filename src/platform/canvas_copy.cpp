@@ -27,7 +27,7 @@ void Canvas::BitBlt(int x, int y, int width, int height, const Bitmap& src, int 
   // one bitmap whose two blocks overlap reads from a copy of the source block, so that the block
   // moves as a whole; blocks apart (a sheet's cell copied to another cell) are read in place.
   const Color* in = src.Row(static_cast<int>(sy + y_begin)) + (sx + x_begin);
-  std::size_t in_stride = static_cast<std::size_t>(src.Width());
+  std::size_t in_stride = src.Stride();
   std::vector<Color> block;
   const bool overlapping = &src == &dst && std::llabs(static_cast<long long>(x) - sx) < count &&
                            std::llabs(static_cast<long long>(y) - sy) < rows;

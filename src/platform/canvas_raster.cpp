@@ -40,7 +40,7 @@ void FillBox(Bitmap& bitmap, long long left, long long top, long long right, lon
   if (top >= bottom || left >= right) return;
   const std::size_t count = static_cast<std::size_t>(right - left);
   const std::size_t rows = static_cast<std::size_t>(bottom - top);
-  const std::size_t stride = static_cast<std::size_t>(bitmap.Width());
+  const std::size_t stride = bitmap.Stride();
   Color* first = bitmap.Row(static_cast<int>(top)) + left;
   if (count == 1) {
     // A column, as the sides of a rectangle and the upright lines are: one store a row.

@@ -190,7 +190,7 @@ class Control {
   int height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
-  Bitmap surface_;  // what the control is painted on, kept from frame to frame
+  Bitmap surface_;  // its own, while it is painted cut by its parent or by the part repainted
   Rect paint_clip_{};
 };
 

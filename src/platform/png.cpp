@@ -135,10 +135,12 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 3);
   std::vector<png_bytep> rows(static_cast<std::size_t>(bitmap.Height()));
   std::size_t i = 0;
-  for (const Color c : bitmap.Pixels()) {
-    rgb[i++] = RedOf(c);
-    rgb[i++] = GreenOf(c);
-    rgb[i++] = BlueOf(c);
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (const Color c : std::span(bitmap.Row(y), static_cast<std::size_t>(bitmap.Width()))) {
+      rgb[i++] = RedOf(c);
+      rgb[i++] = GreenOf(c);
+      rgb[i++] = BlueOf(c);
+    }
   }
   for (int y = 0; y < bitmap.Height(); ++y) rows[y] = rgb.data() + static_cast<std::size_t>(y) * bitmap.Width() * 3;
   Context context;

@@ -60,13 +60,17 @@ std::vector<Rect> UncoveredByChildren(const Control& parent, const Rect& area) {
   return pieces;
 }
 
-// Each control is painted on a surface of its own size that it keeps (so a redraw allocates
-// nothing), starting out with what lies beneath; the part that shows is then copied onto the
-// parent's surface, which gives every control its origin and its clipping. Only the part being
-// repainted is copied either way; a control sees it as its PaintClip and may draw just that.
-// Where a control's own painting cannot be seen, its opaque children covering the part being
+// A control shown whole in the part being repainted is painted straight onto the surface beneath
+// it, through a window of its own size that already holds what lies beneath: its origin and its
+// clipping come with the window, and each of its pixels is written once. One cut by its parent or by
+// the part being repainted is painted on a surface of its own size that it keeps (so a redraw
+// allocates nothing), starting out with what lies beneath; the part that shows is then copied onto
+// the parent's surface. A control sees the part being repainted as its PaintClip and may draw just
+// that. Where a control's own painting cannot be seen, its opaque children covering the part being
 // repainted, the control is left out: its children go straight onto the surface beneath it, so a
 // picture in a frame (the map in its scroll box) is copied once, not into the frame and then on.
+// Every control on the toolkit that calls itself opaque paints each pixel of its PaintClip, so that
+// what its surface held before never shows and the two ways give the same pixels.
 class ControlPainter {
  public:
   static void PaintOn(Control& control, Bitmap& surface, const Rect& shown) {
@@ -78,7 +82,7 @@ class ControlPainter {
 
  private:
   // `surface` holds `parent`'s pixels with the parent's top-left corner at `at`; `parent_shown`
-  // is the part being repainted, in the parent's coordinates.
+  // is the part being repainted, in the parent's coordinates, and lies on `surface`.
   static void PaintChildren(Control& parent, Bitmap& surface, Point at, const Rect& parent_shown) {
     const Rect clip = Intersect(parent.ChildClip(), parent_shown);
     if (clip.Empty()) return;
@@ -90,28 +94,36 @@ class ControlPainter {
       const Rect shown = Intersect(place, clip);
       if (shown.Empty()) continue;
 
-      Bitmap& own = child->surface_;
       const Rect shown_in_child = RectAt(shown.left - place.left, shown.top - place.top, shown.Width(),
                                          shown.Height());
       const Point child_at{at.x + place.left, at.y + place.top};
       if (const Image* image = PlainPicture(*child)) {
-        // No more than a picture at its corner: it goes straight onto the parent's surface, and the
-        // control needs no surface of its own.
-        if (!own.Empty()) own = Bitmap();
+        // No more than a picture at its corner: it goes straight onto the parent's surface.
         CopyArea(image->Picture(), shown_in_child, surface, child_at);
-        continue;
-      }
-      if (!child->Children().empty() && UncoveredByChildren(*child, shown_in_child).empty()) {
+      } else if (!child->Children().empty() && UncoveredByChildren(*child, shown_in_child).empty()) {
         PaintChildren(*child, surface, child_at, shown_in_child);
+      } else if (shown == place) {
+        Bitmap window = Bitmap::WindowOnto(surface, Offset(place, at.x, at.y));
+        PaintOn(*child, window, shown_in_child);
+      } else {
+        PaintOnOwnSurface(*child, surface, child_at, shown_in_child);
         continue;
       }
-      if (own.Width() != child->Width() || own.Height() != child->Height()) {
-        own.Resize(child->Width(), child->Height());
-      }
-      if (!child->Opaque()) CopyArea(surface, Offset(shown, at.x, at.y), own, Point{-child_at.x, -child_at.y});
-      PaintOn(*child, own, shown_in_child);
-      CopyArea(own, shown_in_child, surface, child_at);
+      // Painted without a surface of its own, the control keeps none.
+      child->surface_ = Bitmap();
     }
+  }
+
+  // `shown` is the part of `control` being repainted, in its coordinates; `surface` holds the
+  // control's top-left corner at `at`.
+  static void PaintOnOwnSurface(Control& control, Bitmap& surface, Point at, const Rect& shown) {
+    Bitmap& own = control.surface_;
+    if (own.Width() != control.Width() || own.Height() != control.Height()) {
+      own.Resize(control.Width(), control.Height());
+    }
+    if (!control.Opaque()) CopyArea(surface, Offset(shown, at.x, at.y), own, Point{-at.x, -at.y});
+    PaintOn(control, own, shown);
+    CopyArea(own, shown, surface, at);
   }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Painting a control and everything on it into a surface of the control's size: each control paints
-// on a surface of its own size that starts out with what lies beneath, and the visible part of it is
-// then copied onto its parent's, which gives every control its origin and its clipping.
+// straight onto what lies beneath it where it shows whole, else on a surface of its own size whose
+// visible part is then copied onto its parent's; either gives every control its origin and its
+// clipping.
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 

@@ -44,9 +44,10 @@ std::size_t HashOfPair(const Color* at) {
 
 std::vector<std::uint8_t> PackPixels(const platform::Bitmap& picture) {
   std::vector<std::uint8_t> out;
-  const std::size_t count = static_cast<std::size_t>(picture.Width()) * picture.Height();
+  // A picture of its own holds its pixels row after row, which the packing runs through as one.
+  const std::size_t count = picture.Pixels().size();
   if (count == 0) return out;
-  const Color* pixels = picture.Row(0);
+  const Color* pixels = picture.Pixels().data();
   // The last place each pair of pixels was seen; the pixel before and the one above are tried too,
   // which is what flat colours and drawn art repeat most.
   std::vector<std::size_t> seen(std::size_t{1} << kHashBits, SIZE_MAX);
@@ -88,8 +89,8 @@ std::vector<std::uint8_t> PackPixels(const platform::Bitmap& picture) {
 }
 
 bool UnpackPixels(std::span<const std::uint8_t> packed, platform::Bitmap& out) {
-  const std::size_t count = static_cast<std::size_t>(out.Width()) * out.Height();
-  Color* const first = count == 0 ? nullptr : out.Row(0);
+  const std::size_t count = out.Pixels().size();
+  Color* const first = out.Pixels().data();
   std::size_t done = 0;
   const std::uint8_t* in = packed.data();
   const std::uint8_t* const end = in + packed.size();

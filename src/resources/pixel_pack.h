@@ -14,11 +14,12 @@
 
 namespace resources {
 
-// Packs the picture; its pixels must be plain colours (no bits above 0xFFFFFF).
+// Packs the picture, a bitmap of its own (a window onto another packs as nothing); its pixels must be
+// plain colours (no bits above 0xFFFFFF).
 std::vector<std::uint8_t> PackPixels(const platform::Bitmap& picture);
 
-// Unpacks `packed` into `out`, which has the picture's size. False when the bytes do not make
-// exactly that many pixels (`out` then holds what was unpacked before the fault).
+// Unpacks `packed` into `out`, a bitmap of its own of the picture's size. False when the bytes do not
+// make exactly that many pixels (`out` then holds what was unpacked before the fault).
 bool UnpackPixels(std::span<const std::uint8_t> packed, platform::Bitmap& out);
 
 }  // namespace resources

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas_raster.h"
+#include "platform/look.h"
+#include "platform/png.h"
 
 namespace platform {
 namespace {
@@ -503,6 +507,171 @@ TEST(BitmapTest, AnUnfilledBitmapHasItsSizeAndTakesWhatIsWritten) {
   EXPECT_TRUE(bitmap == Bitmap(2, 2, clYellow)) << "a resize fills as ever";
   EXPECT_TRUE(Bitmap::Unfilled(-1, 5).Empty());
   EXPECT_TRUE(Bitmap::Unfilled(-1, 5).Pixels().empty());
+}
+
+
+// A bitmap whose every pixel differs from its neighbours, so that a pixel put in the wrong place shows.
+Bitmap Patterned(int width, int height) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      bitmap.SetPixel(x, y, static_cast<Color>((x * 37u + y * 101u) * 2654435761u) & 0xFFFFFF);
+    }
+  }
+  return bitmap;
+}
+
+// The part `area` of `base`, copied pixel by pixel into a bitmap of its own.
+Bitmap PartOf(const Bitmap& base, const Rect& area) {
+  Bitmap part(area.Width(), area.Height());
+  for (int y = 0; y < area.Height(); ++y) {
+    for (int x = 0; x < area.Width(); ++x) part.SetPixel(x, y, base.Pixel(area.left + x, area.top + y));
+  }
+  return part;
+}
+
+// Every drawing gives a window exactly the pixels it gives a bitmap of the window's size that holds
+// the same pixels, and leaves the rest of the base as it was.
+TEST(BitmapWindowTest, DrawingOnAWindowIsDrawingOnABitmapOfItsSize) {
+  const Bitmap source = Patterned(9, 7);
+  struct Drawing {
+    const char* name;
+    void (*draw)(Canvas& canvas, const Bitmap& source);
+  };
+  const Drawing drawings[] = {
+      {"lines, solid and dotted",
+       [](Canvas& c, const Bitmap&) {
+         c.MoveTo(-5, 3);
+         c.LineTo(30, 12);
+         c.pen.style = PenStyle::Dot;
+         c.LineTo(2, -4);
+       }},
+      {"a wide line", [](Canvas& c, const Bitmap&) {
+         c.pen.width = 4;
+         c.MoveTo(1, 14);
+         c.LineTo(18, 0);
+       }},
+      {"an upright line", [](Canvas& c, const Bitmap&) {
+         c.MoveTo(5, -3);
+         c.LineTo(5, 40);
+       }},
+      {"a rectangle over the edges", [](Canvas& c, const Bitmap&) { c.Rectangle(-3, 2, 9, 40); }},
+      {"an ellipse", [](Canvas& c, const Bitmap&) { c.Ellipse(4, -6, 25, 11); }},
+      {"a rounded rectangle", [](Canvas& c, const Bitmap&) { c.RoundRect(-2, -2, 15, 13, 6, 5); }},
+      {"a fill", [](Canvas& c, const Bitmap&) { c.FillRect({3, 4, 100, 9}); }},
+      {"text on its cell", [](Canvas& c, const Bitmap&) { c.TextOut(-4, 6, "あAｱ"); }},
+      {"text over the top edge",
+       [](Canvas& c, const Bitmap&) {
+         c.brush.style = BrushStyle::Clear;
+         c.TextOut(12, -3, "漢字");
+       }},
+      {"a dithered face", [](Canvas& c, const Bitmap&) { look::FillDither(c, Rect{-1, 3, 17, 30}); }},
+      {"a picture drawn", [](Canvas& c, const Bitmap& s) { c.Draw(15, 10, s); }},
+      {"a mask ANDed", [](Canvas& c, const Bitmap& s) { c.BitBlt(-3, 2, 8, 6, s, 1, 0, RasterOp::SrcAnd); }},
+      {"a sprite ORed", [](Canvas& c, const Bitmap& s) { c.BitBlt(4, 9, 9, 7, s, 0, 0, RasterOp::SrcPaint); }},
+      {"a picture stretched", [](Canvas& c, const Bitmap& s) { c.StretchDraw({-2, 3, 25, 20}, s); }},
+      {"a block moved within the target",
+       [](Canvas& c, const Bitmap&) { c.CopyRect({2, 3, 12, 9}, c.Target(), {5, 1, 15, 7}); }},
+      {"the target stretched onto itself",
+       [](Canvas& c, const Bitmap&) { c.CopyRect({0, 0, 20, 15}, c.Target(), {3, 2, 9, 8}); }},
+      {"pixels read and written", [](Canvas& c, const Bitmap&) {
+         for (int y = -1; y < 16; ++y) {
+           for (int x = -1; x < 21; x += 3) c.SetPixel(x, y, c.Pixel(x + 1, y) ^ clWhite);
+         }
+       }},
+  };
+  const Rect part = RectAt(7, 5, 20, 15);
+  for (const Drawing& drawing : drawings) {
+    Bitmap base = Patterned(40, 30);
+    const Bitmap before = base;
+    Bitmap own = PartOf(base, part);
+    Bitmap window = Bitmap::WindowOnto(base, part);
+    ASSERT_EQ(window.Width(), part.Width());
+    ASSERT_EQ(window.Height(), part.Height());
+    Canvas on_window(window);
+    Canvas on_own(own);
+    drawing.draw(on_window, source);
+    drawing.draw(on_own, source);
+    ASSERT_FALSE(own == PartOf(before, part)) << drawing.name << " drew nothing on the part";
+    EXPECT_TRUE(window == own) << drawing.name;
+    for (int y = 0; y < base.Height(); ++y) {
+      for (int x = 0; x < base.Width(); ++x) {
+        const Color want = part.Contains({x, y}) ? own.Pixel(x - part.left, y - part.top) : before.Pixel(x, y);
+        ASSERT_EQ(base.Pixel(x, y), want) << drawing.name << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+// A window onto a window looks onto the first base, offsets added; one reaching past its base is
+// cut to it, and one wholly outside is empty.
+TEST(BitmapWindowTest, AWindowIsCutToItsBaseAndMayLookOntoAWindow) {
+  Bitmap base = Patterned(10, 8);
+  Bitmap window = Bitmap::WindowOnto(base, Rect{6, -2, 14, 5});
+  EXPECT_EQ(window.Width(), 4);
+  EXPECT_EQ(window.Height(), 5);
+  EXPECT_EQ(window.Pixel(0, 0), base.Pixel(6, 0));
+  EXPECT_EQ(window.Pixel(3, 4), base.Pixel(9, 4));
+  EXPECT_EQ(window.Pixel(4, 0), clBlack) << "past its right edge, though the base goes on";
+  EXPECT_TRUE(Bitmap::WindowOnto(base, Rect{10, 0, 12, 3}).Empty());
+
+  Bitmap inner = Bitmap::WindowOnto(window, Rect{1, 2, 3, 9});
+  EXPECT_EQ(inner.Width(), 2);
+  EXPECT_EQ(inner.Height(), 3);
+  inner.SetPixel(1, 2, clRed);
+  EXPECT_EQ(base.Pixel(8, 4), clRed);
+  EXPECT_TRUE(inner == PartOf(base, Rect{7, 2, 9, 5}));
+}
+
+// A copy of a window holds pixels of its own: changing either leaves the other; the window holds
+// none to hand out as a whole, and a resized window becomes a bitmap of its own.
+TEST(BitmapWindowTest, ACopyOfAWindowHoldsItsOwnPixels) {
+  Bitmap base = Patterned(10, 8);
+  const Bitmap before = base;
+  Bitmap window = Bitmap::WindowOnto(base, Rect{2, 1, 7, 5});
+  EXPECT_TRUE(window.Pixels().empty());
+  EXPECT_EQ(window.Stride(), 10u);
+
+  Bitmap copy = window;
+  EXPECT_EQ(copy.Pixels().size(), 20u);
+  EXPECT_EQ(copy.Stride(), 5u);
+  EXPECT_TRUE(copy == window);
+  copy.SetPixel(1, 1, clRed);
+  EXPECT_TRUE(base == before);
+  window.SetPixel(2, 3, clLime);
+  EXPECT_EQ(base.Pixel(4, 4), clLime);
+  EXPECT_EQ(copy.Pixel(2, 3), before.Pixel(4, 4));
+
+  Bitmap moved = std::move(window);
+  moved.SetPixel(0, 0, clBlue);
+  EXPECT_EQ(base.Pixel(2, 1), clBlue) << "a moved window still looks onto its base";
+
+  const Bitmap looked = base;
+  moved.Resize(3, 3, clYellow);
+  EXPECT_TRUE(moved == Bitmap(3, 3, clYellow));
+  EXPECT_EQ(moved.Pixels().size(), 9u);
+  EXPECT_TRUE(base == looked) << "resizing a window leaves its base";
+}
+
+// A window copied over its own base gives the base the window's pixels and size.
+TEST(BitmapWindowTest, AWindowCopiedOverItsBaseGivesItsPixels) {
+  Bitmap base = Patterned(10, 8);
+  const Rect area{3, 2, 9, 7};
+  const Bitmap want = PartOf(base, area);
+  const Bitmap window = Bitmap::WindowOnto(base, area);
+  base = window;
+  EXPECT_TRUE(base == want);
+}
+
+// A window is written to a PNG file as its own copy is.
+TEST(BitmapWindowTest, AWindowEncodesAsItsCopy) {
+  Bitmap base = Patterned(12, 9);
+  const Bitmap window = Bitmap::WindowOnto(base, Rect{4, 3, 11, 8});
+  const std::vector<std::uint8_t> encoded = EncodePng(window);
+  EXPECT_EQ(encoded, EncodePng(Bitmap(window)));
+  Bitmap decoded;
+  ASSERT_TRUE(DecodePng(encoded, decoded));
+  EXPECT_TRUE(decoded == window);
 }
 
 }  // namespace
