@@ -190,7 +190,7 @@ class Control {
   int height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
-  Bitmap surface_;  // its own, while it is painted cut by its parent or by the part repainted
+  Bitmap surface_;  // its own, made the first time it is painted cut by its parent or by the part repainted
   Rect paint_clip_{};
 };
 

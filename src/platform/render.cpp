@@ -107,15 +107,14 @@ class ControlPainter {
         PaintOn(*child, window, shown_in_child);
       } else {
         PaintOnOwnSurface(*child, surface, child_at, shown_in_child);
-        continue;
       }
-      // Painted without a surface of its own, the control keeps none.
-      child->surface_ = Bitmap();
     }
   }
 
   // `shown` is the part of `control` being repainted, in its coordinates; `surface` holds the
-  // control's top-left corner at `at`.
+  // control's top-left corner at `at`. The control keeps its surface once made, also while it is
+  // painted through windows: a control cut in one frame and whole in the next would otherwise make
+  // a new one each time it is cut.
   static void PaintOnOwnSurface(Control& control, Bitmap& surface, Point at, const Rect& shown) {
     Bitmap& own = control.surface_;
     if (own.Width() != control.Width() || own.Height() != control.Height()) {
