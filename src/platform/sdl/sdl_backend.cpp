@@ -158,6 +158,10 @@ class SdlBackend final : public Backend {
   void Focus(SDL_Window* window);
   void Handle(const SDL_Event& event);
   Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
+  // The size of `form`'s window on the screen.
+  Point ShownSize(const Form& form) const {
+    return Point{std::max(form.Width(), 1) * scale_, std::max(form.Height(), 1) * scale_};
+  }
 
   int scale_;
   // Whether SDL can block on the video driver's events; on the others it polls them every
@@ -323,19 +327,17 @@ void SdlBackend::Tell(Form& form, Window& w) {
     SDL_SetWindowTitle(w.window, title.c_str());
     w.told_title = title;
   }
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(w.window, &width, &height);
-  const int wanted_width = std::max(form.Width(), 1) * scale_;
-  const int wanted_height = std::max(form.Height(), 1) * scale_;
-  if (width != wanted_width || height != wanted_height) {
+  Point size{};
+  SDL_GetWindowSize(w.window, &size.x, &size.y);
+  const Point wanted = ShownSize(form);
+  if (size != wanted) {
     if (w.shown && InWmSizeState(w.window)) {
       // A window manager that holds the window fullscreen or maximised refuses it any other size,
       // and gives it back its own as it lets go. SDL would move a window of fixed size with the
       // size, to where the state put it, and the window manager could keep that as its place.
       LeaveWmSizeStates(w.window);
     } else {
-      SDL_SetWindowSize(w.window, wanted_width, wanted_height);
+      SDL_SetWindowSize(w.window, wanted.x, wanted.y);
     }
   }
   const Point min = form.MinClientSize();
@@ -531,9 +533,8 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
     // it in the corner). Other states (focus, say) leave it be.
     if (was_held || undone) {
       Point size{};
-      if (X11WindowSize(w.window, size) && size != Point{form->Width() * scale_, form->Height() * scale_}) {
-        SDL_SetWindowSize(w.window, form->Width() * scale_, form->Height() * scale_);
-      }
+      const Point wanted = ShownSize(*form);
+      if (X11WindowSize(w.window, size) && size != wanted) SDL_SetWindowSize(w.window, wanted.x, wanted.y);
       AwaitPlacing(w);
       w.leaving_size_state = true;
       GoHome(w, true);

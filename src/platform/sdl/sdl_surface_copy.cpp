@@ -16,7 +16,7 @@ namespace {
 // Bitmap pixels are 0x00BBGGRR: in memory R, G, B, unused, which SDL calls XBGR8888.
 constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_XBGR8888;
 
-int PitchOf(const Bitmap& picture) { return picture.Width() * static_cast<int>(sizeof(Color)); }
+int PitchOf(const Bitmap& picture) { return static_cast<int>(picture.Stride() * sizeof(Color)); }
 
 // How a row of bitmap pixels becomes a row of the display's: red and blue swapped where the display
 // keeps 0x00RRGGBB words, and an opaque alpha where the display keeps one (as SDL's own converter
