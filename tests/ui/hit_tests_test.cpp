@@ -54,6 +54,13 @@ class HitTestsTest : public ::testing::Test {
     }
   }
 
+  // City `c` with its picture's top-left corner at (x, y), held by warlord `owner`.
+  static void PlaceCity(int c, int x, int y, int owner) {
+    Tosi[c].MapX = x;
+    Tosi[c].MapY = y;
+    Tosi[c].Owner = owner;
+  }
+
   template <typename Test>
   void Check(const std::vector<PointCase>& cases, Test test) {
     for (const PointCase& c : cases) {
@@ -106,9 +113,7 @@ TEST_F(HitTestsTest, OnlyTheSevenWarlordsAndTheMapAreGrids) {
 }
 
 TEST_F(HitTestsTest, GarrisonSlotsLieInTheLowerPartOfACityPicture) {
-  Tosi[1].MapX = 100;
-  Tosi[1].MapY = 200;
-  Tosi[1].Owner = 2;
+  PlaceCity(1, 100, 200, 2);
   Tosi[1].Officer0 = 11;
   Tosi[1].Officer1 = 12;
   const Pick commander{2, 1, 11, 0};
@@ -138,9 +143,7 @@ TEST_F(HitTestsTest, GarrisonSlotsLieInTheLowerPartOfACityPicture) {
 // The hit grid steps 44 px across, the drawn boxes 43: slot 1's hit cell starts a pixel right of
 // its box and so reaches a column further into it than slot 0's cell reaches into slot 0's box.
 TEST_F(HitTestsTest, SlotOnesHitCellLiesAPixelRightOfItsBox) {
-  Tosi[10].MapX = 400;
-  Tosi[10].MapY = 340;
-  Tosi[10].Owner = 1;
+  PlaceCity(10, 400, 340, 1);
   Tosi[10].Officer0 = 11;
   Tosi[10].Officer1 = 12;
   const platform::Point box0 = TosiSlotBoxPos(10, 0);
@@ -159,13 +162,9 @@ TEST_F(HitTestsTest, SlotOnesHitCellLiesAPixelRightOfItsBox) {
 }
 
 TEST_F(HitTestsTest, APointInTheGapOfACityPassesOnToTheNextCities) {
-  Tosi[1].MapX = 100;
-  Tosi[1].MapY = 200;
-  Tosi[1].Owner = 3;
+  PlaceCity(1, 100, 200, 3);
   Tosi[1].Officer0 = 11;
-  Tosi[2].MapX = 130;
-  Tosi[2].MapY = 200;
-  Tosi[2].Owner = 4;
+  PlaceCity(2, 130, 200, 4);
   Tosi[2].Officer0 = 21;
   Tosi[2].Officer1 = 0;
   Check({{145, 257, true, {4, 2, 21, 0}},   // city 1's gap, city 2's slot 0
@@ -175,9 +174,7 @@ TEST_F(HitTestsTest, APointInTheGapOfACityPassesOnToTheNextCities) {
 }
 
 TEST_F(HitTestsTest, TheHitFillsTheEntryTheNextTestIsFor) {
-  Tosi[1].MapX = 100;
-  Tosi[1].MapY = 200;
-  Tosi[1].Owner = 2;
+  PlaceCity(1, 100, 200, 2);
   Tosi[1].Officer1 = 12;
   MapSelIdx = 1;
   EXPECT_TRUE(HitSyouSlot(MMapGrid, 160, 260));
@@ -186,13 +183,9 @@ TEST_F(HitTestsTest, TheHitFillsTheEntryTheNextTestIsFor) {
 }
 
 TEST_F(HitTestsTest, ACityAreaIncludesBothEdgesOfItsPicture) {
-  Tosi[1].MapX = 100;
-  Tosi[1].MapY = 200;
-  Tosi[1].Owner = 5;
+  PlaceCity(1, 100, 200, 5);
   Tosi[1].Officer0 = 11;  // a city-area pick names no person
-  Tosi[2].MapX = 150;
-  Tosi[2].MapY = 250;
-  Tosi[2].Owner = 6;
+  PlaceCity(2, 150, 250, 6);
   const Pick city1{5, 1, 0, 0};
   Check(
       {
