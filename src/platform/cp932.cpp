@@ -13,35 +13,58 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Code points of every CP932 character, indexed by CharCode; filled once from the C library's
-// converter so that drawing and diagnostics need no converter per character.
+// Code points of every CP932 character, indexed by CharCode, from the C library's converter, so
+// that drawing and diagnostics need no converter per character. The codes of one lead byte are
+// converted together when a first one is asked for: text uses a few hundred rows of the table at
+// most, and the title only a handful.
 class UnicodeTable {
  public:
-  UnicodeTable() {
-    table_.fill(kReplacement);
-    iconv_t cd = iconv_open("UTF-32LE", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+  UnicodeTable() : cd_(iconv_open("UTF-32LE", "CP932")) {
+    if (!HasConverter()) {
       std::fprintf(stderr, "vantrel: no CP932 converter in the C library; only ASCII and halfwidth kana decode\n");
-      for (unsigned b = 0; b < 0x80; ++b) table_[b] = b;
-      for (unsigned b = 0xA1; b <= 0xDF; ++b) table_[b] = 0xFF61 + (b - 0xA1);
-      return;
     }
-    for (unsigned b = 0; b < 0x100; ++b) {
-      if (IsLeadByte(static_cast<std::uint8_t>(b))) {
-        for (unsigned t = 0x40; t <= 0xFC; ++t) {
-          if (IsTrailByte(static_cast<std::uint8_t>(t))) Convert(cd, (b << 8) | t);
-        }
-      } else {
-        Convert(cd, b);
-      }
-    }
-    iconv_close(cd);
+  }
+  ~UnicodeTable() {
+    if (HasConverter()) iconv_close(cd_);
+  }
+  UnicodeTable(const UnicodeTable&) = delete;
+  UnicodeTable& operator=(const UnicodeTable&) = delete;
+
+  char32_t operator[](std::uint16_t code) {
+    std::unique_ptr<Row>& row = rows_[code >> 8];
+    if (!row) row = MakeRow(static_cast<std::uint8_t>(code >> 8));
+    return (*row)[code & 0xFF];
   }
 
-  char32_t operator[](std::uint16_t code) const { return table_[code]; }
-
  private:
-  void Convert(iconv_t cd, unsigned code) {
+  using Row = std::array<char32_t, 0x100>;
+
+  bool HasConverter() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Row 0 holds the single bytes; the row of a lead byte its trail bytes; any other row decodes
+  // to nothing.
+  std::unique_ptr<Row> MakeRow(std::uint8_t lead) {
+    auto row = std::make_unique<Row>();
+    row->fill(kReplacement);
+    if (!HasConverter()) {
+      if (lead != 0) return row;
+      for (unsigned b = 0; b < 0x80; ++b) (*row)[b] = b;
+      for (unsigned b = 0xA1; b <= 0xDF; ++b) (*row)[b] = 0xFF61 + (b - 0xA1);
+      return row;
+    }
+    if (lead == 0) {
+      for (unsigned b = 0; b < 0x100; ++b) {
+        if (!IsLeadByte(static_cast<std::uint8_t>(b))) (*row)[b] = Convert(b);
+      }
+    } else if (IsLeadByte(lead)) {
+      for (unsigned t = 0x40; t <= 0xFC; ++t) {
+        if (IsTrailByte(static_cast<std::uint8_t>(t))) (*row)[t] = Convert((unsigned{lead} << 8) | t);
+      }
+    }
+    return row;
+  }
+
+  char32_t Convert(unsigned code) {
     char in[2];
     std::size_t in_left = 0;
     if (code > 0xFF) in[in_left++] = static_cast<char>(code >> 8);
@@ -50,18 +73,19 @@ class UnicodeTable {
     char* in_ptr = in;
     char* out_ptr = reinterpret_cast<char*>(out);
     std::size_t out_left = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1)) return;
-    if (sizeof out - out_left != 4) return;
-    table_[code] = char32_t(out[0]) | char32_t(out[1]) << 8 | char32_t(out[2]) << 16 | char32_t(out[3]) << 24;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd_, &in_ptr, &in_left, &out_ptr, &out_left) == static_cast<std::size_t>(-1)) return kReplacement;
+    if (sizeof out - out_left != 4) return kReplacement;
+    return char32_t(out[0]) | char32_t(out[1]) << 8 | char32_t(out[2]) << 16 | char32_t(out[3]) << 24;
   }
 
-  std::array<char32_t, 0x10000> table_{};
+  iconv_t cd_;
+  std::array<std::unique_ptr<Row>, 0x100> rows_;
 };
 
-const UnicodeTable& Unicode() {
-  static const auto table = std::make_unique<UnicodeTable>();
-  return *table;
+UnicodeTable& Unicode() {
+  static UnicodeTable table;
+  return table;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

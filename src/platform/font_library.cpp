@@ -79,28 +79,33 @@ class CachedFace : public TypeFace {
 // 1-bit and on the 6 / 12 pixel grid.
 class GridFace final : public CachedFace {
  public:
+  // The grid's baseline is read from the 6x12 file, which is small (both 12-dot sets put it at the
+  // same height); the 12x12 set inflates to half a megabyte and the outline font is large, so each
+  // is opened when a first glyph needs it: a bold face often draws single-byte text only.
   explicit GridFace(bool bold)
       : bold_(bold),
-        full_(font_render::Open(bold ? Files().gothic12_bold : Files().gothic12)),
         half_(font_render::Open(bold ? Files().half12_bold : Files().half12)),
-        fallback_(font_render::Open(Files().gothic)),
-        baseline_(font_render::Baseline(full_ ? full_ : half_, kGridHeight)) {}
+        baseline_(font_render::Baseline(half_ ? half_ : Full(), kGridHeight)) {}
 
   int LineHeight() const override { return kGridHeight; }
 
  private:
+  // Open keeps each file, and a missing one, once found: asking again costs a lookup, once a glyph.
+  font_render::FontFile* Full() const { return font_render::Open(bold_ ? Files().gothic12_bold : Files().gothic12); }
+
   Glyph Make(std::uint16_t code) override {
     Glyph glyph;
     const font_render::RenderOptions options{kGridHeight, true, false, baseline_};
     if (code > 0xFF) {
       const std::uint16_t jis = cp932::JisCode(code);
-      const unsigned index = jis ? font_render::GlyphIndex(full_, jis) : 0;
+      const unsigned index = jis ? font_render::GlyphIndex(Full(), jis) : 0;
       if (index) {
-        font_render::Render(full_, index, options, glyph);
+        font_render::Render(Full(), index, options, glyph);
       } else {
         font_render::RenderOptions fallback = options;
         fallback.embolden = bold_;
-        font_render::Render(fallback_, font_render::GlyphIndex(fallback_, cp932::DecodeCode(code)), fallback, glyph);
+        font_render::FontFile* outline = font_render::Open(Files().gothic);
+        font_render::Render(outline, font_render::GlyphIndex(outline, cp932::DecodeCode(code)), fallback, glyph);
         // The outline font's baseline differs a little: its glyphs are kept inside the 12-dot cell.
         glyph.top = std::clamp(glyph.top, 0, std::max(kGridHeight - glyph.height, 0));
       }
@@ -113,9 +118,7 @@ class GridFace final : public CachedFace {
   }
 
   bool bold_;
-  font_render::FontFile* full_;
   font_render::FontFile* half_;
-  font_render::FontFile* fallback_;
   int baseline_;
 };
 

@@ -1,13 +1,13 @@
 #include "ui/main_window.h"
 
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "resources/resources.h"
 #include "state/roster.h"
 #include "ui/draw_units.h"
+#include "ui/layout_picture.h"
 
 namespace {
 
@@ -26,29 +26,6 @@ constexpr const char* kEventStarHints[] = {"幸運星", "不幸星", "疫病星"
 
 // The land shown where the map's own picture is missing.
 constexpr platform::Color kBareLand = platform::Rgb(168, 176, 120);
-
-// A picture of the window layout is embedded under its component's name, or, for a family of
-// numbered components such as imgSyouStar_1 .. imgSyouStar_6, under the family's name. Without
-// one the image keeps `fill` over its own size, or stays empty (draws nothing) when there is no
-// fill.
-bool LoadFamilyPicture(const std::string& name, platform::Bitmap& picture) {
-  if (resources::LoadBitmap(name, picture)) return true;
-  const std::size_t mark = name.rfind('_');
-  if (mark == std::string::npos || mark + 1 == name.size()) return false;
-  if (name.find_first_not_of("0123456789", mark + 1) != std::string::npos) return false;
-  return resources::LoadBitmap(name.substr(0, mark), picture);
-}
-
-// The picture is made when it is first needed: the title shows few of the window's pictures, and
-// the largest (the map, the battle's picture sheet) only a game does.
-void LoadLayoutPicture(platform::Image& image, const platform::Color* fill = nullptr) {
-  image.SetPictureMaker([name = image.Name(), width = image.Width(), height = image.Height(),
-                         fill = fill != nullptr ? std::optional<platform::Color>(*fill) : std::nullopt] {
-    platform::Bitmap picture;
-    if (!LoadFamilyPicture(name, picture) && fill) picture = platform::Bitmap(width, height, *fill);
-    return picture;
-  });
-}
 
 void PlaceButton(platform::SpeedButton& button, int x, int y, int width, int height, const char* caption) {
   button.SetBounds(x, y, width, height);
@@ -148,7 +125,9 @@ void TForm1::BuildBackground() {
   pnlHaikei.SetBounds(0, 0, kTitleWidth, kTitleHeight);
   pnlHaikei.SetBevelOuter(platform::look::Bevel::None);
   imgHaikei.SetBounds(8, 8, kMapViewWidth - 16, kGameHeight - 16);
-  LoadLayoutPicture(imgHaikei, &platform::clSilver);
+  // One picture serves the title screens and the battle view, each drawing it whole at its size.
+  LoadLayoutPicture(imgHaikei, &platform::clSilver, std::max(imgHaikei.Width(), kTitlePictureWidth),
+                    std::max(imgHaikei.Height(), kTitlePictureHeight));
   imgRekiZu.SetBounds(5, 5, 191, 137);
   imgRekiZu.Hide();
   LoadLayoutPicture(imgRekiZu, &platform::clSilver);

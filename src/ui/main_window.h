@@ -27,6 +27,9 @@ class TForm1 : public platform::Form {
   static constexpr int kTitleHeight = 337;
   static constexpr int kGameWidth = 632;
   static constexpr int kGameHeight = 425;
+  // The title picture inside the background panel while the title screens are up.
+  static constexpr int kTitlePictureWidth = 430;
+  static constexpr int kTitlePictureHeight = 310;
 
   // Builds the layout as the title screen starts it: the background panel up, the map, the user
   // panel and the choice panel hidden. Becomes the one main window (MainWindow()).

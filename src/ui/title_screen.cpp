@@ -29,8 +29,6 @@ namespace {
 
 using platform::Canvas;
 
-constexpr int TitleWidth = 430;  // the title picture while the title screens are up
-constexpr int TitleHeight = 310;
 constexpr int EntryLoad = 3;
 
 // The frame around a portrait is yellow until its warlord is picked.
@@ -141,7 +139,7 @@ void InitGameTables() {
   platform::App().Hints().SetHidePause(-1);  // hints stay up while the pointer rests
   platform::ReseedRandomFromTime();
   // The name tables and colours are constant tables, complete from the program's start.
-  MainWindow()->imgHaikei.SetBounds(8, 8, TitleWidth, TitleHeight);
+  MainWindow()->imgHaikei.SetBounds(8, 8, TForm1::kTitlePictureWidth, TForm1::kTitlePictureHeight);
   // The roaming stars take their places; the treasure star comes later.
   for (int kind = StarLuck; kind <= StarRoamingLast; ++kind) MoveEventStar(0, kind);
   ClearRekiZu();

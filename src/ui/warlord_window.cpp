@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "resources/resources.h"
 #include "state/tables.h"
 #include "ui/draw_ugaku.h"
 #include "ui/draw_units.h"
 #include "ui/hit_tests.h"
+#include "ui/layout_picture.h"
 #include "ui/main_window.h"
 #include "ui/map_sel.h"
 #include "ui/other_windows.h"
@@ -50,12 +50,10 @@ TForm5::TForm5() : platform::Form("Form5") {
   SetBounds(1, 1, 179, 266);
   HelpContext = HelpContextWarlord;
   imgUGaku.SetBounds(0, 0, 180, 266);
-  platform::Bitmap panel;
-  if (!resources::LoadBitmap("imgUGaku", panel)) panel = platform::Bitmap(180, 266, platform::clSilver);
-  imgUGaku.SetPicture(panel);
+  LoadLayoutPicture(imgUGaku, &platform::clSilver);
   platform::Font font;
   font.size = 9;
-  imgUGaku.PictureCanvas().font = font;
+  imgUGaku.PictureFont() = font;
   imgUGaku.OnMouseDown = [this](platform::Control&, platform::MouseButton button, platform::ShiftState, int x, int y) {
     imgUGakuMouseDown(button, x, y);
   };

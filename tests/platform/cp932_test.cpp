@@ -98,6 +98,35 @@ TEST(Cp932Unicode, DecodeChar) {
   EXPECT_EQ(DecodeCode(0x889F), U'亜');
 }
 
+// The table of code points, made row by row as codes are asked for, agrees with the converter's
+// reading of the bytes for every code, asked for in an order that jumps between rows; a code the
+// converter refuses is the replacement character.
+TEST(Cp932Unicode, EveryCodeDecodesAsItsBytesConvert) {
+  // The first code point of UTF-8 text; CP932 has none beyond three bytes.
+  const auto first_code_point = [](const std::string& utf8) -> char32_t {
+    const auto at = [&utf8](std::size_t i) { return char32_t{static_cast<unsigned char>(utf8.at(i))}; };
+    if (at(0) < 0x80) return at(0);
+    if (at(0) < 0xE0) return (at(0) & 0x1F) << 6 | (at(1) & 0x3F);
+    return (at(0) & 0x0F) << 12 | (at(1) & 0x3F) << 6 | (at(2) & 0x3F);
+  };
+  for (unsigned trail = 0; trail < 0x100; ++trail) {
+    for (unsigned lead = 0; lead < 0x100; ++lead) {
+      const auto code = static_cast<std::uint16_t>(lead << 8 | trail);
+      std::string bytes;
+      if (lead != 0) bytes += static_cast<char>(lead);
+      bytes += static_cast<char>(trail);
+      const bool one_char = lead == 0 ? !IsLeadByte(static_cast<std::uint8_t>(trail))
+                                      : IsLeadByte(static_cast<std::uint8_t>(lead)) &&
+                                            IsTrailByte(static_cast<std::uint8_t>(trail));
+      if (one_char) {
+        ASSERT_EQ(DecodeCode(code), first_code_point(ToUtf8(bytes))) << std::hex << code;
+      } else {
+        ASSERT_EQ(DecodeCode(code), U'\xFFFD') << std::hex << code;
+      }
+    }
+  }
+}
+
 TEST(Cp932Unicode, RoundTripThroughUtf8) {
   const std::string game = "[1]群雄旗揚   (193年～) 季間自然変化ﾌｪｲｽﾞ ①";
   const std::string utf8 = Utf8(u8"[1]群雄旗揚   (193年～) 季間自然変化ﾌｪｲｽﾞ ①");

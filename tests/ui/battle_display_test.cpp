@@ -45,7 +45,7 @@ class BattleDisplayTest : public ui_test::MainWindowTest {
   void FillHaikei(Color c) {
     platform::Canvas& canvas = form->imgHaikei.PictureCanvas();
     canvas.brush = {c, platform::BrushStyle::Solid};
-    canvas.FillRect({0, 0, form->imgHaikei.Width(), form->imgHaikei.Height()});
+    canvas.FillRect({0, 0, canvas.Target().Width(), canvas.Target().Height()});  // the title's width too
   }
   const Bitmap& Haikei() const { return form->imgHaikei.Picture(); }
   Bitmap DisplayCell() const { return Cut(form->imgBattleImg.Picture(), BtlImgTileRect(0)); }
