@@ -117,18 +117,25 @@ constexpr AreaCase kAreas[] = {
     {"past the picture's corner", Rect{31, 19, 45, 30}, false},
 };
 
+// Both ways of storing the pixels: through the cache, and past it (the rows' heads and tails that
+// do not lie on the stores' boundaries are stored through it).
+constexpr platform::Stores kStores[] = {platform::Stores::kCached, platform::Stores::kPastTheCache};
+const char* NameOf(platform::Stores stores) { return stores == platform::Stores::kCached ? "cached" : "past the cache"; }
+
 TEST(SurfaceCopyTest, EveryScaleShowsTheUnscaledPictureEnlarged) {
   const Bitmap picture = Picture();
-  for (const Uint32 format : kFormats) {
-    for (int scale = 1; scale <= 8; ++scale) {
-      for (const AreaCase& c : kAreas) {
-        if (!c.inside && !KeepsCutBlocks(format)) continue;
-        Surface screen = Screen(format, scale);
-        ASSERT_TRUE(screen) << SDL_GetError();
-        EXPECT_TRUE(platform::PutOnSurfaceScaled(picture, c.area, scale, *screen));
-        EXPECT_EQ(FirstWrongPixel(*screen, [&](int x, int y) { return Enlarged(picture, c.area, scale, *screen, x, y); }),
-                  "")
-            << SDL_GetPixelFormatName(format) << ", scale " << scale << ", " << c.what;
+  for (const platform::Stores stores : kStores) {
+    for (const Uint32 format : kFormats) {
+      for (int scale = 1; scale <= 8; ++scale) {
+        for (const AreaCase& c : kAreas) {
+          if (!c.inside && !KeepsCutBlocks(format)) continue;
+          Surface screen = Screen(format, scale);
+          ASSERT_TRUE(screen) << SDL_GetError();
+          EXPECT_TRUE(platform::PutOnSurfaceScaled(picture, c.area, scale, *screen, stores));
+          EXPECT_EQ(
+              FirstWrongPixel(*screen, [&](int x, int y) { return Enlarged(picture, c.area, scale, *screen, x, y); }), "")
+              << SDL_GetPixelFormatName(format) << ", scale " << scale << ", " << c.what << ", " << NameOf(stores);
+        }
       }
     }
   }
@@ -137,17 +144,20 @@ TEST(SurfaceCopyTest, EveryScaleShowsTheUnscaledPictureEnlarged) {
 // Only the clip's part of the screen is drawn on: the rest keeps what it had.
 TEST(SurfaceCopyTest, TheScreensClipIsKept) {
   const Bitmap picture = Picture();
-  for (const Uint32 format : kFormats) {
-    if (!KeepsCutBlocks(format)) continue;
-    for (int scale = 1; scale <= 8; ++scale) {
-      Surface screen = Screen(format, scale);
-      ASSERT_TRUE(screen) << SDL_GetError();
-      const SDL_Rect clip{2 * scale + 1, 3 * scale - 1, 9 * scale + 1, 7 * scale + 2};
-      SDL_SetClipRect(screen.get(), &clip);
-      const Rect area{1, 1, 30, 20};
-      EXPECT_TRUE(platform::PutOnSurfaceScaled(picture, area, scale, *screen));
-      EXPECT_EQ(FirstWrongPixel(*screen, [&](int x, int y) { return Enlarged(picture, area, scale, *screen, x, y); }), "")
-          << SDL_GetPixelFormatName(format) << ", scale " << scale;
+  for (const platform::Stores stores : kStores) {
+    for (const Uint32 format : kFormats) {
+      if (!KeepsCutBlocks(format)) continue;
+      for (int scale = 1; scale <= 8; ++scale) {
+        Surface screen = Screen(format, scale);
+        ASSERT_TRUE(screen) << SDL_GetError();
+        const SDL_Rect clip{2 * scale + 1, 3 * scale - 1, 9 * scale + 1, 7 * scale + 2};
+        SDL_SetClipRect(screen.get(), &clip);
+        const Rect area{1, 1, 30, 20};
+        EXPECT_TRUE(platform::PutOnSurfaceScaled(picture, area, scale, *screen, stores));
+        EXPECT_EQ(FirstWrongPixel(*screen, [&](int x, int y) { return Enlarged(picture, area, scale, *screen, x, y); }),
+                  "")
+            << SDL_GetPixelFormatName(format) << ", scale " << scale << ", " << NameOf(stores);
+      }
     }
   }
 }

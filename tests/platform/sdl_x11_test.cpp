@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ constexpr platform::BorderStyle kWithoutFrame = platform::BorderStyle::None;
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include "platform/sdl/x11_parent.h"
+#include "platform/sdl/x11_present.h"
 #include "x_server.h"
 
 namespace platform_test {
@@ -760,6 +763,78 @@ TEST_F(SdlX11Test, FramesGoThroughTheSharedImageWhateverThePlayerAsksOfSdlsFrame
           std::_Exit(SDL_GetRenderer(WindowOf(form)) == nullptr ? 0 : 1);  // no 2D renderer presents
         },
         ::testing::ExitedWithCode(0), "");
+  }
+}
+
+// What `window` shows, as bitmap colours (0x00BBGGRR), read by a client of its own.
+platform::Bitmap Shown(const std::string& display_name, Window window, int width, int height) {
+  platform::Bitmap shown(width, height);
+  ::Display* display = XOpenDisplay(display_name.c_str());
+  if (display == nullptr) return {};
+  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                            AllPlanes, ZPixmap);
+  if (image != nullptr) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const unsigned long p = XGetPixel(image, x, y);  // 0x00RRGGBB on a 24-bit screen
+        shown.SetPixel(x, y, static_cast<platform::Color>(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF)));
+      }
+    }
+    XDestroyImage(image);
+  }
+  XCloseDisplay(display);
+  return image != nullptr ? shown : platform::Bitmap{};
+}
+
+// The first pixel where `shown` is not `picture` enlarged `scale` times, as "x,y"; empty when none.
+std::string FirstDifference(const platform::Bitmap& picture, int scale, const platform::Bitmap& shown) {
+  for (int y = 0; y < shown.Height(); ++y) {
+    for (int x = 0; x < shown.Width(); ++x) {
+      if (shown.Pixel(x, y) != picture.Pixel(x / scale, y / scale)) return std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  return "";
+}
+
+TEST_F(SdlX11Test, TheSharedImagesShowEachFrameAsTheBitmapEnlargedWhateverPartsEachFrameSent) {
+  OPEN_OR_SKIP();
+  constexpr int kWidth = 61;
+  constexpr int kHeight = 37;
+  platform::Bitmap picture(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) picture.SetPixel(x, y, static_cast<platform::Color>((x * 4) | (y * 6) << 8 | ((x + y) * 2) << 16));
+  }
+  for (int scale = 1; scale <= 3; ++scale) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    platform::Form form("frmPicture");
+    form.SetClientSize(kWidth * scale, kHeight * scale);
+    form.Show();
+    platform::App().ProcessMessages();
+    ::Display* display = nullptr;
+    Window xwindow = 0;
+    ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+    std::unique_ptr<platform::X11Present> present = platform::X11Present::Open(WindowOf(form));
+    ASSERT_NE(present, nullptr) << "Xvfb keeps shared memory with its own clients";
+    // The whole picture, then parts of it changed and sent alone, each frame through the other
+    // image than the one before: an image holds only the parts last written into it.
+    const platform::Rect whole{0, 0, kWidth, kHeight};
+    ASSERT_TRUE(present->Send(WindowOf(form), picture, std::span(&whole, 1), scale));
+    const platform::Rect parts[][2] = {{{3, 2, 20, 9}, {40, 30, 61, 37}}, {{0, 0, 5, 5}, {18, 8, 25, 12}},
+                                       {{10, 10, 50, 30}, {0, 0, 0, 0}}};
+    platform::Color colour = 0x204060;
+    for (const auto& frame : parts) {
+      for (const platform::Rect& part : frame) {
+        for (int y = part.top; y < part.bottom; ++y) {
+          for (int x = part.left; x < part.right; ++x) picture.SetPixel(x, y, colour + static_cast<platform::Color>(x));
+        }
+      }
+      colour += 0x101010;
+      ASSERT_TRUE(present->Send(WindowOf(form), picture, frame, scale));
+    }
+    present->Settle(WindowOf(form));
+    const platform::Bitmap shown = Shown(x_.Display(), xwindow, kWidth * scale, kHeight * scale);
+    ASSERT_FALSE(shown.Empty());
+    EXPECT_EQ(FirstDifference(picture, scale, shown), "");
   }
 }
 

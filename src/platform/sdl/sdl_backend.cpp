@@ -30,6 +30,7 @@
 #include "platform/sdl/sdl_wm_hints.h"
 #include "platform/sdl/video_driver_trial.h"
 #include "platform/sdl/window_fit.h"
+#include "platform/sdl/x11_present.h"
 
 namespace platform {
 namespace {
@@ -178,9 +179,14 @@ class SdlBackend final : public Backend {
   SDL_Surface* icon_ = nullptr;
   SDL_AudioDeviceID beeper_ = 0;
   bool audio_tried_ = false;
+  // The frames' own way to an X display, opened with the first window; null elsewhere, or once it
+  // has failed, and SDL's window framebuffer presents.
+  std::unique_ptr<X11Present> x11_present_;
+  bool x11_present_tried_ = false;
 };
 
 SdlBackend::~SdlBackend() {
+  x11_present_.reset();  // once the server has copied the frames into windows that are still there
   for (auto& [form, w] : windows_) {
     if (w.window != nullptr) SDL_DestroyWindow(w.window);
   }
@@ -207,10 +213,14 @@ Window& SdlBackend::WindowOf(Form& form) {
                               flags);
   if (w.window == nullptr) return w;
   if (icon_ != nullptr) SDL_SetWindowIcon(w.window, icon_);
-  // SDL makes the window's framebuffer now, while the window is hidden: where it puts frames on
-  // screen through GL it makes the X window anew for that, and what the window manager was told
-  // before would be lost after the window's first mapping.
-  SDL_GetWindowSurface(w.window);
+  if (!x11_present_tried_) {
+    x11_present_tried_ = true;
+    x11_present_ = X11Present::Open(w.window);
+  }
+  // Without the X11 present SDL makes the window's framebuffer now, while the window is hidden:
+  // where it puts frames on screen through GL it makes the window anew for that, and what the
+  // window manager was told before would be lost after the window's first mapping.
+  if (x11_present_ == nullptr) SDL_GetWindowSurface(w.window);
   return w;
 }
 
@@ -393,6 +403,7 @@ void SdlBackend::FormDestroyed(Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
   if (awaiting_focus_ == it->second.window) awaiting_focus_ = nullptr;
+  if (x11_present_ != nullptr) x11_present_->Settle(it->second.window);
   if (it->second.window != nullptr) SDL_DestroyWindow(it->second.window);
   windows_.erase(it);
 }
@@ -401,6 +412,10 @@ void SdlBackend::Present(Form& form, const Bitmap& picture, std::span<const Rect
   auto it = windows_.find(&form);
   if (it == windows_.end() || it->second.window == nullptr || picture.Empty()) return;
   Window& w = it->second;
+  if (x11_present_ != nullptr) {
+    if (x11_present_->Send(w.window, picture, changed, scale_)) return;
+    x11_present_.reset();  // SDL's framebuffer from now on, beginning with this whole frame
+  }
   // The window's own surface, in the display's pixel format: only the changed parts of the
   // picture are converted into it and sent to the display, and nothing else is copied.
   SDL_Surface* screen = SDL_GetWindowSurface(w.window);

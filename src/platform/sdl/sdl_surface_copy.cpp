@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_surface_copy.h"
 
 #include <SDL2/SDL_pixels.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -110,51 +111,64 @@ constexpr Words kWidenOrder = {(8 * Part + 0) / Scale, (8 * Part + 1) / Scale, (
                                (8 * Part + 3) / Scale, (8 * Part + 4) / Scale, (8 * Part + 5) / Scale,
                                (8 * Part + 6) / Scale, (8 * Part + 7) / Scale};
 
-template <int Scale, int Part>
-__attribute__((target("avx2"), always_inline)) inline void WidenPart(const Words& pixels, Uint32* to) {
-  const Words part = __builtin_shuffle(pixels, kWidenOrder<Scale, Part>);
-  std::memcpy(to + 8 * Part, &part, sizeof part);
+// Eight widened words stored at `to`; past the cache where `to` lies on a boundary of their size,
+// as such stores want.
+template <Stores kStores>
+__attribute__((target("avx2"), always_inline)) inline void StoreEight(const Words& words, Uint32* to) {
+  if (kStores == Stores::kPastTheCache && reinterpret_cast<std::uintptr_t>(to) % sizeof words == 0) {
+    _mm256_stream_si256(reinterpret_cast<__m256i*>(to), reinterpret_cast<__m256i>(words));
+  } else {
+    std::memcpy(to, &words, sizeof words);
+  }
 }
 
-template <int Scale, int... Part>
+template <int Scale, int Part, Stores kStores>
+__attribute__((target("avx2"), always_inline)) inline void WidenPart(const Words& pixels, Uint32* to) {
+  StoreEight<kStores>(__builtin_shuffle(pixels, kWidenOrder<Scale, Part>), to + 8 * Part);
+}
+
+template <int Scale, Stores kStores, int... Part>
 __attribute__((target("avx2"), always_inline)) inline void WidenEight(const Words& pixels, Uint32* to,
                                                                     std::integer_sequence<int, Part...>) {
-  (WidenPart<Scale, Part>(pixels, to), ...);
+  (WidenPart<Scale, Part, kStores>(pixels, to), ...);
 }
 
 // The same eight pixels at a time on the wide vector registers: each eight become `Scale` full
 // stores of eight words, each word picked by one permutation.
-template <int Scale>
+template <int Scale, Stores kStores>
 __attribute__((target("avx2"))) void WidenBlocksWide(const Uint32* __restrict from, int count, Uint32* __restrict to) {
   int x = 0;
   for (; x + 8 <= count; x += 8) {
     Words pixels;
     std::memcpy(&pixels, from + x, sizeof pixels);
-    WidenEight<Scale>(pixels, to + static_cast<std::ptrdiff_t>(x) * Scale, std::make_integer_sequence<int, Scale>{});
+    WidenEight<Scale, kStores>(pixels, to + static_cast<std::ptrdiff_t>(x) * Scale,
+                               std::make_integer_sequence<int, Scale>{});
   }
   WidenBlocks<Scale>(from + x, count - x, to + static_cast<std::ptrdiff_t>(x) * Scale);
 }
 
 template <int Scale>
-void WidenBlocksOnThisProcessor(const Uint32* from, int count, Uint32* to) {
+void WidenBlocksOnThisProcessor(const Uint32* from, int count, Uint32* to, Stores stores) {
   static const bool wide = __builtin_cpu_supports("avx2");
-  if (wide) {
-    WidenBlocksWide<Scale>(from, count, to);
-  } else {
+  if (!wide) {
     WidenBlocks<Scale>(from, count, to);
+  } else if (stores == Stores::kPastTheCache) {
+    WidenBlocksWide<Scale, Stores::kPastTheCache>(from, count, to);
+  } else {
+    WidenBlocksWide<Scale, Stores::kCached>(from, count, to);
   }
 }
 
-void WidenBlocks(const Uint32* from, int count, int scale, Uint32* to) {
+void WidenBlocks(const Uint32* from, int count, int scale, Uint32* to, Stores stores) {
   switch (scale) {
     case 1: std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Uint32)); return;
-    case 2: WidenBlocksOnThisProcessor<2>(from, count, to); return;
-    case 3: WidenBlocksOnThisProcessor<3>(from, count, to); return;
-    case 4: WidenBlocksOnThisProcessor<4>(from, count, to); return;
-    case 5: WidenBlocksOnThisProcessor<5>(from, count, to); return;
-    case 6: WidenBlocksOnThisProcessor<6>(from, count, to); return;
-    case 7: WidenBlocksOnThisProcessor<7>(from, count, to); return;
-    case 8: WidenBlocksOnThisProcessor<8>(from, count, to); return;
+    case 2: WidenBlocksOnThisProcessor<2>(from, count, to, stores); return;
+    case 3: WidenBlocksOnThisProcessor<3>(from, count, to, stores); return;
+    case 4: WidenBlocksOnThisProcessor<4>(from, count, to, stores); return;
+    case 5: WidenBlocksOnThisProcessor<5>(from, count, to, stores); return;
+    case 6: WidenBlocksOnThisProcessor<6>(from, count, to, stores); return;
+    case 7: WidenBlocksOnThisProcessor<7>(from, count, to, stores); return;
+    case 8: WidenBlocksOnThisProcessor<8>(from, count, to, stores); return;
     default:
       for (int x = 0; x < count; ++x) std::fill_n(to + static_cast<std::ptrdiff_t>(x) * scale, scale, from[x]);
   }
@@ -163,13 +177,13 @@ void WidenBlocks(const Uint32* from, int count, int scale, Uint32* to) {
 // The display pixels `first` to `last` (excluded) of a row at the factor `scale`, display pixel x
 // showing unscaled pixel x / scale; `from` starts at unscaled pixel first / scale and `to` at display
 // pixel `first`. The blocks that `first` and `last` cut are filled on their own.
-void WidenRow(const Uint32* from, int first, int last, int scale, Uint32* to) {
+void WidenRow(const Uint32* from, int first, int last, int scale, Uint32* to, Stores stores) {
   const int width = last - first;
   const int lead = first % scale == 0 ? 0 : std::min(width, scale - first % scale);
   std::fill_n(to, lead, from[0]);
   if (lead > 0) ++from;
   const int whole = (width - lead) / scale;
-  WidenBlocks(from, whole, scale, to + lead);
+  WidenBlocks(from, whole, scale, to + lead, stores);
   const int done = lead + whole * scale;
   if (done < width) std::fill(to + done, to + width, from[whole]);
 }
@@ -213,8 +227,9 @@ bool PutOnSurface(const Bitmap& picture, const Rect& area, SDL_Surface& screen) 
 
 // Each row of the area is converted once and widened straight into the first display row it
 // covers, which is then copied into the rest of its block: a frame at the factor k costs about one
-// copy of a frame k times as wide and high. What falls outside the screen's clip is left out.
-bool PutOnSurfaceScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surface& screen) {
+// copy of a frame k times as wide and high; stored past the cache, each row of the block is widened
+// from the converted row, which stays in the cache. What falls outside the screen's clip is left out.
+bool PutOnSurfaceScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surface& screen, Stores stores) {
   RowFormat row{};
   if (!RowFormatOf(screen.format->format, row)) return BlitScaled(picture, area, scale, screen);
   const Rect source = Intersect(area, Rect{0, 0, picture.Width(), picture.Height()});
@@ -233,10 +248,20 @@ bool PutOnSurfaceScaled(const Bitmap& picture, const Rect& area, int scale, SDL_
     const int source_row = y / scale;
     const int block_end = std::min(shown.bottom, (source_row + 1) * scale);
     CopyRow(picture.Row(source_row) + first_column, columns, row, converted.data());
-    auto* widened = reinterpret_cast<Uint32*>(PixelAt(screen, shown.left, y));
-    WidenRow(converted.data(), shown.left, shown.right, scale, widened);
-    for (++y; y < block_end; ++y) std::memcpy(PixelAt(screen, shown.left, y), widened, row_bytes);
+    if (stores == Stores::kCached) {
+      auto* widened = reinterpret_cast<Uint32*>(PixelAt(screen, shown.left, y));
+      WidenRow(converted.data(), shown.left, shown.right, scale, widened, stores);
+      for (++y; y < block_end; ++y) std::memcpy(PixelAt(screen, shown.left, y), widened, row_bytes);
+    } else {
+      // A row stored past the cache is not there to be copied: each row of the block is widened.
+      for (; y < block_end; ++y) {
+        WidenRow(converted.data(), shown.left, shown.right, scale, reinterpret_cast<Uint32*>(PixelAt(screen, shown.left, y)),
+                 stores);
+      }
+    }
   }
+  // The stores past the cache reach memory before the server is told to read it.
+  if (stores == Stores::kPastTheCache) _mm_sfence();
   if (SDL_MUSTLOCK(&screen)) SDL_UnlockSurface(&screen);
   return true;
 }
