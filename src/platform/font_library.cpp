@@ -98,9 +98,10 @@ class GridFace final : public CachedFace {
     const font_render::RenderOptions options{kGridHeight, true, false, baseline_};
     if (code > 0xFF) {
       const std::uint16_t jis = cp932::JisCode(code);
-      const unsigned index = jis ? font_render::GlyphIndex(Full(), jis) : 0;
+      font_render::FontFile* full = Full();
+      const unsigned index = jis ? font_render::GlyphIndex(full, jis) : 0;
       if (index) {
-        font_render::Render(Full(), index, options, glyph);
+        font_render::Render(full, index, options, glyph);
       } else {
         font_render::RenderOptions fallback = options;
         fallback.embolden = bold_;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/sdl/sdl_surface_copy.h"
 #include "platform/sdl/sdl_x11_info.h"
@@ -53,6 +54,7 @@ struct X11Present::Connection {
   int completion = 0;  // the type of the server's event that an image is copied
   std::array<Image, 2> images;
   int next = 0;  // the image the next frame is written into
+  std::vector<Rect> parts;  // the parts a frame sends, kept to allocate once
 
   ~Connection() {
     AwaitCopies([](const Image&) { return true; });
@@ -204,25 +206,23 @@ bool X11Present::Send(SDL_Window* window, const Bitmap& picture, std::span<const
   Connection::Image& image = c.images[static_cast<std::size_t>(c.next)];
   c.AwaitCopies([&](const Connection::Image& i) { return &i == &image; });
   const Rect whole{0, 0, picture.Width(), picture.Height()};
-  int parts = 0;
+  c.parts.clear();
   for (const Rect& part : areas) {
     const Rect area = Intersect(part, whole);
     if (area.Empty()) continue;
     const bool put = scale == 1 ? PutOnSurface(picture, area, *image.pixels)
                                 : PutOnSurfaceScaled(picture, area, scale, *image.pixels, Stores::kPastTheCache);
     if (!put) return false;
-    ++parts;
+    c.parts.push_back(area);
   }
-  if (parts == 0) return true;
+  if (c.parts.empty()) return true;
   // The server tells only when it has copied the last part: it copies the parts in the order they
   // are sent.
-  for (const Rect& part : areas) {
-    const Rect area = Intersect(part, whole);
-    if (area.Empty()) continue;
+  for (const Rect& area : c.parts) {
     const int x = area.left * scale;
     const int y = area.top * scale;
     XShmPutImage(c.display, target, c.gc, image.image, x, y, x, y, static_cast<unsigned>(area.Width() * scale),
-                 static_cast<unsigned>(area.Height() * scale), --parts == 0 ? True : False);
+                 static_cast<unsigned>(area.Height() * scale), &area == &c.parts.back() ? True : False);
   }
   XFlush(c.display);
   image.copying_into = target;
