@@ -656,7 +656,7 @@ TEST_F(SdlX11Test, AWindowManagerThatNeverMapsAWindowDoesNotStopTheGame) {
           form.Show();
           sdl_->RaiseForm(form);
           platform::App().ProcessMessages();
-          form.SetBackgroundColor(platform::Rgb(0, 40 * shown, 0));
+          form.SetBackgroundColor(platform::Rgb(0, static_cast<std::uint8_t>(40 * shown), 0));
           const std::int64_t frames = platform::App().FramesShown();
           platform::App().ProcessMessages();
           if (platform::App().FramesShown() == frames) std::_Exit(3);

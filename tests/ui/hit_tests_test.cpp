@@ -55,7 +55,7 @@ class HitTestsTest : public ::testing::Test {
   }
 
   // City `c` with its picture's top-left corner at (x, y), held by warlord `owner`.
-  static void PlaceCity(int c, int x, int y, int owner) {
+  static void PlaceCity(int c, int x, int y, std::uint8_t owner) {
     Tosi[c].MapX = x;
     Tosi[c].MapY = y;
     Tosi[c].Owner = owner;

@@ -120,8 +120,9 @@ struct X11Present::Connection {
       return false;
     }
     i.image->data = i.segment.shmaddr;
-    const Uint32 format = SDL_MasksToPixelFormatEnum(i.image->bits_per_pixel, visual->red_mask, visual->green_mask,
-                                                     visual->blue_mask, 0);
+    const Uint32 format = SDL_MasksToPixelFormatEnum(i.image->bits_per_pixel, static_cast<Uint32>(visual->red_mask),
+                                                     static_cast<Uint32>(visual->green_mask),
+                                                     static_cast<Uint32>(visual->blue_mask), 0);
     if (format != SDL_PIXELFORMAT_UNKNOWN) {
       i.pixels = SDL_CreateRGBSurfaceWithFormatFrom(i.image->data, width, height, i.image->bits_per_pixel,
                                                     i.image->bytes_per_line, format);
