@@ -99,12 +99,12 @@ void TForm3::BuildLists() {
   for (const ListTab& tab : {ListTab{lbxIWSyou, kSyouHeaders, true}, ListTab{lbxIWGun, kGunHeaders, false}}) {
     platform::Control* sheet = tab.syou ? static_cast<platform::Control*>(&tbsSyou) : &tbsGun;
     for (const Column& c : tab.columns) {
-      auto button = std::make_unique<platform::SpeedButton>(
+      auto button = std::make_unique<platform::HeaderButton>(
           sheet, (tab.syou ? "sbnSyouHed_" : "sbnGunHed_") + std::to_string(c.key));
       button->SetBounds(c.left, 0, c.width, 18);
       button->SetCaption(c.caption);
       button->Tag = c.key;
-      platform::SpeedButton* raw = button.get();
+      platform::HeaderButton* raw = button.get();
       if (tab.syou) {
         button->OnClick = [this, raw](platform::Control&) {
           SyouSortKey = raw->Tag;

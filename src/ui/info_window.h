@@ -14,6 +14,7 @@
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/group_box.h"
+#include "platform/header_button.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/page_control.h"
@@ -41,8 +42,8 @@ class TForm3 : public platform::Form {
   platform::TabSheet tbsSound{&pclInfo, "tbsSound"};
   platform::ListBox lbxIWSyou{&tbsSyou, "lbxIWSyou"};
   platform::ListBox lbxIWGun{&tbsGun, "lbxIWGun"};
-  RangedArray<std::unique_ptr<platform::SpeedButton>, 1, kSyouColumns> sbnSyouHed;
-  RangedArray<std::unique_ptr<platform::SpeedButton>, 1, kGunColumns> sbnGunHed;
+  RangedArray<std::unique_ptr<platform::HeaderButton>, 1, kSyouColumns> sbnSyouHed;
+  RangedArray<std::unique_ptr<platform::HeaderButton>, 1, kGunColumns> sbnGunHed;
 
   platform::GroupBox gbxOption{&tbsOption, "gbxOption"};
   platform::Label lblOpSpeed{&gbxOption, "lblOpSpeed"};
