@@ -125,7 +125,7 @@ void GoOver(int s, int w) {
 }
 
 // The officers of the fallen city c who did not go over to the winner wg.
-void DisplaceOfficers(int kind, int c, int wg) {
+void DisplaceOfficers(TosiFall kind, int c, int wg) {
   for (int slot = 0; slot <= 1; ++slot) {
     std::uint8_t& officer = Tosi[c].Officer(slot);
     const int p = officer;
@@ -133,7 +133,7 @@ void DisplaceOfficers(int kind, int c, int wg) {
     if (Syou[p].SyouGun == 0) {
       officer = 0;
     } else if (Syou[p].SyouGun != wg) {
-      if (kind == 2) {
+      if (kind == FallDefRetreated) {
         RelocateSyou(0, 0, p);
       } else {
         DecideOfficerFate(officer, BtlState.DefSide);
@@ -150,11 +150,11 @@ void SettleBtl() {
   GiveBattleMerit(outcome);
   switch (outcome) {
     case BtlAtkFailed: DecideCommanderFate(0, BtlState.AtkSide); break;
-    case BtlDefBeaten: ResolveTosiFall(1); break;
-    case BtlDefRetreated: ResolveTosiFall(2); break;
-    case BtlTalksAtk: ResolveTosiFall(3); break;
-    case BtlAtkBeaten: ResolveTosiFall(4); break;
-    case BtlTalksDef: ResolveTosiFall(5); break;
+    case BtlDefBeaten: ResolveTosiFall(FallDefBeaten); break;
+    case BtlDefRetreated: ResolveTosiFall(FallDefRetreated); break;
+    case BtlTalksAtk: ResolveTosiFall(FallDefSurrendered); break;
+    case BtlAtkBeaten: ResolveTosiFall(HoldAtkBeaten); break;
+    case BtlTalksDef: ResolveTosiFall(HoldAtkWonOver); break;
     default: break;
   }
   BuryFallenCommanders();
@@ -162,10 +162,10 @@ void SettleBtl() {
   EndBtl();
 }
 
-void ResolveTosiFall(int kind) {
+void ResolveTosiFall(TosiFall kind) {
   const int c = BtlState.TgtTosi;
-  if (kind < 1 || kind > 5 || c < TosiFirst || c > TosiLast) return;
-  const bool falls = kind <= 3;
+  if (kind < FallDefBeaten || kind > HoldAtkWonOver || c < TosiFirst || c > TosiLast) return;
+  const bool falls = CityFalls(kind);
   const int l = falls ? BtlState.DefSide : BtlState.AtkSide;
   const int w = 1 - l;
   const int lg = BtlSide[l].SideGun;
@@ -177,17 +177,17 @@ void ResolveTosiFall(int kind) {
   }
   int shame = -3;
   AddGunFame(lg, shame);
-  if (kind == 1 || kind == 4) FleeingLosses(BtlSide[l]);
+  if (BeatenInField(kind)) FleeingLosses(BtlSide[l]);
   if (falls) ChangeHands(c, wg, lg);
   switch (kind) {
-    case 1: DecideCommanderFate(1, BtlState.DefSide); break;
-    case 3: GoOver(BtlState.DefSide, wg); break;
-    case 4: DecideCommanderFate(1, BtlState.AtkSide); break;
-    case 5: GoOver(BtlState.AtkSide, wg); break;
-    default: break;
+    case FallDefBeaten: DecideCommanderFate(1, BtlState.DefSide); break;
+    case FallDefSurrendered: GoOver(BtlState.DefSide, wg); break;
+    case HoldAtkBeaten: DecideCommanderFate(1, BtlState.AtkSide); break;
+    case HoldAtkWonOver: GoOver(BtlState.AtkSide, wg); break;
+    case FallDefRetreated: break;
   }
   if (falls) DisplaceOfficers(kind, c, wg);
-  if (kind == 2) return;  // a retreat leaves no spoils
+  if (kind == FallDefRetreated) return;  // a retreat leaves no spoils
   const bool destroyed = BtlSide[l].SideTosi == 0 && Gun[lg].TosiCount == 0;
-  TakeBtlSpoils(destroyed, kind <= 3 ? BtlState.AtkSide : BtlState.DefSide);
+  TakeBtlSpoils(destroyed, falls ? BtlState.AtkSide : BtlState.DefSide);
 }

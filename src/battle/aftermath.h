@@ -20,10 +20,22 @@ bool StepBtlPursuit();
 bool StepBtlEnd();
 // Merit for the commanders, the settlement of the outcome, then EndBtl.
 void SettleBtl();
-// The consequences of a decided battle for city TBtlState.TgtTosi: 1 defender beaten, 2 defender
-// retreated, 3 defender surrendered (the city falls); 4 attacker beaten, 5 attacker won over (the
-// city holds).
-void ResolveTosiFall(int kind);
+// How a decided battle settles its city: the first three kinds give the city to the attacker, the
+// other two leave it with the defender.
+enum TosiFall : int {
+  FallDefBeaten = 1,       // the defender was beaten in the field
+  FallDefRetreated = 2,    // the defender retreated, or never came out
+  FallDefSurrendered = 3,  // the defender surrendered in talks
+  HoldAtkBeaten = 4,       // the attacker was beaten in the field
+  HoldAtkWonOver = 5,      // the attacker was won over in talks
+};
+// Whether the city changes hands.
+constexpr bool CityFalls(TosiFall kind) { return kind <= FallDefSurrendered; }
+// Whether the losing army was beaten in the field (and loses men as it flees).
+constexpr bool BeatenInField(TosiFall kind) { return kind == FallDefBeaten || kind == HoldAtkBeaten; }
+
+// The consequences of a decided battle for city TBtlState.TgtTosi.
+void ResolveTosiFall(TosiFall kind);
 // Side `winner` takes prisoners and food from the other side; `destroyed` when the beaten field
 // army's warlord has no city left.
 void TakeBtlSpoils(bool destroyed, int winner);

@@ -12,7 +12,7 @@
 #include "ui/person_window.h"
 #include "ui/refresh.h"
 
-std::int8_t LastRouteAdvice = 0;
+std::int8_t LastRouteAdvice = AdviceNone;
 
 namespace {
 

@@ -3,8 +3,16 @@
 // sortie dialogue, the computer attacker's dispatch and the defender's answer.
 #include <cstdint>
 
-// The code of the last route warning shown (28, 38, 44 or 45), so that none is shown twice in a
-// row; 0 at the main window's creation.
+// The route warnings, by code: one for each route kind warned of, and the Yangtze crossing's
+// second, for a target outside warlord 2's land.
+inline constexpr std::int8_t AdviceNone = 0;
+inline constexpr std::int8_t AdviceLongMarch = 28;
+inline constexpr std::int8_t AdvicePlankRoad = 38;
+inline constexpr std::int8_t AdviceYangtzeIntoGun2 = 44;
+inline constexpr std::int8_t AdviceYangtze = 45;
+
+// The code of the last route warning shown, so that none is shown twice in a row; AdviceNone at the
+// main window's creation.
 extern std::int8_t LastRouteAdvice;
 
 // Resets the battle record and both sides to the state of a campaign not yet set up.

@@ -27,24 +27,26 @@ namespace {
 constexpr int SortieHelpContext = 1810;
 constexpr int CancelChoice = 7;
 
-// The warning for the route of the player's campaign, with its code; code 0 when it needs none.
+// The warning for the route of the player's campaign, with its code; AdviceNone when it needs none.
 struct TRouteAdvice {
-  std::int8_t code = 0;
+  std::int8_t code = AdviceNone;
   std::string text;
 };
 
 TRouteAdvice AdviceFor(int kind) {
   switch (kind) {
-    case 28: {
+    case RouteLongMarch: {
       const int pick = rnd(3);
-      return {28, WithLineBreaks(RemoteMarchAdvice[pick])};
+      return {AdviceLongMarch, WithLineBreaks(RemoteMarchAdvice[pick])};
     }
-    case 38:
-      return {38, WithLineBreaks(PlankRoadAdvice)};
-    case 44: {
-      if (Tosi[BtlState.TgtTosi].Owner == 2) return {44, FormatText(SouthernRiverAdvice, Gun[2].Name.Str().c_str(), kNl)};
+    case RoutePlankRoadHard:
+      return {AdvicePlankRoad, WithLineBreaks(PlankRoadAdvice)};
+    case RouteYangtze: {
+      if (Tosi[BtlState.TgtTosi].Owner == 2) {
+        return {AdviceYangtzeIntoGun2, FormatText(SouthernRiverAdvice, Gun[2].Name.Str().c_str(), kNl)};
+      }
       const int pick = rnd(3);
-      return {45, WithLineBreaks(RiverCrossingAdvice[pick])};
+      return {AdviceYangtze, WithLineBreaks(RiverCrossingAdvice[pick])};
     }
     default:
       return {};
@@ -82,7 +84,7 @@ void AdviseBtlRoute() {
   const int advisor = SyouErabi(ErabiHqStrategist, PlayerGun, 3);
   if (advisor <= 0) return;
   const TRouteAdvice advice = AdviceFor(BtlState.RouteKind);
-  if (advice.code == 0 || advice.code == LastRouteAdvice) return;
+  if (advice.code == AdviceNone || advice.code == LastRouteAdvice) return;
   LastRouteAdvice = advice.code;
   Form2->SWMsg(SWMsgPlain, advisor, 0, SWBtnOk, advice.text);
 }

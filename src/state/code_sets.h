@@ -19,6 +19,12 @@ inline constexpr bool IsCity(int c) { return c >= TosiFirst && c <= TosiLast; }
 inline constexpr int LinkCount = 6;    // neighbours 1..6 of a city; 0 ends the list
 inline constexpr int RegionCount = 6;
 
+// ---- RouteKind (TTosi.RouteKind): the class of a link in the tens digit, its difficulty in the
+// units digit. The kinds a campaign's advisor warns of: ----
+inline constexpr int RouteLongMarch = 28;      // a long march into a remote area
+inline constexpr int RoutePlankRoadHard = 38;  // the harder of the map's plank roads
+inline constexpr int RouteYangtze = 44;        // the crossing of the Yangtze, the harder of its rivers
+
 // ---- Person table Syou[0..140] ----
 inline constexpr int SyouFirst = 1;
 inline constexpr int SyouRegularLast = 110;  // regular persons 1..110

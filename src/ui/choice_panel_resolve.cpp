@@ -163,7 +163,7 @@ void ResolveTroopAmount() {
     } else {
       Say(aide, "残念です。\r\n出陣できる兵と兵糧が無く、退却しました。");
       BtlState.Scene = BtlDefRetreated;  // the battle never started: the outcome is set here
-      ResolveTosiFall(2);
+      ResolveTosiFall(FallDefRetreated);
       EndBtl();
     }
     return;

@@ -35,7 +35,7 @@ void ResetInterfaceState() {
   YearTick = 0;
   OpSpeed = 1;
   Beginner = 0;
-  LastRouteAdvice = 0;
+  LastRouteAdvice = AdviceNone;
   Busy = 1;
   CmdLocked = 1;
   SyouDirty = 0;

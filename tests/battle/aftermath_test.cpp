@@ -81,7 +81,7 @@ TEST_F(AftermathTest, FallenCityChangesHandsAndItsOfficersFleeOrAreTaken) {
   Draw(3, 1);
   Draw(3, 1);
   Draw(100, 0);
-  ResolveTosiFall(1);
+  ResolveTosiFall(FallDefBeaten);
   EXPECT_EQ(Tosi[5].Owner, 2);
   EXPECT_EQ(Tosi[5].Garrison, 150);
   EXPECT_EQ(Gun[2].Fame, 104);  // a rebel army gains 5 - (5 div 6 + 1)
@@ -113,7 +113,7 @@ TEST_F(AftermathTest, FieldArmyBeatenWithFewTroopsLosesThemAll) {
   Draw(20, 0);
   Draw(80, 0);
   Draw(100, 0);
-  ResolveTosiFall(4);
+  ResolveTosiFall(HoldAtkBeaten);
   EXPECT_EQ(BtlSide[1].SideTroops, 0);
   EXPECT_EQ(Tosi[5].Owner, 3);
 }
@@ -131,7 +131,7 @@ TEST_F(AftermathTest, WanderingArmyTakesACampCity) {
   Syou[10].Place = PlaceHQ;
   Syou[11].Place = PlaceHQ;
   BtlSide[1].Vanguard = 0;
-  ResolveTosiFall(2);
+  ResolveTosiFall(FallDefRetreated);
   EXPECT_EQ(Tosi[5].Owner, 2);
   EXPECT_EQ(Gun[3].CampTosi, 0);
   EXPECT_EQ(Gun[2].CampTosi, 5);
