@@ -17,8 +17,8 @@ inline constexpr int kUnitHitSize = 35;
 // pixel closer, 43 px apart (kTosiSlotPitch). Both start at slot 0's box, so slot 1's hit cell
 // starts a pixel right of its box: a click on that box's leftmost column falls between the cells
 // and finds nobody (on slot 0's box the leftmost column is the grid's open edge, which misses
-// too). Both pitches stay as the game has always had them: changing the drawn one would move every
-// slot-1 box on the map, changing the hit one would move where every click on a slot lands.
+// too). Both pitches stay as they are: changing the drawn one would move every slot-1 box on the
+// map, changing the hit one would move where every click on a slot lands.
 inline constexpr int kTosiSlotHitPitch = kSeatPitchX;
 
 // Top-left corner of seat k's box on a status panel.
