@@ -1,18 +1,10 @@
 #include "platform/bitmap.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <utility>
 
 namespace platform {
 namespace {
-
-// Pictures of a megabyte and more come and go with each game (the map, the picture sheets). After
-// the first of them is freed glibc would serve the next ones from its heap, which keeps their
-// memory once they go; a fixed threshold has every allocation that large mapped on its own and
-// given back to the system when it is freed, so that a long session does not grow.
-[[maybe_unused]] const bool large_allocations_mapped = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) == 1;
 
 std::size_t AreaOf(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
 

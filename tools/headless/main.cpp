@@ -11,6 +11,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
 #include "platform/headless/script_runner.h"
+#include "platform/process_memory.h"
 #include "ui/program.h"
 
 namespace {
@@ -31,6 +32,9 @@ const char* ReadProblem(platform::FileReadStatus status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A script may play for centuries of game time, game after game: the runner's memory stays that
+  // of the game as it is played.
+  platform::MapLargeAllocationsApart();
   if (argc != 2) {
     std::fprintf(stderr, "usage: vantrel-headless SCRIPT\n");
     return 2;
