@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 
@@ -19,17 +20,30 @@ constexpr int kTrialMilliseconds = 10000;
 // (a signal, or a crash handler's own status) is a crash.
 constexpr int kRefused = 3;
 
-// The child's wait status, or -1 when it is still running after the trial's time.
-int WaitAtMost(pid_t child, int milliseconds) {
+// How the wait for the trial's child ended.
+enum class Wait { kEnded, kRunning, kFailed };
+
+// Waits up to `milliseconds` for the child to end, with its wait status in `status` once it has;
+// kRunning when it still runs after that time, kFailed when it cannot be waited for (it is no
+// longer this process's child to wait for). A wait that a signal interrupts is made again.
+Wait WaitAtMost(pid_t child, int milliseconds, int& status) {
   constexpr timespec kSlice{0, 10 * 1000 * 1000};
-  for (int waited = 0; waited <= milliseconds; waited += 10) {
-    int status = 0;
+  for (int waited = 0; waited <= milliseconds;) {
     const pid_t ended = ::waitpid(child, &status, WNOHANG);
-    if (ended == child) return status;
-    if (ended < 0) return 0;  // reaped elsewhere: nothing to say against the driver
+    if (ended == child) return Wait::kEnded;
+    if (ended < 0 && errno == EINTR) continue;
+    if (ended < 0) return Wait::kFailed;
     ::nanosleep(&kSlice, nullptr);
+    waited += 10;
   }
-  return -1;
+  return Wait::kRunning;
+}
+
+// Ends the child and reaps it, so that no trial outlives its verdict.
+void EndChild(pid_t child) {
+  ::kill(child, SIGKILL);
+  while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
 }
 
 }  // namespace
@@ -46,11 +60,16 @@ bool StartsSafely(const std::string& name, std::string* error) {
     if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) ::dup2(quiet, STDERR_FILENO);
     ::_exit(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? 0 : kRefused);
   }
-  const int status = WaitAtMost(child, kTrialMilliseconds);
+  int status = 0;
+  const Wait wait = WaitAtMost(child, kTrialMilliseconds, status);
+  if (wait == Wait::kFailed) {
+    // Nothing is known of the trial: as when none was possible, the program tries the driver itself.
+    EndChild(child);
+    return true;
+  }
   std::string why;
-  if (status == -1) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+  if (wait == Wait::kRunning) {
+    EndChild(child);
     why = "it did not start within " + std::to_string(kTrialMilliseconds / 1000) + " seconds";
   } else if (WIFSIGNALED(status)) {
     why = std::string("it crashed while starting (") + ::strsignal(WTERMSIG(status)) + ")";
