@@ -591,12 +591,15 @@ watch_pid=""
 # unanswered for 10 seconds it has stopped: gdb writes the game's backtrace of every thread into
 # hang.txt, and the game is killed, so that the session's steps end and the next session starts.
 start_watch() {
-  rm -f "$scratch/hang.txt" "$scratch/watch.out"
+  rm -f "$scratch/hang.txt" "$scratch/watch.out" "$scratch/watch_failed.txt"
   (
     DISPLAY=$display "$pinger" "$main" 10 > "$scratch/watch.out" 2>&1 &
     echo $! > "$scratch/watch.pid"
     wait $!
-    if [ $? = 3 ]; then
+    watched=$?
+    # A watcher that failed (status 4) watched nothing: the check cannot pass on its silence.
+    [ $watched = 4 ] && cp "$scratch/watch.out" "$scratch/watch_failed.txt"
+    if [ $watched = 3 ]; then
       {
         cat "$scratch/watch.out"
         showing
@@ -636,6 +639,8 @@ finish_watch() {
   if [ -f "$scratch/hang.txt" ]; then
     report 1 "$session: the game answers the window manager's pings" "$(head -n 2 "$scratch/hang.txt" | tr '\n' ' ')"
     sed 's/^/      | /' "$scratch/hang.txt"
+  elif [ -f "$scratch/watch_failed.txt" ]; then
+    report 1 "$session: the game answers the window manager's pings" "the watcher failed: $(head -n 1 "$scratch/watch_failed.txt")"
   else
     report 0 "$session: the game answers the window manager's pings"
   fi

@@ -5,8 +5,10 @@
 //
 //   vantrel-wm-ping WINDOW SECONDS
 //
-// Exits 0 when the window or the display goes away (the program ended, or its server did), and 3
-// after SECONDS without an answer to a ping, with one line on stdout saying since when.
+// Exits 0 when the window or the display goes away (the program ended, or its server did), 3
+// after SECONDS without an answer to a ping, with one line on stdout saying since when, and 4 when
+// the watch itself fails (it can no longer wait for the display), with a line on stderr saying why:
+// a watch that cannot watch tells neither of the others.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -15,12 +17,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr int kHang = 3;
+constexpr int kWatchFailed = 4;
 
 // The window is gone once a request on it fails: the program destroyed it on its way out.
 bool window_gone = false;
@@ -112,7 +116,10 @@ int main(int argc, char** argv) {
     }
     pollfd wait{ConnectionNumber(display), POLLIN, 0};
     const int timeout_ms = static_cast<int>((next_ping - Now()) * 1000) + 1;
-    if (poll(&wait, 1, timeout_ms > 0 ? timeout_ms : 0) < 0 && errno != EINTR) return 0;
+    if (poll(&wait, 1, timeout_ms > 0 ? timeout_ms : 0) < 0 && errno != EINTR) {
+      std::fprintf(stderr, "vantrel-wm-ping: cannot wait for the display: %s\n", std::strerror(errno));
+      return kWatchFailed;
+    }
     if (wait.revents & (POLLHUP | POLLERR)) return 0;
   }
   return 0;
