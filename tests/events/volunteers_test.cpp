@@ -3,6 +3,7 @@
 // army's cap cuts it; a computer warlord takes a band it can feed and pay for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,84 @@ TEST_F(VolunteersTest, AWiseAideSeesThroughTheBandAndTheCapCutsWhatIsReported) {
   EXPECT_EQ(SaidBy(u8"程昱"), (std::vector<std::string>{U(u8"しかし、兵が増えれば、我が軍の兵糧の出費も大変じゃぞ。")}));
 }
 
+// The aide sees through the claim when the insight draw plus 30 is below his wisdom (兵法 + 内政):
+// at the edge from either side, with the smallest and the largest draw.
+TEST_F(VolunteersTest, TheAideSeesThroughTheClaimOnlyWhenHisWisdomExceedsTheDrawBy31) {
+  struct Case {
+    int wisdom, insight;
+    bool sees;
+  };
+  for (const Case& c : {Case{30, 0, false}, Case{31, 0, true}, Case{49, 19, false}, Case{50, 19, true}}) {
+    SCOPED_TRACE("wisdom " + std::to_string(c.wisdom) + ", insight " + std::to_string(c.insight));
+    Syou[kAide].Heihou = static_cast<std::int8_t>(c.wisdom - 20);
+    Syou[kAide].Naisei = 20;
+    Forget();
+    answer_ = SWAnswerNo;
+    Draw(6, 0);
+    Draw(7, 1);
+    Draw(20, c.insight);
+    VisitVolunteers();
+    const std::vector<std::string> aide = SaidBy(u8"張昭");
+    const bool explained = std::find(aide.begin(), aide.end(),
+                                     U(u8"数百人規模の集団が、幾つも集まって出来た一時的な団体です。ただし、実数はもっと多いでしょう。")) !=
+                           aide.end();
+    EXPECT_EQ(explained, c.sees);
+    const std::vector<std::string> figure = SaidBy(u8"曹操");
+    ASSERT_FALSE(figure.empty());
+    EXPECT_EQ(figure.front(), c.sees ? U(u8"ほう。4千の兵か....。") : U(u8"ほう。4千の兵か....。(どうしようか?)"));
+  }
+}
+
+// Once the band is in, the figure is content while his army had fewer than 85 soldiers a hundred
+// food and fewer than 800 a unit of income; otherwise the aide explains the band's cheat when the
+// doubt draw plus 20 is below his wisdom, and the figure grumbles alone when it is not.
+TEST_F(VolunteersTest, AfterTheBandIsCountedEachThresholdHoldsAtItsEdge) {
+  enum Verdict { kContent, kAideExplains, kFigureGrumbles };
+  struct Case {
+    int troops, food, income;
+    int wisdom, doubt;  // doubt -1: not drawn
+    Verdict verdict;
+  };
+  const Case cases[] = {
+      {8000, 9411, 99, 20, -1, kContent},        // 84 a hundred food
+      {8000, 9410, 99, 20, 0, kFigureGrumbles},  // 85 a hundred food
+      {7999, 99999, 9, 20, -1, kContent},        // 799 a unit of income
+      {8000, 99999, 9, 20, 0, kFigureGrumbles},  // 800 a unit of income
+      {8000, 0, 0, 21, 0, kAideExplains},        // 20 below 21
+      {8000, 0, 0, 39, 19, kFigureGrumbles},     // 39 not below 39
+      {8000, 0, 0, 40, 19, kAideExplains},
+  };
+  const std::string content = U(u8"......まあ、あらためて増兵する手間が省けて、良かったとするか。");
+  const std::string explains = U(u8"彼らは数を少なく偽って、我が軍に入り込んだのです。");
+  const std::string grumbles = U(u8"奴ら、数をごまかしおったな。黄巾や賊の残党で膨れ上がっておるのか....。");
+  for (const Case& c : cases) {
+    SCOPED_TRACE("troops " + std::to_string(c.troops) + ", food " + std::to_string(c.food) + ", income " +
+                 std::to_string(c.income) + ", wisdom " + std::to_string(c.wisdom) + ", doubt " +
+                 std::to_string(c.doubt));
+    TGun& g = Gun[1];
+    g.Troops = c.troops;
+    g.Food = c.food;
+    g.Income = c.income;
+    Syou[kAide].Heihou = static_cast<std::int8_t>(c.wisdom);
+    Syou[kAide].Naisei = 0;
+    Forget();
+    answer_ = SWAnswerYes;
+    Draw(6, 0);
+    Draw(7, 0);
+    Draw(20, 19);  // no insight: 49 is below none of these wisdoms
+    Draw(3, 0);
+    Draw(500, 0);
+    if (c.doubt >= 0) Draw(20, c.doubt);
+    VisitVolunteers();
+    const std::vector<std::string> aide = SaidBy(u8"張昭");
+    const std::vector<std::string> figure = SaidBy(u8"曹操");
+    ASSERT_FALSE(figure.empty());
+    EXPECT_EQ(figure.back() == content, c.verdict == kContent);
+    EXPECT_EQ(std::find(aide.begin(), aide.end(), explains) != aide.end(), c.verdict == kAideExplains);
+    EXPECT_EQ(figure.back() == grumbles, c.verdict == kFigureGrumbles);
+  }
+}
+
 TEST_F(VolunteersTest, ThePlayerWhoDeclinesKeepsHisArmyAsItWas) {
   answer_ = SWAnswerNo;
   Draw(6, 0);
@@ -113,6 +192,28 @@ TEST_F(VolunteersTest, AComputerWarlordTakesABandItCanFeedAndPayForSilently) {
   VisitVolunteers();
   EXPECT_EQ(g.Troops, 19003);
   EXPECT_TRUE(Said().empty());
+}
+
+// The computer's second test, at its edge: the means draw plus 600 must exceed the soldiers a unit
+// of income (here 606).
+TEST_F(VolunteersTest, AComputerWarlordDeclinesABandItCannotPayForAtTheEdge) {
+  TGun& g = Gun[2];
+  for (const int means : {6, 7}) {
+    SCOPED_TRACE(means);
+    g.Troops = 60000;
+    g.Food = 999999;  // 6 soldiers a hundred food
+    g.Income = 98;    // 606 a unit of income
+    Draw(6, 1);
+    Draw(7, 0);
+    Draw(20, 0);
+    Draw(200, means);
+    if (means == 7) {
+      Draw(3, 0);
+      Draw(500, 0);
+    }
+    VisitVolunteers();
+    EXPECT_EQ(g.Troops, means == 7 ? 66000 : 60000);
+  }
 }
 
 }  // namespace
