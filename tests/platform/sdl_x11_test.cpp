@@ -66,8 +66,10 @@ class SdlX11Test : public HeadlessTest {
     }
     EXPECT_TRUE(x_.Start()) << "the X server did not start";
     if (x_.Pid() < 0) return false;
-    if (!window_manager.empty()) {
-      EXPECT_TRUE(x_.StartWindowManager(window_manager, config)) << window_manager << " did not start";
+    // A window manager that will not start is no fault of the game's: the test says so and is skipped.
+    if (!window_manager.empty() && !x_.StartWindowManager(window_manager, config)) {
+      skipped_ = x_.WindowManagerProblem();
+      return false;
     }
     display_.emplace("DISPLAY", x_.Display());
     driver_.emplace("SDL_VIDEODRIVER", "x11");

@@ -67,18 +67,31 @@ class XServer {
   }
 
   // Starts window manager `program` (with its `config` file, when one is named: after -c, as the
-  // window managers here take it) and waits until it has taken the screen; false when it did not.
-  // A window manager that gives up at once (seen on a busy machine, with other tests' servers
-  // starting beside it) is started again, up to three times.
+  // window managers here take it) and waits until it has taken the screen; false when it did not,
+  // with the reason in WindowManagerProblem(). One that fails (it gives up at once, or is still
+  // not ready after the patience allowed, as seen on a busy machine with other tests' servers
+  // starting beside it) is ended and started afresh, up to three times.
   bool StartWindowManager(const std::string& program, const std::string& config = "") {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      if (StartWindowManagerOnce(program, config)) return true;
-      if (window_manager_ > 0) return false;  // still there, but never took the screen
+    constexpr int kAttempts = 3;
+    window_manager_problem_.clear();
+    std::string problem;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      if (StartWindowManagerOnce(program, config, &problem)) return true;
+      EndWindowManager();
+      ::usleep(200 * 1000);
     }
+    window_manager_problem_ =
+        program + " did not start in " + std::to_string(kAttempts) + " attempts (the last time " + problem + ")";
     return false;
   }
 
-  bool StartWindowManagerOnce(const std::string& program, const std::string& config) {
+  // One start of the window manager, as StartWindowManager makes it: true once it has taken the
+  // screen; false with `problem` saying why (it may still run).
+  bool StartWindowManagerOnce(const std::string& program, const std::string& config, std::string* problem = nullptr) {
+    const auto fail = [problem](const char* why) {
+      if (problem != nullptr) *problem = why;
+      return false;
+    };
     window_manager_ = ::fork();
     if (window_manager_ == 0) {
       const int quiet = ::open("/dev/null", O_WRONLY);
@@ -92,26 +105,30 @@ class XServer {
       }
       ::_exit(127);
     }
-    if (window_manager_ < 0) return false;
-    for (int waited = 0; waited < 20000; waited += 50) {
+    if (window_manager_ < 0) return fail("it could not be started");
+    for (int waited = 0; waited < window_manager_patience_ms_; waited += 50) {
       if (WaitForProcess(window_manager_, 0) != -1) {
         window_manager_ = -1;  // it gave up, and is reaped
-        return false;
+        return fail("it gave up");
       }
-      if (WindowManagerRuns()) return TakesAWindowIn();
+      if (WindowManagerRuns()) {
+        return TakesAWindowIn(window_manager_patience_ms_) || fail("it took no window in");
+      }
       ::usleep(50 * 1000);
     }
-    return false;
+    return fail("it did not name itself on the screen");
   }
+
+  // Why the last StartWindowManager failed; empty after one that succeeded.
+  const std::string& WindowManagerProblem() const { return window_manager_problem_; }
+  // How long a window manager may take to name itself on the screen, and then to take a window in,
+  // before its start counts as failed, in milliseconds.
+  void SetWindowManagerPatience(int ms) { window_manager_patience_ms_ = ms; }
 
   // Killed as a crash would end it: no goodbye to its clients. Its lock and socket files stay
   // behind, and go with it.
   void Kill() {
-    if (window_manager_ > 0) {
-      ::kill(window_manager_, SIGKILL);
-      ::waitpid(window_manager_, nullptr, 0);
-      window_manager_ = -1;
-    }
+    KillWindowManager();
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
@@ -126,6 +143,23 @@ class XServer {
   const std::string& Display() const { return display_; }
 
  private:
+  void KillWindowManager() {
+    if (window_manager_ <= 0) return;
+    ::kill(window_manager_, SIGKILL);
+    ::waitpid(window_manager_, nullptr, 0);
+    window_manager_ = -1;
+  }
+
+  // A window manager that failed goes, with the name it may have left on the root, so that the
+  // next one is seen for itself.
+  void EndWindowManager() {
+    KillWindowManager();
+    ::Display* display = XOpenDisplay(display_.c_str());
+    if (display == nullptr) return;
+    XDeleteProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False));
+    XCloseDisplay(display);
+  }
+
   bool Serves() const {
     ::Display* display = XOpenDisplay(display_.c_str());
     if (display == nullptr) return false;
@@ -151,18 +185,18 @@ class XServer {
 
   // A window manager names itself on the root before it is ready for windows: openbox, started on
   // a busy machine, may leave a window mapped in its first moments unmapped for good. A probe
-  // window that it takes in (it gives it an ICCCM state) shows that it is ready; a probe it lets
-  // lie is dropped for a new one.
-  bool TakesAWindowIn() const {
+  // window that it takes in (it gives it an ICCCM state) within `ms` milliseconds shows that it is
+  // ready; a probe it lets lie a second is dropped for a new one.
+  bool TakesAWindowIn(int ms) const {
     ::Display* display = XOpenDisplay(display_.c_str());
     if (display == nullptr) return false;
     const Atom wm_state = XInternAtom(display, "WM_STATE", False);
     bool taken = false;
-    for (int probes = 0; probes < 20 && !taken; ++probes) {
+    for (int waited = 0; waited < ms && !taken;) {
       const ::Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
       XMapWindow(display, probe);
       XSync(display, False);
-      for (int waited = 0; waited < 1000 && !taken; waited += 20) {
+      for (const int probe_ends = waited + 1000; waited < probe_ends && waited < ms && !taken; waited += 20) {
         Atom type = None;
         int format = 0;
         unsigned long items = 0;
@@ -182,6 +216,8 @@ class XServer {
 
   pid_t pid_ = -1;
   pid_t window_manager_ = -1;
+  int window_manager_patience_ms_ = 20000;
+  std::string window_manager_problem_;
   std::string display_;
 };
 
