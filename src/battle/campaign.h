@@ -3,12 +3,12 @@
 // sortie dialogue, the computer attacker's dispatch and the defender's answer.
 #include <cstdint>
 
-// The route warnings, by code: one for each route kind warned of, and the Yangtze crossing's
-// second, for a target outside warlord 2's land.
+// The route warnings, by code: one for each route kind warned of, the Yangtze crossing's into the
+// land of the warlord across it, and its second, for a target anywhere else across it.
 inline constexpr std::int8_t AdviceNone = 0;
 inline constexpr std::int8_t AdviceLongMarch = 28;
 inline constexpr std::int8_t AdvicePlankRoad = 38;
-inline constexpr std::int8_t AdviceYangtzeIntoGun2 = 44;
+inline constexpr std::int8_t AdviceYangtzeOverTheRiver = 44;
 inline constexpr std::int8_t AdviceYangtze = 45;
 
 // The code of the last route warning shown, so that none is shown twice in a row; AdviceNone at the

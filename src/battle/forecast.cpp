@@ -103,7 +103,7 @@ int CalcForecastTerm(std::int32_t a, std::int32_t b) {
   // The route: rivers and hard roads favour the defender.
   const int k = BtlState.RouteKind;
   x -= 2 * (k / 10 - 2) + k % 10;
-  if (k / 10 == 4) x -= 7;
+  if (RouteClassOf(k) == RouteClassRiver) x -= 7;
   if (k % 10 == 8) x -= 7;
   return x;
 }

@@ -16,7 +16,6 @@ using btl::LoseTroops;
 using btl::Atk;
 using btl::Def;
 
-constexpr int kRiverRival = 2;  // the warlord whose land lies across the great river
 constexpr int kRiverHome = 1;
 
 // The tactics of both commanders of side s together, no more than 100.
@@ -96,7 +95,7 @@ void River(int u) {
     const int toll = 110 - StratSum(a) - TurnLuck;
     SendBack(side.SideTroops / (400 - 25 * u) * toll, side.SideFood / (400 - 25 * u) * toll);
   }
-  if (Tosi[BtlState.TgtTosi].Owner == kRiverRival) {
+  if (Tosi[BtlState.TgtTosi].Owner == GunOverTheRiver) {
     const int r1 = rnd(15);
     LoseTroops(a, -(r1 + 120 - StratSum(a)) * (12 - TurnLuck + u) - side.SideTroops / (StratSum(a) + 70));
     const int r2 = rnd(10);
@@ -106,7 +105,7 @@ void River(int u) {
   const int home = Tosi[BtlState.SrcTosi].Owner;
   int morale = side.Morale;
   if (home == kRiverHome) morale -= 10;
-  morale = morale / (u + 12) * (home == kRiverRival ? 10 : 7);
+  morale = morale / (u + 12) * (home == GunOverTheRiver ? 10 : 7);
   SetMorale(a, morale - 2 + VanguardHeihou() / 4);
 }
 
@@ -115,11 +114,10 @@ void River(int u) {
 void ApplyMarchLoss(int second) {
   const int kind = BtlState.Scene;
   const int u = kind % 10;
-  if (kind >= 20 && kind <= 29) {
-    RemoteRoad(u, second);
-  } else if (kind >= 30 && kind <= 39) {
-    MountainRoad(u, second);
-  } else if (kind >= 40 && kind <= 49) {
-    River(u);
+  switch (RouteClassOf(kind)) {
+    case RouteClassRemote: RemoteRoad(u, second); break;
+    case RouteClassMountain: MountainRoad(u, second); break;
+    case RouteClassRiver: River(u); break;
+    default: break;
   }
 }

@@ -42,8 +42,8 @@ TRouteAdvice AdviceFor(int kind) {
     case RoutePlankRoadHard:
       return {AdvicePlankRoad, WithLineBreaks(PlankRoadAdvice)};
     case RouteYangtze: {
-      if (Tosi[BtlState.TgtTosi].Owner == 2) {
-        return {AdviceYangtzeIntoGun2, FormatText(SouthernRiverAdvice, Gun[2].Name.Str().c_str(), kNl)};
+      if (Tosi[BtlState.TgtTosi].Owner == GunOverTheRiver) {
+        return {AdviceYangtzeOverTheRiver, FormatText(SouthernRiverAdvice, Gun[GunOverTheRiver].Name.Str().c_str(), kNl)};
       }
       const int pick = rnd(3);
       return {AdviceYangtze, WithLineBreaks(RiverCrossingAdvice[pick])};

@@ -7,6 +7,7 @@ inline constexpr int GunFirst = 1;     // warlords (factions) 1..6
 inline constexpr int GunActorLast = 6;
 inline constexpr int GunKan = 7;       // the Han court
 inline constexpr int GunNeutral = 8;   // owner code of independents; sort sentinel of the warlord list
+inline constexpr int GunOverTheRiver = 2;  // the warlord whose land lies across the Yangtze
 inline constexpr int GunLast = 8;
 inline constexpr int SeatCount = 8;    // headquarters seats 0..7: 0 chancellor, 1 aide
 inline constexpr int SeatChancellor = 0;
@@ -20,7 +21,12 @@ inline constexpr int LinkCount = 6;    // neighbours 1..6 of a city; 0 ends the 
 inline constexpr int RegionCount = 6;
 
 // ---- RouteKind (TTosi.RouteKind): the class of a link in the tens digit, its difficulty in the
-// units digit. The kinds a campaign's advisor warns of: ----
+// units digit ----
+constexpr int RouteClassOf(int kind) { return kind / 10; }
+inline constexpr int RouteClassRemote = 2;    // unpaved roads and remote areas
+inline constexpr int RouteClassMountain = 3;  // passes and plank roads
+inline constexpr int RouteClassRiver = 4;     // river crossings
+// The kinds a campaign's advisor warns of.
 inline constexpr int RouteLongMarch = 28;      // a long march into a remote area
 inline constexpr int RoutePlankRoadHard = 38;  // the harder of the map's plank roads
 inline constexpr int RouteYangtze = 44;        // the crossing of the Yangtze, the harder of its rivers
