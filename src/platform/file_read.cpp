@@ -48,7 +48,8 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t max_
     result.status = FileReadStatus::kNotAFile;
     return result;
   }
-  if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
+  result.size = static_cast<std::uintmax_t>(std::max<off_t>(info.st_size, 0));
+  if (info.st_size < 0 || result.size > max_bytes) {
     result.status = FileReadStatus::kTooBig;
     return result;
   }
@@ -59,6 +60,7 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t max_
     if (filled == bytes.size()) {
       if (bytes.size() > max_bytes) {
         result.status = FileReadStatus::kTooBig;
+        result.size = filled;
         return result;
       }
       bytes.resize(std::min(bytes.size() * 2, max_bytes + 1));
@@ -74,6 +76,7 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t max_
   }
   bytes.resize(filled);
   result.status = FileReadStatus::kOk;
+  result.size = filled;
   result.bytes = std::move(bytes);
   return result;
 }

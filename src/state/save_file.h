@@ -13,8 +13,9 @@ inline constexpr std::string_view SaveFileName = "SaveDat1.kvs";
 bool SaveFileExists(std::string_view name);
 
 // The checked image of the save file, or nothing when it cannot be read or is not a sound save;
-// then `refusal`, when given, says why in one line (the loader's reason, or what kept the file from
-// being read), for diagnostics.
+// then `refusal`, when given, says why in one line after the file's name (the loader's reason, or
+// what kept the file from being read; for a file of another size, its size and a save's), for
+// diagnostics.
 std::optional<SaveImage> ReadSaveFile(std::string* refusal = nullptr);
 
 // Writes the running game to the save file through a temporary file renamed over the old one.

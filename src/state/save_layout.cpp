@@ -243,9 +243,14 @@ std::string EncodeSaveFile() {
   return bytes;
 }
 
+std::string SaveSizeFault(std::uintmax_t size) {
+  return std::to_string(size) + " bytes, where a save has " + std::to_string(SaveRecsFull * SaveRecSize) + " (" +
+         std::to_string(SaveRecsWithoutHistory * SaveRecSize) + " without its history)";
+}
+
 std::optional<SaveImage> DecodeSaveFile(std::string_view bytes, std::string* refusal) {
   if (bytes.size() != SaveRecsFull * SaveRecSize && bytes.size() != SaveRecsWithoutHistory * SaveRecSize) {
-    return Refuse(refusal, std::to_string(bytes.size()) + " bytes");
+    return Refuse(refusal, SaveSizeFault(bytes.size()));
   }
   SaveImage image;
   const int count = static_cast<int>(bytes.size() / SaveRecSize);

@@ -2,6 +2,7 @@
 // What the save file holds: the changing fields of the city, person and warlord tables, the game's
 // global values and the yearly history, as a run of TSaveRec records in a fixed order.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ struct SaveImage {
   std::vector<TSaveRec> Recs;
   bool HasHistory() const { return Recs.size() == SaveRecsFull; }
 };
+// Why a file of `size` bytes is no save: its size beside the two sizes a save has.
+std::string SaveSizeFault(std::uintmax_t size);
 // The image of `bytes`, or nothing when they are not a sound save file. A refusal's reason (the
 // record, the field and its value, or the parts that disagree) goes to `refusal` when one is given,
 // for diagnostics: the player only learns that the file cannot be loaded.
