@@ -24,10 +24,10 @@ std::string EncodeSaveFile();
 
 // The records of a save file whose every value has been checked: its size is one of the two the
 // game writes, every text fits its field, every value that serves as an index or a count and every
-// quantity lies in its range, the game was saved while it waited for nothing, its parts agree with
-// each other (state/save_consistency.h) and the player's warlord is in play with a vassal, so
-// loading it can neither fail half-way nor lead the game outside its tables, nor into a game that
-// cannot go on.
+// quantity lies in its range, the game was saved while it waited for nothing, and its world keeps
+// every rule of a game in progress (state/world_rules.h: its parts agree with each other, and the
+// player's warlord is in play with a vassal), so loading it can neither fail half-way nor lead the
+// game outside its tables, nor into a game that cannot go on or cannot be saved again.
 struct SaveImage {
   std::vector<TSaveRec> Recs;
   bool HasHistory() const { return Recs.size() == SaveRecsFull; }
