@@ -5,10 +5,10 @@
 
 #include "platform/cp932.h"
 #include "state/roster.h"
-#include "state/world_rules.h"
 #include "state/save_fields.h"
 #include "state/scenario.h"
 #include "state/tables.h"
+#include "state/world_rules.h"
 
 namespace {
 
