@@ -42,6 +42,7 @@ constexpr std::size_t kRec = 96;
 constexpr const char* kSaved = "セーブを行いました。";
 constexpr const char* kFailed = "セーブ/ロード処理に失敗しました。";
 constexpr const char* kResumed = "セーブしていた所から";  // the aide's greeting after a load
+constexpr const char* kAttack = "で戦闘が発生しました!!";  // news of a computer warlord's attack
 constexpr int kSeedYears = 12;   // the game that makes the seeds: four saves
 constexpr int kYearsPlayed = 3;  // each accepted mutant: at least one save offered
 
@@ -265,6 +266,15 @@ class MutatedSavesTest : public e2e_test::PlayedGameTest, public ::testing::With
     return count;
   }
 
+  // The computer's attacks the player has heard of so far.
+  static int Attacks() {
+    int count = 0;
+    for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) {
+      count += e.source == "status" && e.text.find(kAttack) != std::string::npos;
+    }
+    return count;
+  }
+
   // Loads `bytes` through the pop-up menu's load; true when the game took the file, greeted and
   // runs it. A refused file shows the failure box, leaves the running game as it was and says why
   // on stderr, naming the file.
@@ -315,6 +325,7 @@ TEST_P(MutatedSavesTest, AcceptedFilesPlayOnAndSaveAgainRefusedOnesChangeNothing
     ASSERT_TRUE(Load(seeds_.back(), "the last seed"));
   }
 
+  const int attacks_before = Attacks();
   Mutator mutator(static_cast<std::uint32_t>(FromEnvironment("VANTREL_SAVE_FUZZ_SEED", 20261218) + game.scenario));
   const int wanted = FromEnvironment("VANTREL_SAVE_FUZZ_CASES", 150);
   int accepted = 0, refused = 0;
@@ -336,6 +347,7 @@ TEST_P(MutatedSavesTest, AcceptedFilesPlayOnAndSaveAgainRefusedOnesChangeNothing
   }
   EXPECT_EQ(accepted, wanted) << "too few mutants got past the checks";
   EXPECT_GT(saves_, wanted / 2) << "too few of the games played on were offered a save";
+  EXPECT_GT(Attacks() - attacks_before, wanted) << "too few computer attacks in the games played on";
   EXPECT_GT(refused, wanted / 4) << "too few mutants were refused for the refusal to be tried";
 }
 
