@@ -29,6 +29,7 @@
 #include "platform/rnd.h"
 #include "platform/transcript.h"
 #include "runner.h"
+#include "save_messages.h"
 #include "state/save_fields.h"
 #include "state/save_file.h"
 #include "state/save_layout.h"
@@ -39,9 +40,9 @@
 namespace {
 
 constexpr std::size_t kRec = 96;
-constexpr const char* kSaved = "セーブを行いました。";
-constexpr const char* kFailed = "セーブ/ロード処理に失敗しました。";
-constexpr const char* kResumed = "セーブしていた所から";  // the aide's greeting after a load
+using e2e_test::kSaved;
+using e2e_test::kSaveLoadFailed;
+using e2e_test::kLoadGreeting;
 constexpr const char* kAttack = "で戦闘が発生しました!!";  // news of a computer warlord's attack
 constexpr int kSeedYears = 12;   // the game that makes the seeds: four saves
 constexpr int kYearsPlayed = 3;  // each accepted mutant: at least one save offered
@@ -117,7 +118,8 @@ class Mutator {
         for (std::size_t n = 1 + Below(3); n > 0; --n) bytes[Below(bytes.size())] ^= static_cast<char>(1 << Below(8));
         break;
       case 1: {  // a field at an extreme of its width
-        const std::int64_t extremes[] = {0, -1, 1, INT8_MIN, INT8_MAX, UINT8_MAX, INT16_MIN, INT16_MAX, INT32_MIN, INT32_MAX};
+        const std::int64_t extremes[] = {0,         -1,        1,         INT8_MIN,  INT8_MAX,
+                                         UINT8_MAX, INT16_MIN, INT16_MAX, INT32_MIN, INT32_MAX};
         Put(bytes, at, field.width, extremes[Below(std::size(extremes))]);
         break;
       }
@@ -144,7 +146,9 @@ class Mutator {
         break;
       }
       case 8:  // a few bytes of a record's numbers set at random
-        for (std::size_t n = 1 + Below(3); n > 0; --n) bytes[rec * kRec + 16 + Below(kRec - 16)] = static_cast<char>(Below(256));
+        for (std::size_t n = 1 + Below(3); n > 0; --n) {
+          bytes[rec * kRec + 16 + Below(kRec - 16)] = static_cast<char>(Below(256));
+        }
         break;
       default: {  // cut without the history, cut anywhere, or made longer
         const std::size_t sizes[] = {181 * kRec, Below(bytes.size()), bytes.size() + 1 + Below(2 * kRec)};
@@ -168,7 +172,9 @@ class Mutator {
     std::size_t most = 0;
     for (std::size_t r = kind.first; r < kind.first + kind.count; ++r) {
       std::size_t n = 0;
-      for (std::size_t q = kind.first; q < kind.first + kind.count; ++q) n += ValueOf(bytes, q, field) == ValueOf(bytes, r, field);
+      for (std::size_t q = kind.first; q < kind.first + kind.count; ++q) {
+        n += ValueOf(bytes, q, field) == ValueOf(bytes, r, field);
+      }
       if (n > most) {
         most = n;
         common = ValueOf(bytes, r, field);
@@ -244,25 +250,17 @@ class MutatedSavesTest : public e2e_test::PlayedGameTest, public ::testing::With
       const std::string last = shown.empty() ? "" : shown.back().text;
       if (last == kSaved && collecting_) seeds_.push_back(e2e_test::ReadFile(std::string(SaveFileName)));
       if (last == kSaved && !collecting_) ++saves_;
-      if (last == kFailed && greeted_) refusals_ += "\n  year " + std::to_string(Year + YearBase) + ": " + Refusal();
+      if (last == kSaveLoadFailed && greeted_) refusals_ += e2e_test::SaveFailure();
       form->SetModalResult(form->FindComponent("Yes") != nullptr ? platform::mrYes : platform::mrOk);
       return true;
     }
-    if (form == Form2 && Form2->lblSKaoW.Caption().find(kResumed) != std::string::npos) greeted_ = true;
+    if (form == Form2 && Form2->lblSKaoW.Caption().find(kLoadGreeting) != std::string::npos) greeted_ = true;
     return ui_test::AnswerPatiently();
-  }
-
-  // Why the loader refuses the world the game just failed to save (the failure box is up, and the
-  // world is still the one that was encoded).
-  static std::string Refusal() {
-    std::string why;
-    if (DecodeSaveFile(EncodeSaveFile(), &why)) return "(the loader takes it now)";
-    return why;
   }
 
   static int Failures() {
     int count = 0;
-    for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) count += e.text == kFailed;
+    for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) count += e.text == kSaveLoadFailed;
     return count;
   }
 
@@ -289,7 +287,8 @@ class MutatedSavesTest : public e2e_test::PlayedGameTest, public ::testing::With
     EXPECT_TRUE(found) << what;
     if (greeted_) return true;
     EXPECT_EQ(Failures(), failures + 1) << what << ": a load neither refused nor greeted";
-    EXPECT_EQ(save_test::Differences(save_test::WorldCopy{}, before), "") << what << ": the refused load changed the game";
+    EXPECT_EQ(save_test::Differences(save_test::WorldCopy{}, before), "")
+        << what << ": the refused load changed the game";
     EXPECT_EQ(said.rfind("vantrel: load failed: SaveDat1.kvs: ", 0), 0u) << what << ": " << said;
     return false;
   }
