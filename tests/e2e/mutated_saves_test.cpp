@@ -2,9 +2,9 @@
 // scenario, saying Yes to every three-yearly save, and the files it writes are the seeds. Each
 // mutant (bits or bytes changed, a field at an extreme of its width or one off, a field given the
 // value another record of its kind holds, a whole record copied over another or two swapped, the
-// file cut or made longer) is loaded in the running game through the pop-up menu's load. A refused file shows the
-// failure box, says on stderr why, naming the file, and leaves the running game as it was, field by
-// field. An accepted file is played on for three years of war, the computer warlords attacking
+// file cut or made longer) is loaded in the running game through the pop-up menu's load. A
+// refused file shows the failure box, says on stderr why, naming the file, and leaves the running
+// game as it was, field by field. An accepted file is played on for three years of war, the computer warlords attacking
 // each other and the player, and every save the game then offers is written: none is refused.
 // Under the sanitizers an overflow, a division by zero or a read outside a table fails the run.
 //
@@ -16,10 +16,8 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "../state/save_file_fixture.h"
