@@ -48,9 +48,9 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t max_
     result.status = FileReadStatus::kNotAFile;
     return result;
   }
-  result.size = static_cast<std::uintmax_t>(std::max<off_t>(info.st_size, 0));
-  if (info.st_size < 0 || result.size > max_bytes) {
+  if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
     result.status = FileReadStatus::kTooBig;
+    result.size = static_cast<std::uintmax_t>(std::max<off_t>(info.st_size, 0));
     return result;
   }
   // Read up to one byte past the cap: a file that grew since fstat is caught here.
@@ -76,7 +76,6 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t max_
   }
   bytes.resize(filled);
   result.status = FileReadStatus::kOk;
-  result.size = filled;
   result.bytes = std::move(bytes);
   return result;
 }

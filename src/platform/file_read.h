@@ -19,8 +19,8 @@ enum class FileReadStatus {
 struct FileReadResult {
   FileReadStatus status = FileReadStatus::kMissing;
   std::string bytes;  // the content when status is kOk
-  // The file's size when status is kOk or kTooBig (for a file that grew past the cap while it was
-  // read, the bytes read by then), for a diagnostic that names it.
+  // The file's size when status is kTooBig (for a file that grew past the cap while it was read,
+  // the bytes read by then), for a diagnostic that names it.
   std::uintmax_t size = 0;
 };
 
