@@ -248,18 +248,13 @@ class MutatedSavesTest : public e2e_test::PlayedGameTest, public ::testing::With
       const std::string last = shown.empty() ? "" : shown.back().text;
       if (last == kSaved && collecting_) seeds_.push_back(e2e_test::ReadFile(std::string(SaveFileName)));
       if (last == kSaved && !collecting_) ++saves_;
+      if (last == kSaveLoadFailed) ++failures_;
       if (last == kSaveLoadFailed && greeted_) refusals_ += e2e_test::SaveFailure();
       form->SetModalResult(form->FindComponent("Yes") != nullptr ? platform::mrYes : platform::mrOk);
       return true;
     }
     if (form == Form2 && Form2->lblSKaoW.Caption().find(kLoadGreeting) != std::string::npos) greeted_ = true;
     return ui_test::AnswerPatiently();
-  }
-
-  static int Failures() {
-    int count = 0;
-    for (const platform::TranscriptEntry& e : platform::GetTranscript().Entries()) count += e.text == kSaveLoadFailed;
-    return count;
   }
 
   // The computer's attacks the player has heard of so far.
@@ -277,14 +272,14 @@ class MutatedSavesTest : public e2e_test::PlayedGameTest, public ::testing::With
   bool Load(const std::string& bytes, const std::string& what) {
     save_test::WriteSave(bytes);
     const save_test::WorldCopy before;
-    const int failures = Failures();
+    const int failures = failures_;
     greeted_ = false;
     ::testing::internal::CaptureStderr();
     const bool found = SaveLoadGame(save_mode::LoadInGame);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(found) << what;
     if (greeted_) return true;
-    EXPECT_EQ(Failures(), failures + 1) << what << ": a load neither refused nor greeted";
+    EXPECT_EQ(failures_, failures + 1) << what << ": a load neither refused nor greeted";
     EXPECT_EQ(save_test::Differences(save_test::WorldCopy{}, before), "")
         << what << ": the refused load changed the game";
     EXPECT_EQ(said.rfind("vantrel: load failed: SaveDat1.kvs: ", 0), 0u) << what << ": " << said;
@@ -307,6 +302,7 @@ class MutatedSavesTest : public e2e_test::PlayedGameTest, public ::testing::With
   bool collecting_ = true;
   bool greeted_ = true;   // the seeds' game and every loaded game greet; a refused load does not
   int saves_ = 0;         // saves written after the seeds
+  int failures_ = 0;      // failure boxes, of saves and loads
   std::string refusals_;  // one line for each save the game failed to write, with the loader's reason
 };
 
