@@ -50,6 +50,7 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t max_
   }
   if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
     result.status = FileReadStatus::kTooBig;
+    result.size = static_cast<std::uintmax_t>(std::max<off_t>(info.st_size, 0));
     return result;
   }
   // Read up to one byte past the cap: a file that grew since fstat is caught here.
@@ -59,6 +60,7 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t max_
     if (filled == bytes.size()) {
       if (bytes.size() > max_bytes) {
         result.status = FileReadStatus::kTooBig;
+        result.size = filled;
         return result;
       }
       bytes.resize(std::min(bytes.size() * 2, max_bytes + 1));

@@ -16,12 +16,12 @@ void FileFault(std::string* refusal, std::string_view what) {
   refusal->append(what);
 }
 
-// Why a file could not be read.
-const char* Unread(platform::FileReadStatus status) {
-  switch (status) {
+// Why a file could not be read; for one too large to be a save, its size beside a save's.
+std::string Unread(const platform::FileReadResult& file) {
+  switch (file.status) {
     case platform::FileReadStatus::kMissing: return "no such file";
     case platform::FileReadStatus::kNotAFile: return "not a regular file";
-    case platform::FileReadStatus::kTooBig: return "larger than any save";
+    case platform::FileReadStatus::kTooBig: return SaveSizeFault(file.size);
     default: return "cannot be read";
   }
 }
@@ -38,10 +38,12 @@ bool SaveFileExists(std::string_view name) {
 std::optional<SaveImage> ReadSaveFile(std::string* refusal) {
   const platform::FileReadResult file = platform::ReadWholeFile(SaveFileName, SaveFileMaxBytes);
   if (file.status != platform::FileReadStatus::kOk) {
-    FileFault(refusal, Unread(file.status));
+    FileFault(refusal, Unread(file));
     return std::nullopt;
   }
-  return DecodeSaveFile(file.bytes, refusal);
+  std::optional<SaveImage> image = DecodeSaveFile(file.bytes, refusal);
+  if (!image && refusal != nullptr) FileFault(refusal, std::string(*refusal));
+  return image;
 }
 
 bool WriteSaveFile(std::string* refusal) {

@@ -5,10 +5,10 @@
 
 #include "platform/cp932.h"
 #include "state/roster.h"
-#include "state/save_consistency.h"
 #include "state/save_fields.h"
 #include "state/scenario.h"
 #include "state/tables.h"
+#include "state/world_rules.h"
 
 namespace {
 
@@ -167,8 +167,8 @@ std::int64_t SavedGlobal(const TSaveRec& global, const void* which) {
 }
 
 // The file's cities, persons and warlords, and the globals that count their entries.
-SavedTables ReadSavedTables(const std::vector<TSaveRec>& recs) {
-  SavedTables t;
+WorldTables ReadWorldTables(const std::vector<TSaveRec>& recs) {
+  WorldTables t;
   const TableRefs refs{t.tosi, t.syou, t.gun};
   for (int i = 0; i < GlobalRec; ++i) VisitTableRec(i, refs, Reader{recs[static_cast<std::size_t>(i)], true});
   const TSaveRec& global = recs[GlobalRec];
@@ -243,9 +243,14 @@ std::string EncodeSaveFile() {
   return bytes;
 }
 
+std::string SaveSizeFault(std::uintmax_t size) {
+  return std::to_string(size) + " bytes, where a save has " + std::to_string(SaveRecsFull * SaveRecSize) + " (" +
+         std::to_string(SaveRecsWithoutHistory * SaveRecSize) + " without its history)";
+}
+
 std::optional<SaveImage> DecodeSaveFile(std::string_view bytes, std::string* refusal) {
   if (bytes.size() != SaveRecsFull * SaveRecSize && bytes.size() != SaveRecsWithoutHistory * SaveRecSize) {
-    return Refuse(refusal, std::to_string(bytes.size()) + " bytes");
+    return Refuse(refusal, SaveSizeFault(bytes.size()));
   }
   SaveImage image;
   const int count = static_cast<int>(bytes.size() / SaveRecSize);
@@ -256,7 +261,7 @@ std::optional<SaveImage> DecodeSaveFile(std::string_view bytes, std::string* ref
     std::string fault = RecordFault(i, image.Recs.back());
     if (!fault.empty()) return Refuse(refusal, RecordName(i) + ": " + fault);
   }
-  std::string disagreement = SavedTablesDisagreement(ReadSavedTables(image.Recs));
+  std::string disagreement = BrokenWorldRule(ReadWorldTables(image.Recs));
   if (!disagreement.empty()) return Refuse(refusal, std::move(disagreement));
   if (refusal != nullptr) refusal->clear();
   return image;

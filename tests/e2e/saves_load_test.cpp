@@ -23,6 +23,7 @@
 #include "platform/rnd.h"
 #include "platform/transcript.h"
 #include "runner.h"
+#include "save_messages.h"
 #include "state/adders.h"
 #include "state/code_sets.h"
 #include "state/save_file.h"
@@ -34,10 +35,10 @@
 
 namespace {
 
-constexpr const char* kQuestion = "ゲームの三年に一度の\r\nセーブを行いまか？";
-constexpr const char* kSaved = "セーブを行いました。";
-constexpr const char* kFailed = "セーブ/ロード処理に失敗しました。";
-constexpr const char* kResumed = "セーブしていた所から";  // the aide's greeting after a load
+using e2e_test::kSaved;
+using e2e_test::kSaveQuestion;
+using e2e_test::kSaveLoadFailed;
+using e2e_test::kLoadGreeting;
 constexpr const char* kIntercept = "中央軍で迎撃";  // the chancellor's question, or word that the camp's army fights
 constexpr std::size_t kUiModeAt = 180 * 96 + 32 + 2 * 2;  // W3 of the global record
 constexpr int kArmyToAttack = 8000;  // the attacking player marches with at least this many
@@ -78,7 +79,7 @@ class WarGameTest : public e2e_test::PlayedGameTest {
       return true;
     }
     const std::string said = Form2->lblSKaoW.Caption();
-    if (form == Form2 && said.find(kResumed) != std::string::npos) loaded_.emplace();
+    if (form == Form2 && said.find(kLoadGreeting) != std::string::npos) loaded_.emplace();
     if (form == Form2 && said.find(kIntercept) != std::string::npos) {
       const bool asked = Form2->btnSKYes.Visible();
       if (!asked || player_ == Player::FightsBack) ++interceptions_;
@@ -159,16 +160,8 @@ class SavesLoadTest : public WarGameTest, public ::testing::WithParamInterface<W
     WarGameTest::SetUp();
     on_box_ = [this](const std::string& text) {
       if (text == kSaved) saves_.push_back({e2e_test::ReadFile(std::string(SaveFileName)), save_test::WorldCopy{}});
-      if (text == kFailed) refusals_ += "\n  year " + std::to_string(Year + YearBase) + ": " + Refusal();
+      if (text == kSaveLoadFailed) refusals_ += e2e_test::SaveFailure();
     };
-  }
-
-  // Why the loader refuses the world that the game just failed to save (the failure box is up, and
-  // the world is still the one that was encoded).
-  static std::string Refusal() {
-    std::string why;
-    if (DecodeSaveFile(EncodeSaveFile(), &why)) return "(the loader takes it now)";
-    return why;
   }
 
   // Ends turns at the prompt until the year after the current one has begun, or the game is over.
@@ -200,7 +193,7 @@ TEST_P(SavesLoadTest, EverySaveLoadsIntoTheWorldThatWasSaved) {
   platform::SeedRandom(game.seed);
   ASSERT_NO_FATAL_FAILURE(PlayAs(game.scenario, game.warlord, game.player, game.years));
   ASSERT_FALSE(saves_.empty()) << "the game asked no save question";
-  EXPECT_EQ(Shown(kFailed), 0) << "a save failed:" << refusals_;
+  EXPECT_EQ(Shown(kSaveLoadFailed), 0) << "a save failed:" << refusals_;
   if (game.player == Player::FightsBack) {
     EXPECT_GT(interceptions_, 0) << "the player's field army never fought back";
   }
@@ -226,10 +219,10 @@ TEST_P(SavesLoadTest, EverySaveLoadsIntoTheWorldThatWasSaved) {
       std::ofstream out(std::string(SaveFileName), std::ios::binary | std::ios::trunc);
       out << saves_[i].bytes;
     }
-    const int failures = Shown(kFailed);
+    const int failures = Shown(kSaveLoadFailed);
     loaded_.reset();
     ASSERT_TRUE(SaveLoadGame(save_mode::LoadInGame));
-    ASSERT_EQ(Shown(kFailed), failures) << "the load was refused";
+    ASSERT_EQ(Shown(kSaveLoadFailed), failures) << "the load was refused";
     ASSERT_TRUE(loaded_.has_value()) << "the loaded game did not greet";
     if (game.scenario == 2) save_test::TakeScenarioTwoNames(*loaded_, saves_[i].world);
     EXPECT_EQ(save_test::Differences(*loaded_, saves_[i].world), "") << "loaded / saved";
@@ -237,7 +230,7 @@ TEST_P(SavesLoadTest, EverySaveLoadsIntoTheWorldThatWasSaved) {
     ASSERT_EQ(Year % 3, 0) << "the game resumes in the year of its save";
     ASSERT_NO_FATAL_FAILURE(PlayAYear());
   }
-  EXPECT_EQ(Shown(kFailed), 0);
+  EXPECT_EQ(Shown(kSaveLoadFailed), 0);
 }
 
 // Every warlord of both scenarios, the three players taking turns within each scenario; a game in
@@ -281,8 +274,8 @@ TEST_P(RefusedSaveTest, KeepsTheOldFileAndPlaysOn) {
   const SpoiltWorld& world = GetParam();
   std::string old;
   on_box_ = [&world](const std::string& text) {
-    if (text == kQuestion) world.spoil();
-    if (text == kFailed) world.mend();
+    if (text == kSaveQuestion) world.spoil();
+    if (text == kSaveLoadFailed) world.mend();
   };
   platform::SeedRandom(3);
   ASSERT_NO_FATAL_FAILURE(PlayAs(1, 1, Player::EndsTurns, 3, [&old] {
@@ -291,8 +284,8 @@ TEST_P(RefusedSaveTest, KeepsTheOldFileAndPlaysOn) {
     std::ofstream(std::string(SaveFileName), std::ios::binary) << old;
   }));
   ASSERT_TRUE(DecodeSaveFile(old).has_value());
-  EXPECT_EQ(Shown(kQuestion), 1);
-  EXPECT_EQ(Shown(kFailed), 1);
+  EXPECT_EQ(Shown(kSaveQuestion), 1);
+  EXPECT_EQ(Shown(kSaveLoadFailed), 1);
   EXPECT_EQ(Shown(kSaved), 0);
   EXPECT_EQ(e2e_test::ReadFile(std::string(SaveFileName)), old);
   EXPECT_EQ(Year, 4) << "the game went on past the refused save";

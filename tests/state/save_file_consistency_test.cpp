@@ -165,6 +165,40 @@ TEST_F(SaveConsistencyTest, TheRefusalSaysWhy) {
   EXPECT_EQ(why, "") << "a file taken has no reason to be refused";
 }
 
+// A file edited so that two talent stars name one hidden person: the year-201 save with city 10's
+// star turned to person 59, whom city 19's star names already. Loaded, the game could never save
+// it again once one of the stars vanished or the person was recruited through it (the other star
+// would name a person who is hidden no more), so the loader refuses it and says why.
+TEST_F(SaveConsistencyTest, TwoStarsNamingOnePersonAreRefused) {
+  constexpr int person = 59, other = 91;
+  for (const int p : {person, other}) {
+    ASSERT_EQ(Syou[p].Place, PlaceNone) << p;
+    ASSERT_EQ(Syou[p].SyouGun, 0) << p;
+    Syou[p].Place = PlaceHidden;
+  }
+  Year = 9;
+  Tosi[19].StarSyou = person;
+  Tosi[10].StarSyou = other;
+  SyouStarCount = 3;
+  good_ = EncodeSaveFile();
+  std::string why;
+  ASSERT_TRUE(DecodeSaveFile(good_, &why).has_value()) << why;
+
+  const struct {
+    std::vector<Field> fields;
+    std::string why;
+  } cases[] = {
+      {{B(CityRec(10), 4, person)}, "the talent stars of cities 10 and 19 both name person 59"},
+      {{B(CityRec(10), 4, person), B(CityRec(10), 5, 4)}, "the talent stars of cities 10 and 19 both name person 59"},
+      {{B(CityRec(30), 4, Talent), B(Global, 6, 4)}, "the talent stars of cities 12 and 30 both name person 90"},
+  };
+  for (const auto& c : cases) {
+    why = "not refused";
+    EXPECT_FALSE(DecodeSaveFile(With(c.fields), &why).has_value()) << c.why;
+    EXPECT_EQ(why, c.why);
+  }
+}
+
 // A warlord who falls while he still holds a city without an officer of his: the city becomes
 // independent and his record keeps the count of cities it had, which the file takes as it is. The
 // count of a warlord in play must still match his cities.

@@ -130,6 +130,7 @@ struct RefusedCase {
 
 TEST_F(SaveWriteTest, AWorldTheLoaderRefusesKeepsTheOldSave) {
   static constexpr int city = 5;
+  static constexpr int kTalent = 90;  // a person of no warlord, off the board in a new game
   const RefusedCase cases[] = {
       {"a city developed past its range", [] { Tosi[city].Develop = DevelopMax + 1; },
        [] { Tosi[city].Develop = DevelopMax; }},
@@ -137,6 +138,17 @@ TEST_F(SaveWriteTest, AWorldTheLoaderRefusesKeepsTheOldSave) {
        [] { --Gun[kLord].TosiCount; }},
       {"a treasure count that disagrees with the store room", [] { TreasureCount = 1; },
        [] { TreasureCount = 0; }},
+      {"two talent stars naming one hidden person",
+       [] {
+         Syou[kTalent].Place = PlaceHidden;
+         Tosi[3].StarSyou = kTalent;
+         Tosi[4].StarSyou = kTalent;
+         SyouStarCount = static_cast<std::int8_t>(SyouStarCount + 2);
+       },
+       [] {
+         Tosi[4].StarSyou = 0;
+         --SyouStarCount;
+       }},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.what);

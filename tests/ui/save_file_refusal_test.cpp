@@ -159,10 +159,17 @@ TEST_F(SaveRefusalTest, TheReasonOfAFailureGoesToStderr) {
   const std::size_t person122 = 33 + 121, warlord3 = 172 + 2;
   const Case cases[] = {
       {"a person's value out of range", BAt(person122, 24), {74}, GoodSize,
-       "vantrel: load failed: person 122: B24 = 74\n"},
-      {"a warlord's rank out of range", BAt(warlord3, 5), {6}, GoodSize, "vantrel: load failed: warlord 3: B5 = 6\n"},
-      {"a file of another size", 0, {}, GoodSize - 1, "vantrel: load failed: 22271 bytes\n"},
-      {"a file larger than any save", 0, {}, GoodSize + 1, "vantrel: load failed: SaveDat1.kvs: larger than any save\n"},
+       "vantrel: load failed: SaveDat1.kvs: person 122: B24 = 74\n"},
+      {"a warlord's rank out of range", BAt(warlord3, 5), {6}, GoodSize,
+       "vantrel: load failed: SaveDat1.kvs: warlord 3: B5 = 6\n"},
+      {"a file one byte short", 0, {}, GoodSize - 1,
+       "vantrel: load failed: SaveDat1.kvs: 22271 bytes, where a save has 22272 (17376 without its history)\n"},
+      {"an empty file", 0, {}, 0,
+       "vantrel: load failed: SaveDat1.kvs: 0 bytes, where a save has 22272 (17376 without its history)\n"},
+      {"a file between the two sizes", 0, {}, ShortSize + 1,
+       "vantrel: load failed: SaveDat1.kvs: 17377 bytes, where a save has 22272 (17376 without its history)\n"},
+      {"a file larger than any save", 0, {}, GoodSize + 1,
+       "vantrel: load failed: SaveDat1.kvs: 22273 bytes, where a save has 22272 (17376 without its history)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
