@@ -8,8 +8,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -818,7 +819,9 @@ TEST_F(SdlX11Test, TheSharedImagesShowEachFrameAsTheBitmapEnlargedWhateverPartsE
     // The whole picture, then parts of it changed and sent alone, each frame through the other
     // image than the one before: an image holds only the parts last written into it.
     const platform::Rect whole{0, 0, kWidth, kHeight};
-    ASSERT_TRUE(present->Send(WindowOf(form), picture, std::span(&whole, 1), scale));
+    std::int64_t sent = 0;
+    ASSERT_TRUE(present->Send(WindowOf(form), picture, std::span(&whole, 1), scale, sent));
+    EXPECT_EQ(sent, kWidth * kHeight * scale * scale);
     const platform::Rect parts[][2] = {{{3, 2, 20, 9}, {40, 30, 61, 37}}, {{0, 0, 5, 5}, {18, 8, 25, 12}},
                                        {{10, 10, 50, 30}, {0, 0, 0, 0}}};
     platform::Color colour = 0x204060;
@@ -829,7 +832,7 @@ TEST_F(SdlX11Test, TheSharedImagesShowEachFrameAsTheBitmapEnlargedWhateverPartsE
         }
       }
       colour += 0x101010;
-      ASSERT_TRUE(present->Send(WindowOf(form), picture, frame, scale));
+      ASSERT_TRUE(present->Send(WindowOf(form), picture, frame, scale, sent));
     }
     present->Settle(WindowOf(form));
     const platform::Bitmap shown = Shown(x_.Display(), xwindow, kWidth * scale, kHeight * scale);

@@ -14,6 +14,7 @@
 #include <numbers>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
@@ -120,7 +121,7 @@ struct Window {
 
 class SdlBackend final : public Backend {
  public:
-  explicit SdlBackend(int scale) : scale_(scale) {}
+  SdlBackend(int scale, std::string driver) : scale_(scale), driver_(std::move(driver)) {}
   ~SdlBackend() override;
 
   std::int64_t Now() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
@@ -145,6 +146,8 @@ class SdlBackend final : public Backend {
     auto it = windows_.find(const_cast<Form*>(&form));
     return it == windows_.end() ? nullptr : it->second.told.owner;
   }
+  const std::string& Driver() const { return driver_; }
+  std::int64_t PixelsSent() const { return pixels_sent_; }
 
  private:
   Window& WindowOf(Form& form);
@@ -165,6 +168,8 @@ class SdlBackend final : public Backend {
   }
 
   int scale_;
+  std::string driver_;  // the video driver SDL opened
+  std::int64_t pixels_sent_ = 0;  // the screen pixels sent to the display, at the window's scale
   // Whether SDL can block on the video driver's events; on the others it polls them every
   // millisecond, and the idle program sleeps in slices of its own, or, on a driver without input,
   // until its next timer is due.
@@ -413,7 +418,7 @@ void SdlBackend::Present(Form& form, const Bitmap& picture, std::span<const Rect
   if (it == windows_.end() || it->second.window == nullptr || picture.Empty()) return;
   Window& w = it->second;
   if (x11_present_ != nullptr) {
-    if (x11_present_->Send(w.window, picture, changed, scale_)) return;
+    if (x11_present_->Send(w.window, picture, changed, scale_, pixels_sent_)) return;
     x11_present_.reset();  // SDL's framebuffer from now on, beginning with this whole frame
   }
   // The window's own surface, in the display's pixel format: only the changed parts of the
@@ -434,7 +439,9 @@ void SdlBackend::Present(Form& form, const Bitmap& picture, std::span<const Rect
     if (!put) return;
     sent_.push_back(SDL_Rect{area.left * scale_, area.top * scale_, area.Width() * scale_, area.Height() * scale_});
   }
-  if (!sent_.empty()) SDL_UpdateWindowSurfaceRects(w.window, sent_.data(), static_cast<int>(sent_.size()));
+  if (sent_.empty()) return;
+  SDL_UpdateWindowSurfaceRects(w.window, sent_.data(), static_cast<int>(sent_.size()));
+  for (const SDL_Rect& r : sent_) pixels_sent_ += static_cast<std::int64_t>(r.w) * r.h;
 }
 
 void SdlBackend::SetCursor(const CursorShape* shape) {
@@ -690,6 +697,16 @@ SDL_Window* SdlOwnerOf(Backend& backend, const Form& form) {
   return sdl != nullptr ? sdl->SdlOwner(form) : nullptr;
 }
 
+std::string VideoDriverOf(Backend& backend) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  return sdl != nullptr ? sdl->Driver() : std::string();
+}
+
+std::int64_t PixelsSentOf(Backend& backend) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  return sdl != nullptr ? sdl->PixelsSent() : 0;
+}
+
 std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span<const Rect> placed) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // whole-factor scaling keeps pixels sharp
@@ -734,7 +751,7 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
   }
   if (scale <= 0) scale = ScaleFromText(std::getenv("VANTREL_SCALE"));
   if (scale <= 0) scale = ScaleToFit(kGameClient, placed, kFrameEstimate, UsableArea());
-  return std::make_unique<SdlBackend>(scale);
+  return std::make_unique<SdlBackend>(scale, driver);
 }
 
 }  // namespace platform

@@ -190,7 +190,8 @@ X11Present::X11Present(std::unique_ptr<Connection> connection) : connection_(std
 
 X11Present::~X11Present() = default;
 
-bool X11Present::Send(SDL_Window* window, const Bitmap& picture, std::span<const Rect> areas, int scale) {
+bool X11Present::Send(SDL_Window* window, const Bitmap& picture, std::span<const Rect> areas, int scale,
+                      std::int64_t& sent) {
   Connection& c = *connection_;
   const unsigned long target = X11WindowOf(window);
   if (target == 0) return false;
@@ -224,6 +225,7 @@ bool X11Present::Send(SDL_Window* window, const Bitmap& picture, std::span<const
     const int y = area.top * scale;
     XShmPutImage(c.display, target, c.gc, image.image, x, y, x, y, static_cast<unsigned>(area.Width() * scale),
                  static_cast<unsigned>(area.Height() * scale), &area == &c.parts.back() ? True : False);
+    sent += static_cast<std::int64_t>(area.Width()) * area.Height() * scale * scale;
   }
   XFlush(c.display);
   image.copying_into = target;

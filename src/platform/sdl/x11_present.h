@@ -8,6 +8,7 @@
 // reads or waits for.
 #include <SDL2/SDL_video.h>
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -27,10 +28,10 @@ class X11Present {
   X11Present& operator=(const X11Present&) = delete;
 
   // The parts `areas` of `picture` put into the X window of `window` at the same place, each pixel
-  // a `scale` x `scale` block. False when nothing could be sent (an image the size of the picture
-  // could not be made, or the display keeps pixels this program cannot convert into): the frame
-  // is then SDL's to present.
-  bool Send(SDL_Window* window, const Bitmap& picture, std::span<const Rect> areas, int scale);
+  // a `scale` x `scale` block; the screen pixels sent are added to `sent`. False when nothing could
+  // be sent (an image the size of the picture could not be made, or the display keeps pixels this
+  // program cannot convert into): the frame is then SDL's to present.
+  bool Send(SDL_Window* window, const Bitmap& picture, std::span<const Rect> areas, int scale, std::int64_t& sent);
 
   // Returns once the server has copied every frame sent to `window`, or after a moment should it
   // not say so: a window is destroyed only then, so that no frame is sent to a window that is gone.
