@@ -31,6 +31,7 @@
 #include "platform/sdl/video_driver_trial.h"
 #include "platform/sdl/window_fit.h"
 #include "platform/sdl/x11_present.h"
+#include "platform/sdl/x11_stacking.h"
 
 namespace platform {
 namespace {
@@ -43,6 +44,10 @@ constexpr WindowFrame kFrameEstimate{4, 32, 4, 4};
 // the window manager has for placing it.
 constexpr int kHomeMoves = 3;
 constexpr std::int64_t kPlacingTime = 2000;
+// The raises of a modal window the program asks in answer to the window manager's own changes of
+// focus and stacking, from one input of the player's to the next: a window manager that hands the
+// focus or the front back each time would otherwise go back and forth with the program for ever.
+constexpr int kRaisesPerInput = 2;
 
 // The part of the first display that windows may use (without panels and docks).
 Rect UsableArea() {
@@ -157,6 +162,8 @@ class SdlBackend final : public Backend {
   Form* FormOfWindow(Uint32 id);
   void WmStatesChanged(unsigned long x_window);
   void Focus(SDL_Window* window);
+  std::vector<SDL_Window*> WindowsLockedBy(const Form& modal);
+  void KeepModalInFront();
   void Handle(const SDL_Event& event);
   Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
   // The size of `form`'s window on the screen.
@@ -174,6 +181,10 @@ class SdlBackend final : public Backend {
   // The window last raised, while the window system has not put it on screen yet: it gets the
   // input focus once it is there.
   SDL_Window* awaiting_focus_ = nullptr;
+  // Set while the program answers the window manager's change of focus or stacking, not the
+  // player's input; the raises it may still ask until the player's next input.
+  bool answering_window_manager_ = false;
+  int raises_left_ = kRaisesPerInput;
   std::vector<SDL_Rect> sent_;  // the parts of a window a frame sends, kept to allocate once
   SDL_Cursor* cursor_ = nullptr;
   SDL_Surface* icon_ = nullptr;
@@ -213,6 +224,7 @@ Window& SdlBackend::WindowOf(Form& form) {
                               flags);
   if (w.window == nullptr) return w;
   if (icon_ != nullptr) SDL_SetWindowIcon(w.window, icon_);
+  WatchRestacking(w.window);
   if (!x11_present_tried_) {
     x11_present_tried_ = true;
     x11_present_ = X11Present::Open(w.window);
@@ -384,8 +396,37 @@ void SdlBackend::TellWindowManager(Form& form, Window& w) {
 void SdlBackend::RaiseForm(Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end() || it->second.window == nullptr || !it->second.shown) return;
-  SDL_RaiseWindow(it->second.window);
-  Focus(it->second.window);
+  SDL_Window* window = it->second.window;
+  if (!answering_window_manager_) {
+    raises_left_ = kRaisesPerInput;
+  } else if (raises_left_ == 0) {
+    return;
+  } else {
+    --raises_left_;
+    // Already in front, the window only takes the focus back.
+    if (InFrontOf(window, WindowsLockedBy(form))) return Focus(window);
+  }
+  RaiseWindowInFront(window);
+  Focus(window);
+}
+
+std::vector<SDL_Window*> SdlBackend::WindowsLockedBy(const Form& modal) {
+  std::vector<SDL_Window*> locked;
+  for (auto& [form, w] : windows_) {
+    if (form != &modal && w.shown && w.window != nullptr && !App().AcceptsInput(*form)) locked.push_back(w.window);
+  }
+  return locked;
+}
+
+void SdlBackend::KeepModalInFront() {
+  // A window manager may bring a window the modal one locks to the front by itself (at a click on
+  // its frame, a key of its own, a pager's request): the modal window is raised again.
+  Form* modal = App().ActiveModalForm();
+  auto it = modal != nullptr ? windows_.find(modal) : windows_.end();
+  if (it == windows_.end() || !it->second.shown || InFrontOf(it->second.window, WindowsLockedBy(*modal))) return;
+  answering_window_manager_ = true;
+  RaiseForm(*modal);
+  answering_window_manager_ = false;
 }
 
 void SdlBackend::Focus(SDL_Window* window) {
@@ -569,7 +610,13 @@ void SdlBackend::Handle(const SDL_Event& event) {
       if (form == nullptr) return;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: app.DeliverCloseRequest(*form); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: app.DeliverActivate(*form); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          // The window manager gave the focus: a window a modal one locks brings the modal
+          // window back to the front.
+          answering_window_manager_ = true;
+          app.DeliverActivate(*form);
+          answering_window_manager_ = false;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
           form->MarkDirty();
           // A window is exposed once it is on screen.
@@ -592,6 +639,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
     }
     case SDL_SYSWMEVENT:
       if (const unsigned long x_window = WmStatesChangedOn(*event.syswm.msg); x_window != 0) WmStatesChanged(x_window);
+      if (ReportsRestacking(*event.syswm.msg)) KeepModalInFront();
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
