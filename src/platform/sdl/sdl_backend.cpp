@@ -26,6 +26,7 @@
 #include "platform/sdl/sdl_surface_copy.h"
 #include "platform/sdl/sdl_window_mapping.h"
 #include "platform/sdl/sdl_window_place.h"
+#include "platform/sdl/sdl_window_title.h"
 #include "platform/sdl/sdl_window_viewable.h"
 #include "platform/sdl/sdl_wm_hints.h"
 #include "platform/sdl/video_driver_trial.h"
@@ -233,6 +234,7 @@ Window& SdlBackend::WindowOf(Form& form) {
   // where it puts frames on screen through GL it makes the window anew for that, and what the
   // window manager was told before would be lost after the window's first mapping.
   if (x11_present_ == nullptr) SDL_GetWindowSurface(w.window);
+  RetellX11Title(w.window);
   return w;
 }
 
@@ -346,7 +348,7 @@ void SdlBackend::Withdraw(Window& w) {
 
 void SdlBackend::Tell(Form& form, Window& w) {
   if (const std::string title = cp932::ToUtf8(form.Caption()); title != w.told_title) {
-    SDL_SetWindowTitle(w.window, title.c_str());
+    SetSdlWindowTitle(w.window, title.c_str());
     w.told_title = title;
   }
   Point size{};
@@ -388,6 +390,7 @@ void SdlBackend::TellWindowManager(Form& form, Window& w) {
                       .size_step = scale_};
   const unsigned long x_window = X11WindowOf(w.window);
   if (hints == w.told && x_window == w.told_to) return;
+  if (x_window != w.told_to && w.told_to != 0) RetellX11Title(w.window);  // an X window made anew
   SetSdlWmHints(w.window, hints);
   w.told = hints;
   w.told_to = x_window;
