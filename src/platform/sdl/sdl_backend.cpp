@@ -25,6 +25,7 @@
 #include "platform/sdl/sdl_size_limits.h"
 #include "platform/sdl/sdl_surface_copy.h"
 #include "platform/sdl/sdl_window_mapping.h"
+#include "platform/sdl/sdl_window_move.h"
 #include "platform/sdl/sdl_window_place.h"
 #include "platform/sdl/sdl_window_title.h"
 #include "platform/sdl/sdl_window_viewable.h"
@@ -102,6 +103,10 @@ struct Window {
   // Where the game put the window on the screen (its client's top left corner); unset for a window
   // the window system placed, until it first has.
   std::optional<Point> home;
+  // How the window manager takes the position asked for the window, as it last showed, and the
+  // position last asked, until the window is seen where that puts it.
+  AskedPosition taken = AskedPosition::Frame;
+  std::optional<Point> asked;
   // Put on screen, or out of fullscreen or maximised, and not yet back where it belongs: a window
   // manager may place a window itself, and before the window is framed its frame is unknown. The
   // window is moved home, kept on the usable area, once the window manager has placed it with the
@@ -160,6 +165,7 @@ class SdlBackend final : public Backend {
   void Withdraw(Window& w);
   void AwaitPlacing(Window& w);
   void GoHome(Window& w, bool placed);
+  void MoveWindow(Window& w, Point client, const WindowFrame& frame);
   Form* FormOfWindow(Uint32 id);
   void WmStatesChanged(unsigned long x_window);
   void Focus(SDL_Window* window);
@@ -275,14 +281,20 @@ void SdlBackend::Place(Form& form, Window& w) {
   Point client{};
   WindowFrame frame;
   if (w.shown && SdlWindowPlace(w.window, client, frame)) {
-    const Point clipped = ClipToArea(wanted, size, frame, usable);
-    SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+    MoveWindow(w, ClipToArea(wanted, size, frame, usable), frame);
     return;
   }
-  // Not yet framed: clipped again once the frame is known.
-  const Point clipped = ClipToArea(wanted, size, kFrameEstimate, usable);
-  SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+  // Not yet framed: clipped again once the frame is known, and asked for as the client's spot,
+  // which the window manager may take as its frame's.
+  MoveWindow(w, ClipToArea(wanted, size, kFrameEstimate, usable), WindowFrame{});
   AwaitPlacing(w);
+}
+
+void SdlBackend::MoveWindow(Window& w, Point client, const WindowFrame& frame) {
+  // SDL's own move takes the client's position on other video drivers.
+  const AskedPosition taken = X11WindowOf(w.window) != 0 ? w.taken : AskedPosition::Client;
+  w.asked = PositionToAsk(client, frame, taken);
+  MoveSdlWindow(w.window, *w.asked);
 }
 
 void SdlBackend::AwaitPlacing(Window& w) {
@@ -305,6 +317,14 @@ void SdlBackend::GoHome(Window& w, bool placed) {
     return;
   }
   if (!SdlWindowPlace(w.window, at, frame)) return;
+  // Where the last position asked put the window shows how the window manager takes one: the
+  // moves from now on ask for the position that puts the client at its spot.
+  if (w.asked) {
+    if (const std::optional<AskedPosition> taken = HowPositionWasTaken(*w.asked, at, frame)) {
+      w.taken = *taken;
+      w.asked.reset();
+    }
+  }
   Point size{};
   SDL_GetWindowSize(w.window, &size.x, &size.y);
   const Point spot = ClipToArea(w.home.value_or(at), size, frame, UsableArea());
@@ -315,7 +335,7 @@ void SdlBackend::GoHome(Window& w, bool placed) {
     return;
   }
   --w.home_moves_left;
-  SDL_SetWindowPosition(w.window, spot.x, spot.y);
+  MoveWindow(w, spot, frame);
 }
 
 void SdlBackend::FormChanged(Form& form) {

@@ -44,6 +44,18 @@ Point ClipToArea(Point wanted, Point size, const WindowFrame& frame, const Rect&
                ClipAxis(wanted.y, size.y, frame.top, frame.bottom, usable.top, usable.bottom)};
 }
 
+Point PositionToAsk(Point client, const WindowFrame& frame, AskedPosition taken) {
+  if (taken == AskedPosition::Client) return client;
+  return Point{client.x - frame.left, client.y - frame.top};
+}
+
+std::optional<AskedPosition> HowPositionWasTaken(Point asked, Point landed, const WindowFrame& frame) {
+  // Without a left or top edge both readings put the client at the same spot: the first counts.
+  if (landed == Point{asked.x + frame.left, asked.y + frame.top}) return AskedPosition::Frame;
+  if (landed == asked) return AskedPosition::Client;
+  return std::nullopt;
+}
+
 int ScaleFromText(const char* text) {
   if (text == nullptr || *text == '\0') return 0;
   char* end = nullptr;

@@ -2,6 +2,7 @@
 // How the game's windows fit the desktop: the whole scale factor for the screen, and a window's
 // position kept on the usable area. Pure arithmetic on sizes in screen pixels, so that it can be
 // checked for any screen.
+#include <optional>
 #include <span>
 
 #include "platform/geometry.h"
@@ -31,6 +32,18 @@ int ScaleToFit(Point client, std::span<const Rect> placed, const WindowFrame& fr
 // The client position nearest to `wanted` at which a client of `size` pixels with its frame lies
 // inside `usable`; a window larger than the area keeps its frame's top left corner on the area's.
 Point ClipToArea(Point wanted, Point size, const WindowFrame& frame, const Rect& usable);
+
+// How a window manager takes the position a program asks for a framed window: as the frame's top
+// left corner, as the desktop conventions have it for windows that name no gravity (the client
+// then lies the frame's left and top edges further in), or as the client's own.
+enum class AskedPosition { Frame, Client };
+
+// The position to ask for so that the client's top left corner lands at `client`.
+Point PositionToAsk(Point client, const WindowFrame& frame, AskedPosition taken);
+
+// How the window manager took the position `asked`, from where the client `landed` with `frame`
+// around it; none where it put the window elsewhere (placed it itself, or the user moved it).
+std::optional<AskedPosition> HowPositionWasTaken(Point asked, Point landed, const WindowFrame& frame);
 
 // The scale the player asked for in VANTREL_SCALE (1..kMaxScale); 0 when unset or out of range.
 int ScaleFromText(const char* text);
