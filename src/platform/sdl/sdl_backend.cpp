@@ -34,6 +34,7 @@
 #include "platform/sdl/window_fit.h"
 #include "platform/sdl/x11_present.h"
 #include "platform/sdl/x11_stacking.h"
+#include "platform/sdl/x11_struts.h"
 
 namespace platform {
 namespace {
@@ -51,13 +52,27 @@ constexpr std::int64_t kPlacingTime = 2000;
 // focus or the front back each time would otherwise go back and forth with the program for ever.
 constexpr int kRaisesPerInput = 2;
 
-// The part of the first display that windows may use (without panels and docks).
+// The part of the first display that windows may use (without panels and docks). A window
+// manager that reports no work area leaves SDL the whole screen: the panels' own declarations
+// then say what they keep.
+// Panels come and go rarely: what they keep is read again once a top-level window shows or hides.
+std::optional<Rect> beside_panels;
+bool panels_read = false;
+
 Rect UsableArea() {
   SDL_Rect area{};
   if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
     return RectAt(0, 0, 1024, 768);
   }
-  return RectAt(area.x, area.y, area.w, area.h);
+  const Rect usable = RectAt(area.x, area.y, area.w, area.h);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return usable;
+  if (!panels_read) {
+    Rect beside;
+    beside_panels = X11AreaBesidePanels(usable, beside) ? std::optional<Rect>(beside) : std::nullopt;
+    panels_read = true;
+  }
+  return beside_panels.value_or(usable);
 }
 
 // How long an idle program sleeps at a time on a video driver SDL cannot block on.
@@ -662,6 +677,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
     }
     case SDL_SYSWMEVENT:
       if (const unsigned long x_window = WmStatesChangedOn(*event.syswm.msg); x_window != 0) WmStatesChanged(x_window);
+      if (ShowsOrHidesATopLevelWindow(*event.syswm.msg)) panels_read = false;
       if (ReportsRestacking(*event.syswm.msg)) KeepModalInFront();
       return;
     case SDL_MOUSEBUTTONDOWN:

@@ -56,6 +56,29 @@ std::optional<AskedPosition> HowPositionWasTaken(Point asked, Point landed, cons
   return std::nullopt;
 }
 
+Rect AreaBesideStruts(const Rect& screen, Point root, std::span<const Strut> struts) {
+  Rect area = screen;
+  // A band counts where its span meets the monitor's side along that edge.
+  auto counts = [](int width, int whole, int from, int to, int start, int end) {
+    return width > 0 && width < whole && from <= to && from < end && to >= start;
+  };
+  for (const Strut& s : struts) {
+    if (counts(s.left, root.x, s.left_from, s.left_to, screen.top, screen.bottom)) {
+      area.left = std::max(area.left, s.left);
+    }
+    if (counts(s.right, root.x, s.right_from, s.right_to, screen.top, screen.bottom)) {
+      area.right = std::min(area.right, root.x - s.right);
+    }
+    if (counts(s.top, root.y, s.top_from, s.top_to, screen.left, screen.right)) {
+      area.top = std::max(area.top, s.top);
+    }
+    if (counts(s.bottom, root.y, s.bottom_from, s.bottom_to, screen.left, screen.right)) {
+      area.bottom = std::min(area.bottom, root.y - s.bottom);
+    }
+  }
+  return area.Empty() ? screen : area;
+}
+
 int ScaleFromText(const char* text) {
   if (text == nullptr || *text == '\0') return 0;
   char* end = nullptr;

@@ -45,6 +45,30 @@ Point PositionToAsk(Point client, const WindowFrame& frame, AskedPosition taken)
 // around it; none where it put the window elsewhere (placed it itself, or the user moved it).
 std::optional<AskedPosition> HowPositionWasTaken(Point asked, Point landed, const WindowFrame& frame);
 
+// The room a panel or dock keeps for itself along the screen's edges, as it declares it: a band
+// `left` pixels wide at the left edge, spanning rows `left_from`..`left_to` (inclusive), and so
+// on for each edge; a band of width 0 keeps nothing.
+struct Strut {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+  int left_from = 0;
+  int left_to = 0;
+  int right_from = 0;
+  int right_to = 0;
+  int top_from = 0;
+  int top_to = 0;
+  int bottom_from = 0;
+  int bottom_to = 0;
+};
+
+// The part of `screen` (a monitor of the X screen of `root` pixels, in its coordinates) that lies
+// on no panel: what is left when each band of `struts` that reaches over `screen` is cut off.
+// A band as wide as the whole X screen or wider is taken as declaring nothing, and so are bands
+// that together would leave nothing.
+Rect AreaBesideStruts(const Rect& screen, Point root, std::span<const Strut> struts);
+
 // The scale the player asked for in VANTREL_SCALE (1..kMaxScale); 0 when unset or out of range.
 int ScaleFromText(const char* text);
 
