@@ -113,6 +113,9 @@ struct Window {
   // The window's own pixels as last presented; a new surface (after a resize) holds nothing yet.
   SDL_Surface* screen = nullptr;
   bool shown = false;
+  // Shown while the window manager still held it from its last showing: it is mapped once the
+  // window manager lets go of it.
+  bool map_awaits_letting_go = false;
   bool placed = false;
   Point placed_at{};  // the form's position when the window was last placed
   // Where the game put the window on the screen (its client's top left corner); unset for a window
@@ -183,6 +186,7 @@ class SdlBackend final : public Backend {
   void MoveWindow(Window& w, Point client, const WindowFrame& frame);
   Form* FormOfWindow(Uint32 id);
   void WmStatesChanged(unsigned long x_window);
+  void LetGo(unsigned long x_window);
   void Focus(SDL_Window* window);
   std::vector<SDL_Window*> WindowsLockedBy(const Form& modal);
   void KeepModalInFront();
@@ -366,7 +370,7 @@ void SdlBackend::FormChanged(Form& form) {
   Place(form, w);
   if (!w.shown) {
     // On screen without waiting for the window manager; it gets the input focus once it is there.
-    MapSdlWindow(w.window);
+    w.map_awaits_letting_go = !MapSdlWindow(w.window);
     w.shown = true;
     AwaitPlacing(w);
     Focus(w.window);
@@ -379,6 +383,7 @@ void SdlBackend::Withdraw(Window& w) {
   if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
   WithdrawSdlWindow(w.window);
   w.shown = false;
+  w.map_awaits_letting_go = false;
 }
 
 void SdlBackend::Tell(Form& form, Window& w) {
@@ -596,6 +601,13 @@ Form* SdlBackend::FormOfWindow(Uint32 id) {
   return nullptr;
 }
 
+void SdlBackend::LetGo(unsigned long x_window) {
+  for (auto& [form, w] : windows_) {
+    if (!w.map_awaits_letting_go || x_window != X11WindowOf(w.window)) continue;
+    w.map_awaits_letting_go = !MapSdlWindow(w.window);
+  }
+}
+
 void SdlBackend::WmStatesChanged(unsigned long x_window) {
   // A window of fixed size stays out of fullscreen and maximised: a window manager may put it there
   // and keep its size, its frame gone or its place changed. A sizeable window may take what its
@@ -677,6 +689,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
     }
     case SDL_SYSWMEVENT:
       if (const unsigned long x_window = WmStatesChangedOn(*event.syswm.msg); x_window != 0) WmStatesChanged(x_window);
+      if (const unsigned long x_window = LetGoOn(*event.syswm.msg); x_window != 0) LetGo(x_window);
       if (ShowsOrHidesATopLevelWindow(*event.syswm.msg)) panels_read = false;
       if (ReportsRestacking(*event.syswm.msg)) KeepModalInFront();
       return;
