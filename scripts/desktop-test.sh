@@ -288,6 +288,17 @@ wait_game_end() {
 
 x() { DISPLAY=$display "$@"; }
 
+# Why no main window showed, for the failed check's line: whether the game still runs, the windows
+# it made (shown or not, with their map state) and its last errors.
+not_shown() {
+  local w
+  if game_running; then printf 'the game runs;'; else printf 'the game ended;'; fi
+  for w in $(x xdotool search --pid "$game_pid" 2> /dev/null); do
+    printf ' [%s: %s]' "$(window_name "$w")" "$(x xwininfo -id "$w" 2> /dev/null | sed -n 's/^ *Map State: //p')"
+  done
+  printf ' %s' "$(tail -n 3 "$scratch/game.err" | tr '\n' ' ')"
+}
+
 # The game's windows that show, one id a line.
 game_windows() { x xdotool search --onlyvisible --pid "$game_pid" 2> /dev/null; }
 
@@ -855,7 +866,7 @@ play_session() {
   start_game "$fixed_scale"
   main=""
   main=$(wait_window 'Vantrel' 30)
-  report $? "$session: the main window shows" "$(tail -n 3 "$scratch/game.err" | tr '\n' ' ')"
+  report $? "$session: the main window shows" "$(not_shown)"
   if [ -z "$main" ]; then
     stop_desktop
     drop_scratch
