@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -84,6 +86,72 @@ TEST(WindowFitTest, AWindowIsKeptOnTheUsableArea) {
   for (const Case& c : cases) {
     const Point placed = ClipToArea(c.wanted, c.size, kFrame, c.usable);
     EXPECT_EQ(placed, c.placed) << c.what << ": at " << placed.x << ", " << placed.y;
+  }
+}
+
+// twm takes the position asked as its frame's and puts the client one title bar lower; other
+// window managers put the client itself there. The next request puts the client at its spot.
+TEST(WindowFitTest, AMoveAsksForThePositionThatPutsTheClientAtItsSpot) {
+  const WindowFrame twm{1, 27, 1, 1};
+  struct Case {
+    const char* what;
+    Point asked;
+    Point landed;
+    WindowFrame frame;
+    std::optional<AskedPosition> taken;
+  };
+  const Case cases[] = {
+      {"as the frame's", Point{1005, 1059}, Point{1006, 1086}, twm, AskedPosition::Frame},
+      {"as the client's", Point{1005, 1059}, Point{1005, 1059}, twm, AskedPosition::Client},
+      {"placed elsewhere by the window manager", Point{1005, 1059}, Point{600, 400}, twm, std::nullopt},
+      {"a title bar only", Point{10, 10}, Point{10, 37}, WindowFrame{0, 27, 0, 0}, AskedPosition::Frame},
+      {"no frame: either reading, the first", Point{10, 10}, Point{10, 10}, WindowFrame{}, AskedPosition::Frame},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<AskedPosition> taken = HowPositionWasTaken(c.asked, c.landed, c.frame);
+    EXPECT_EQ(taken, c.taken);
+    // Asked again as the window manager takes it, the client lands at the spot it was asked for.
+    if (!taken) continue;
+    const Point spot{1005, 1030};
+    const Point ask = PositionToAsk(spot, c.frame, *taken);
+    const Point lands = *taken == AskedPosition::Frame ? Point{ask.x + c.frame.left, ask.y + c.frame.top} : ask;
+    EXPECT_EQ(lands, spot);
+  }
+  EXPECT_EQ(PositionToAsk(Point{1005, 1030}, twm, AskedPosition::Frame), (Point{1004, 1003}));
+  EXPECT_EQ(PositionToAsk(Point{1005, 1030}, twm, AskedPosition::Client), (Point{1005, 1030}));
+}
+
+TEST(WindowFitTest, TheUsableAreaIsTheScreenLessThePanelsStruts) {
+  const Point root{3840, 1080};  // two monitors of 1920x1080 side by side
+  const Rect left = RectAt(0, 0, 1920, 1080);
+  const Rect right = RectAt(1920, 0, 1920, 1080);
+  // A panel along the top of the left monitor only, and one along the bottom of the whole screen.
+  const Strut top_left{.top = 24, .top_from = 0, .top_to = 1919};
+  const Strut bottom{.bottom = 30, .bottom_from = 0, .bottom_to = 3839};
+  const Strut dock_right{.right = 48, .right_from = 100, .right_to = 900};
+  struct Case {
+    const char* what;
+    Rect screen;
+    std::vector<Strut> struts;
+    Rect usable;
+  };
+  const Case cases[] = {
+      {"no panel", left, {}, left},
+      {"a top panel", left, {top_left}, Rect{0, 24, 1920, 1080}},
+      {"a top panel on the other monitor", right, {top_left}, right},
+      {"top and bottom", left, {top_left, bottom}, Rect{0, 24, 1920, 1050}},
+      {"a dock at the right edge of the whole screen", right, {dock_right}, Rect{1920, 0, 3792, 1080}},
+      {"that dock beside the other monitor", left, {dock_right}, left},
+      {"the widest of two panels on one edge", left, {top_left, Strut{.top = 40, .top_from = 0, .top_to = 99}},
+       Rect{0, 40, 1920, 1080}},
+      {"an empty span keeps nothing", left, {Strut{.top = 40, .top_from = 5, .top_to = 4}}, left},
+      {"a band of the whole screen keeps nothing", left, {Strut{.left = 3840, .left_from = 0, .left_to = 1079}}, left},
+      {"bands that leave nothing keep nothing", left,
+       {Strut{.top = 600, .top_from = 0, .top_to = 3839}, Strut{.bottom = 600, .bottom_from = 0, .bottom_to = 3839}}, left},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AreaBesideStruts(c.screen, root, c.struts), c.usable) << c.what;
   }
 }
 

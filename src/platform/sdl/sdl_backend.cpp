@@ -25,12 +25,16 @@
 #include "platform/sdl/sdl_size_limits.h"
 #include "platform/sdl/sdl_surface_copy.h"
 #include "platform/sdl/sdl_window_mapping.h"
+#include "platform/sdl/sdl_window_move.h"
 #include "platform/sdl/sdl_window_place.h"
+#include "platform/sdl/sdl_window_title.h"
 #include "platform/sdl/sdl_window_viewable.h"
 #include "platform/sdl/sdl_wm_hints.h"
 #include "platform/sdl/video_driver_trial.h"
 #include "platform/sdl/window_fit.h"
 #include "platform/sdl/x11_present.h"
+#include "platform/sdl/x11_stacking.h"
+#include "platform/sdl/x11_struts.h"
 
 namespace platform {
 namespace {
@@ -43,14 +47,32 @@ constexpr WindowFrame kFrameEstimate{4, 32, 4, 4};
 // the window manager has for placing it.
 constexpr int kHomeMoves = 3;
 constexpr std::int64_t kPlacingTime = 2000;
+// The raises of a modal window the program asks in answer to the window manager's own changes of
+// focus and stacking, from one input of the player's to the next: a window manager that hands the
+// focus or the front back each time would otherwise go back and forth with the program for ever.
+constexpr int kRaisesPerInput = 2;
 
-// The part of the first display that windows may use (without panels and docks).
+// The part of the first display that windows may use (without panels and docks). A window
+// manager that reports no work area leaves SDL the whole screen: the panels' own declarations
+// then say what they keep.
+// Panels come and go rarely: what they keep is read again once a top-level window shows or hides.
+std::optional<Rect> beside_panels;
+bool panels_read = false;
+
 Rect UsableArea() {
   SDL_Rect area{};
   if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
     return RectAt(0, 0, 1024, 768);
   }
-  return RectAt(area.x, area.y, area.w, area.h);
+  const Rect usable = RectAt(area.x, area.y, area.w, area.h);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return usable;
+  if (!panels_read) {
+    Rect beside;
+    beside_panels = X11AreaBesidePanels(usable, beside) ? std::optional<Rect>(beside) : std::nullopt;
+    panels_read = true;
+  }
+  return beside_panels.value_or(usable);
 }
 
 // How long an idle program sleeps at a time on a video driver SDL cannot block on.
@@ -91,11 +113,18 @@ struct Window {
   // The window's own pixels as last presented; a new surface (after a resize) holds nothing yet.
   SDL_Surface* screen = nullptr;
   bool shown = false;
+  // Shown while the window manager still held it from its last showing: it is mapped once the
+  // window manager lets go of it.
+  bool map_awaits_letting_go = false;
   bool placed = false;
   Point placed_at{};  // the form's position when the window was last placed
   // Where the game put the window on the screen (its client's top left corner); unset for a window
   // the window system placed, until it first has.
   std::optional<Point> home;
+  // How the window manager takes the position asked for the window, as it last showed, and the
+  // position last asked, until the window is seen where that puts it.
+  AskedPosition taken = AskedPosition::Frame;
+  std::optional<Point> asked;
   // Put on screen, or out of fullscreen or maximised, and not yet back where it belongs: a window
   // manager may place a window itself, and before the window is framed its frame is unknown. The
   // window is moved home, kept on the usable area, once the window manager has placed it with the
@@ -154,9 +183,13 @@ class SdlBackend final : public Backend {
   void Withdraw(Window& w);
   void AwaitPlacing(Window& w);
   void GoHome(Window& w, bool placed);
+  void MoveWindow(Window& w, Point client, const WindowFrame& frame);
   Form* FormOfWindow(Uint32 id);
   void WmStatesChanged(unsigned long x_window);
+  void LetGo(unsigned long x_window);
   void Focus(SDL_Window* window);
+  std::vector<SDL_Window*> WindowsLockedBy(const Form& modal);
+  void KeepModalInFront();
   void Handle(const SDL_Event& event);
   Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
   // The size of `form`'s window on the screen.
@@ -174,6 +207,10 @@ class SdlBackend final : public Backend {
   // The window last raised, while the window system has not put it on screen yet: it gets the
   // input focus once it is there.
   SDL_Window* awaiting_focus_ = nullptr;
+  // Set while the program answers the window manager's change of focus or stacking, not the
+  // player's input; the raises it may still ask until the player's next input.
+  bool answering_window_manager_ = false;
+  int raises_left_ = kRaisesPerInput;
   std::vector<SDL_Rect> sent_;  // the parts of a window a frame sends, kept to allocate once
   SDL_Cursor* cursor_ = nullptr;
   SDL_Surface* icon_ = nullptr;
@@ -213,6 +250,7 @@ Window& SdlBackend::WindowOf(Form& form) {
                               flags);
   if (w.window == nullptr) return w;
   if (icon_ != nullptr) SDL_SetWindowIcon(w.window, icon_);
+  WatchRestacking(w.window);
   if (!x11_present_tried_) {
     x11_present_tried_ = true;
     x11_present_ = X11Present::Open(w.window);
@@ -221,6 +259,7 @@ Window& SdlBackend::WindowOf(Form& form) {
   // where it puts frames on screen through GL it makes the window anew for that, and what the
   // window manager was told before would be lost after the window's first mapping.
   if (x11_present_ == nullptr) SDL_GetWindowSurface(w.window);
+  RetellX11Title(w.window);
   return w;
 }
 
@@ -261,14 +300,20 @@ void SdlBackend::Place(Form& form, Window& w) {
   Point client{};
   WindowFrame frame;
   if (w.shown && SdlWindowPlace(w.window, client, frame)) {
-    const Point clipped = ClipToArea(wanted, size, frame, usable);
-    SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+    MoveWindow(w, ClipToArea(wanted, size, frame, usable), frame);
     return;
   }
-  // Not yet framed: clipped again once the frame is known.
-  const Point clipped = ClipToArea(wanted, size, kFrameEstimate, usable);
-  SDL_SetWindowPosition(w.window, clipped.x, clipped.y);
+  // Not yet framed: clipped again once the frame is known, and asked for as the client's spot,
+  // which the window manager may take as its frame's.
+  MoveWindow(w, ClipToArea(wanted, size, kFrameEstimate, usable), WindowFrame{});
   AwaitPlacing(w);
+}
+
+void SdlBackend::MoveWindow(Window& w, Point client, const WindowFrame& frame) {
+  // SDL's own move takes the client's position on other video drivers.
+  const AskedPosition taken = X11WindowOf(w.window) != 0 ? w.taken : AskedPosition::Client;
+  w.asked = PositionToAsk(client, frame, taken);
+  MoveSdlWindow(w.window, *w.asked);
 }
 
 void SdlBackend::AwaitPlacing(Window& w) {
@@ -291,6 +336,14 @@ void SdlBackend::GoHome(Window& w, bool placed) {
     return;
   }
   if (!SdlWindowPlace(w.window, at, frame)) return;
+  // Where the last position asked put the window shows how the window manager takes one: the
+  // moves from now on ask for the position that puts the client at its spot.
+  if (w.asked) {
+    if (const std::optional<AskedPosition> taken = HowPositionWasTaken(*w.asked, at, frame)) {
+      w.taken = *taken;
+      w.asked.reset();
+    }
+  }
   Point size{};
   SDL_GetWindowSize(w.window, &size.x, &size.y);
   const Point spot = ClipToArea(w.home.value_or(at), size, frame, UsableArea());
@@ -301,7 +354,7 @@ void SdlBackend::GoHome(Window& w, bool placed) {
     return;
   }
   --w.home_moves_left;
-  SDL_SetWindowPosition(w.window, spot.x, spot.y);
+  MoveWindow(w, spot, frame);
 }
 
 void SdlBackend::FormChanged(Form& form) {
@@ -317,7 +370,7 @@ void SdlBackend::FormChanged(Form& form) {
   Place(form, w);
   if (!w.shown) {
     // On screen without waiting for the window manager; it gets the input focus once it is there.
-    MapSdlWindow(w.window);
+    w.map_awaits_letting_go = !MapSdlWindow(w.window);
     w.shown = true;
     AwaitPlacing(w);
     Focus(w.window);
@@ -330,11 +383,12 @@ void SdlBackend::Withdraw(Window& w) {
   if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
   WithdrawSdlWindow(w.window);
   w.shown = false;
+  w.map_awaits_letting_go = false;
 }
 
 void SdlBackend::Tell(Form& form, Window& w) {
   if (const std::string title = cp932::ToUtf8(form.Caption()); title != w.told_title) {
-    SDL_SetWindowTitle(w.window, title.c_str());
+    SetSdlWindowTitle(w.window, title.c_str());
     w.told_title = title;
   }
   Point size{};
@@ -376,6 +430,7 @@ void SdlBackend::TellWindowManager(Form& form, Window& w) {
                       .size_step = scale_};
   const unsigned long x_window = X11WindowOf(w.window);
   if (hints == w.told && x_window == w.told_to) return;
+  if (x_window != w.told_to && w.told_to != 0) RetellX11Title(w.window);  // an X window made anew
   SetSdlWmHints(w.window, hints);
   w.told = hints;
   w.told_to = x_window;
@@ -384,8 +439,37 @@ void SdlBackend::TellWindowManager(Form& form, Window& w) {
 void SdlBackend::RaiseForm(Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end() || it->second.window == nullptr || !it->second.shown) return;
-  SDL_RaiseWindow(it->second.window);
-  Focus(it->second.window);
+  SDL_Window* window = it->second.window;
+  if (!answering_window_manager_) {
+    raises_left_ = kRaisesPerInput;
+  } else if (raises_left_ == 0) {
+    return;
+  } else {
+    --raises_left_;
+    // Already in front, the window only takes the focus back.
+    if (InFrontOf(window, WindowsLockedBy(form))) return Focus(window);
+  }
+  RaiseWindowInFront(window);
+  Focus(window);
+}
+
+std::vector<SDL_Window*> SdlBackend::WindowsLockedBy(const Form& modal) {
+  std::vector<SDL_Window*> locked;
+  for (auto& [form, w] : windows_) {
+    if (form != &modal && w.shown && w.window != nullptr && !App().AcceptsInput(*form)) locked.push_back(w.window);
+  }
+  return locked;
+}
+
+void SdlBackend::KeepModalInFront() {
+  // A window manager may bring a window the modal one locks to the front by itself (at a click on
+  // its frame, a key of its own, a pager's request): the modal window is raised again.
+  Form* modal = App().ActiveModalForm();
+  auto it = modal != nullptr ? windows_.find(modal) : windows_.end();
+  if (it == windows_.end() || !it->second.shown || InFrontOf(it->second.window, WindowsLockedBy(*modal))) return;
+  answering_window_manager_ = true;
+  RaiseForm(*modal);
+  answering_window_manager_ = false;
 }
 
 void SdlBackend::Focus(SDL_Window* window) {
@@ -517,6 +601,13 @@ Form* SdlBackend::FormOfWindow(Uint32 id) {
   return nullptr;
 }
 
+void SdlBackend::LetGo(unsigned long x_window) {
+  for (auto& [form, w] : windows_) {
+    if (!w.map_awaits_letting_go || x_window != X11WindowOf(w.window)) continue;
+    w.map_awaits_letting_go = !MapSdlWindow(w.window);
+  }
+}
+
 void SdlBackend::WmStatesChanged(unsigned long x_window) {
   // A window of fixed size stays out of fullscreen and maximised: a window manager may put it there
   // and keep its size, its frame gone or its place changed. A sizeable window may take what its
@@ -569,7 +660,13 @@ void SdlBackend::Handle(const SDL_Event& event) {
       if (form == nullptr) return;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: app.DeliverCloseRequest(*form); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: app.DeliverActivate(*form); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          // The window manager gave the focus: a window a modal one locks brings the modal
+          // window back to the front.
+          answering_window_manager_ = true;
+          app.DeliverActivate(*form);
+          answering_window_manager_ = false;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
           form->MarkDirty();
           // A window is exposed once it is on screen.
@@ -592,6 +689,9 @@ void SdlBackend::Handle(const SDL_Event& event) {
     }
     case SDL_SYSWMEVENT:
       if (const unsigned long x_window = WmStatesChangedOn(*event.syswm.msg); x_window != 0) WmStatesChanged(x_window);
+      if (const unsigned long x_window = LetGoOn(*event.syswm.msg); x_window != 0) LetGo(x_window);
+      if (ShowsOrHidesATopLevelWindow(*event.syswm.msg)) panels_read = false;
+      if (ReportsRestacking(*event.syswm.msg)) KeepModalInFront();
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -5,14 +5,25 @@
 // request goes out and the program goes on: SDL learns the window's state from the X server's
 // report in its own event pump, as it learns of a window the window manager maps or unmaps by
 // itself. Other video drivers show and hide through SDL.
+//
+// A window manager that frames windows puts a withdrawn window back on the root window a moment
+// after the withdrawal. Mapped again before that, the window is mapped by the window manager's own
+// reparenting, unframed and unmanaged, or the request goes to a frame the window manager is
+// dropping and the window never shows: such a window is mapped once the window manager has let
+// go of it, as its X events tell, and the program goes on meanwhile.
 #include <SDL2/SDL.h>
 
 namespace platform {
 
-// Asks for `window` on screen, above its siblings.
-void MapSdlWindow(SDL_Window* window);
+// Asks for `window` on screen, above its siblings; false when the window manager still holds it
+// from its last showing, and the request waits for LetGoOn.
+bool MapSdlWindow(SDL_Window* window);
 
 // Takes `window` off screen; the window manager also forgets a mapping it has not carried out yet.
 void WithdrawSdlWindow(SDL_Window* window);
+
+// The X window that `message` reports put back on the root window (the window manager let go of
+// it); 0 for any other message.
+unsigned long LetGoOn(const SDL_SysWMmsg& message);
 
 }  // namespace platform

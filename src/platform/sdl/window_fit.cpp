@@ -44,6 +44,41 @@ Point ClipToArea(Point wanted, Point size, const WindowFrame& frame, const Rect&
                ClipAxis(wanted.y, size.y, frame.top, frame.bottom, usable.top, usable.bottom)};
 }
 
+Point PositionToAsk(Point client, const WindowFrame& frame, AskedPosition taken) {
+  if (taken == AskedPosition::Client) return client;
+  return Point{client.x - frame.left, client.y - frame.top};
+}
+
+std::optional<AskedPosition> HowPositionWasTaken(Point asked, Point landed, const WindowFrame& frame) {
+  // Without a left or top edge both readings put the client at the same spot: the first counts.
+  if (landed == Point{asked.x + frame.left, asked.y + frame.top}) return AskedPosition::Frame;
+  if (landed == asked) return AskedPosition::Client;
+  return std::nullopt;
+}
+
+Rect AreaBesideStruts(const Rect& screen, Point root, std::span<const Strut> struts) {
+  Rect area = screen;
+  // A band counts where its span meets the monitor's side along that edge.
+  auto counts = [](int width, int whole, int from, int to, int start, int end) {
+    return width > 0 && width < whole && from <= to && from < end && to >= start;
+  };
+  for (const Strut& s : struts) {
+    if (counts(s.left, root.x, s.left_from, s.left_to, screen.top, screen.bottom)) {
+      area.left = std::max(area.left, s.left);
+    }
+    if (counts(s.right, root.x, s.right_from, s.right_to, screen.top, screen.bottom)) {
+      area.right = std::min(area.right, root.x - s.right);
+    }
+    if (counts(s.top, root.y, s.top_from, s.top_to, screen.left, screen.right)) {
+      area.top = std::max(area.top, s.top);
+    }
+    if (counts(s.bottom, root.y, s.bottom_from, s.bottom_to, screen.left, screen.right)) {
+      area.bottom = std::min(area.bottom, root.y - s.bottom);
+    }
+  }
+  return area.Empty() ? screen : area;
+}
+
 int ScaleFromText(const char* text) {
   if (text == nullptr || *text == '\0') return 0;
   char* end = nullptr;

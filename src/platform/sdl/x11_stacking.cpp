@@ -1,0 +1,112 @@
+#include "platform/sdl/x11_stacking.h"
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/sdl/sdl_x11_info.h"
+
+namespace platform {
+namespace {
+
+// The request a pager sends: the window manager activates the window, raises it where it raises
+// an active window, and applies no focus-stealing prevention to it.
+constexpr long kSourceUserAction = 2;
+
+// The window among the root's children that holds `window`: the window manager's frame, or the
+// window itself where nothing frames it; 0 when the server does not know it.
+Window TopLevelOf(Display* display, Window window) {
+  for (;;) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return 0;
+    if (children != nullptr) XFree(children);
+    if (parent == root || parent == 0) return window;
+    window = parent;
+  }
+}
+
+bool Viewable(Display* display, Window window) {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+}  // namespace
+
+void RaiseWindowInFront(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!SdlX11Info(window, info)) {
+    SDL_RaiseWindow(window);
+    return;
+  }
+  Display* display = info.info.x11.display;
+  const Window own = info.info.x11.window;
+  XRaiseWindow(display, own);
+  XEvent request{};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = own;
+  request.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = kSourceUserAction;
+  request.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  XFlush(display);
+}
+
+bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others) {
+  SDL_SysWMinfo info;
+  if (!SdlX11Info(window, info)) return true;
+  Display* display = info.info.x11.display;
+  const Window front = TopLevelOf(display, info.info.x11.window);
+  std::vector<Window> behind;
+  for (SDL_Window* other : others) {
+    SDL_SysWMinfo other_info;
+    if (!SdlX11Info(other, other_info) || !Viewable(display, other_info.info.x11.window)) continue;
+    if (const Window top = TopLevelOf(display, other_info.info.x11.window); top != 0 && top != front) behind.push_back(top);
+  }
+  if (behind.empty()) return true;
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (front == 0 || XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return true;
+  // The root's children come from the bottom of the stack up: nothing of `behind` above `front`.
+  bool in_front = true;
+  bool front_seen = false;
+  for (unsigned i = 0; i < count; ++i) {
+    if (children[i] == front) front_seen = true;
+    if (front_seen && std::find(behind.begin(), behind.end(), children[i]) != behind.end()) in_front = false;
+  }
+  if (children != nullptr) XFree(children);
+  return in_front && front_seen;
+}
+
+void WatchRestacking(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!SdlX11Info(window, info)) return;
+  Display* display = info.info.x11.display;
+  const Window root = DefaultRootWindow(display);
+  // The mask is the program's own on the root: what SDL selected there stays selected.
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, root, &attributes) == 0) return;
+  if ((attributes.your_event_mask & SubstructureNotifyMask) != 0) return;
+  XSelectInput(display, root, attributes.your_event_mask | SubstructureNotifyMask);
+  XFlush(display);
+}
+
+bool ReportsRestacking(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& event = message.msg.x11.event;
+  const Window root = DefaultRootWindow(event.xany.display);
+  switch (event.type) {
+    case ConfigureNotify: return event.xconfigure.event == root;
+    case CirculateNotify: return event.xcirculate.event == root;
+    case MapNotify: return event.xmap.event == root;
+    default: return false;
+  }
+}
+
+}  // namespace platform

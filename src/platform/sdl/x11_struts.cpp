@@ -1,0 +1,102 @@
+#include "platform/sdl/x11_struts.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <vector>
+
+#include "platform/sdl/sdl_x11_info.h"
+#include "platform/sdl/window_fit.h"
+
+namespace platform {
+namespace {
+
+// The CARDINAL items of `property` on `window`, none when it has no such property.
+std::vector<long> Cardinals(Display* display, Window window, Atom property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* value = nullptr;
+  std::vector<long> items;
+  if (XGetWindowProperty(display, window, property, 0, 64, False, XA_CARDINAL, &type, &format, &count, &after, &value) ==
+          Success &&
+      value != nullptr && format == 32) {
+    // Items of format 32 come as longs.
+    const auto* listed = reinterpret_cast<const long*>(value);
+    items.assign(listed, listed + count);
+  }
+  if (value != nullptr) XFree(value);
+  return items;
+}
+
+// The strut `window` declares: the partial one with its spans, else the old one, which spans
+// its whole edge.
+bool StrutOf(Display* display, Window window, Point root, Strut& strut) {
+  const std::vector<long> partial = Cardinals(display, window, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False));
+  if (partial.size() >= 12) {
+    auto at = [&partial](std::size_t i) { return static_cast<int>(partial[i]); };
+    strut = Strut{at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10), at(11)};
+    return true;
+  }
+  const std::vector<long> whole = Cardinals(display, window, XInternAtom(display, "_NET_WM_STRUT", False));
+  if (whole.size() < 4) return false;
+  auto at = [&whole](std::size_t i) { return static_cast<int>(whole[i]); };
+  strut = Strut{at(0), at(1), at(2), at(3), 0, root.y - 1, 0, root.y - 1, 0, root.x - 1, 0, root.x - 1};
+  return true;
+}
+
+// The struts of the root's children and of the windows they hold: a panel is a top-level window
+// of its own, or a client in the window manager's frame.
+std::vector<Strut> PanelStruts(Display* display, Window root_window, Point root) {
+  std::vector<Strut> struts;
+  auto children_of = [display](Window window) {
+    Window own_root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> found;
+    if (XQueryTree(display, window, &own_root, &parent, &children, &count) != 0 && children != nullptr) {
+      found.assign(children, children + count);
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+  };
+  for (const Window top : children_of(root_window)) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, top, &attributes) == 0 || attributes.map_state != IsViewable) continue;
+    Strut strut;
+    if (StrutOf(display, top, root, strut)) {
+      struts.push_back(strut);
+      continue;
+    }
+    for (const Window client : children_of(top)) {
+      if (StrutOf(display, client, root, strut)) struts.push_back(strut);
+    }
+  }
+  return struts;
+}
+
+}  // namespace
+
+bool ShowsOrHidesATopLevelWindow(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& event = message.msg.x11.event;
+  const Window root = DefaultRootWindow(event.xany.display);
+  return (event.type == MapNotify && event.xmap.event == root) || (event.type == UnmapNotify && event.xunmap.event == root);
+}
+
+bool X11AreaBesidePanels(const Rect& screen, Rect& area) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  const Window root_window = DefaultRootWindow(display);
+  const bool reported = !Cardinals(display, root_window, XInternAtom(display, "_NET_WORKAREA", False)).empty();
+  if (!reported) {
+    const Point root{DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
+    area = AreaBesideStruts(screen, root, PanelStruts(display, root_window, root));
+  }
+  XCloseDisplay(display);
+  return !reported;
+}
+
+}  // namespace platform
