@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -201,7 +202,9 @@ TEST_F(SdlBackendTest, FramesShowTheFormsColoursAndOnlyTheChangedPartChanges) {
     std::string error;
     std::unique_ptr<platform::Backend> backend = platform::OpenSdlBackend(&error, scale);
     ASSERT_NE(backend, nullptr) << error;
+    platform::Backend& sdl = *backend;
     platform::App().SetBackend(std::move(backend));
+    EXPECT_EQ(platform::VideoDriverOf(sdl), "dummy");
     platform::Form form("frmColours");
     form.SetClientSize(120, 80);
     form.SetBackgroundColor(platform::Rgb(10, 20, 200));
@@ -213,8 +216,11 @@ TEST_F(SdlBackendTest, FramesShowTheFormsColoursAndOnlyTheChangedPartChanges) {
     EXPECT_EQ(ShownPixel(5, 5, scale), platform::Rgb(10, 20, 200)) << "scale " << scale;
     EXPECT_EQ(ShownPixel(119, 79, scale), platform::Rgb(10, 20, 200)) << "scale " << scale;
     EXPECT_EQ(ShownPixel(50, 40, scale), platform::Rgb(250, 100, 5)) << "scale " << scale;
+    const std::int64_t square = scale * scale;
+    EXPECT_EQ(platform::PixelsSentOf(sdl), 120 * 80 * square) << "scale " << scale;
     spot.SetFaceColor(platform::Rgb(0, 160, 80));
     platform::App().ProcessMessages();
+    EXPECT_EQ(platform::PixelsSentOf(sdl), (120 * 80 + 30 * 20) * square) << "scale " << scale;
     EXPECT_EQ(form.LastRendered(), std::vector<platform::Rect>{platform::RectAt(40, 30, 30, 20)}) << "scale " << scale;
     EXPECT_EQ(ShownPixel(50, 40, scale), platform::Rgb(0, 160, 80)) << "scale " << scale;
     EXPECT_EQ(ShownPixel(69, 49, scale), platform::Rgb(0, 160, 80)) << "scale " << scale;

@@ -1,6 +1,7 @@
 #pragma once
 // The backend for players: one SDL window per visible form, sized to its client area and scaled by
 // a whole factor on large screens, with mouse, keyboard, cursors and a short generated beep.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,5 +25,11 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale = 0, std::
 // transient for (nullptr for none, or on another backend).
 SDL_Window* SdlWindowOf(Backend& backend, const Form& form);
 SDL_Window* SdlOwnerOf(Backend& backend, const Form& form);
+
+// The video driver SDL opened for the SDL backend ("x11", "dummy" and so on); empty for another backend.
+std::string VideoDriverOf(Backend& backend);
+// The screen pixels the SDL backend has sent to the display since it opened, each part of a frame
+// counted at the window's scale, exposures included; 0 for another backend.
+std::int64_t PixelsSentOf(Backend& backend);
 
 }  // namespace platform
