@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Plays the real game on virtual X displays (Xvfb) under four window managers, openbox, fluxbox,
-# icewm and the tiling i3, at 1920x1080 and 2560x1440, with real mouse and key input (xdotool): the
+# Plays the real game on virtual X displays (Xvfb) under seven window managers, openbox, fluxbox,
+# icewm, marco, the tiling i3 and herbstluftwm, and the old twm (which reads no desktop hints), at
+# 1920x1080 and 2560x1440, with real mouse and key input (xdotool): the
 # title menu by keys, the own warlord, the beginner question, the dialogues, the info, warlord and
 # sketch-map windows, the help menu by keys, a sortie into a battle (the troops by keys), and the
 # rest of the first year turn by turn. On every window the game shows it checks with xprop what the
 # window manager reads: each one but the main window is transient for the main window; the fixed
 # windows' own hints offer no resize and no maximise, and the window manager offers neither; the
 # info window's size hints are 374 wide and 232..436 high times the scale, in height steps of the
-# scale; the scale is the largest that fits. Each time a window shows, the whole of it with its
-# frame lies within the screen, and within the work area where the window manager reports one. A
+# scale; the scale is the largest that fits; its title, WM_NAME as compound text, reads as its
+# _NET_WM_NAME does. Each time a window shows, the whole of it with its frame lies within the
+# screen, and within the work area where the window manager reports one (the screen less the
+# panels' struts where it does not). While a modal window waits for its answer the main window is
+# clicked 20 times: the modal window still lies above it, in the stacking of the frames. A
 # window manager may still offer fullscreen (openbox does, by window type) and take a request for
 # fullscreen or maximised from another program: on the main window, on a person window and on the
 # help window such a request (wmctrl) must be undone, the window back to its size and out of the
@@ -17,22 +21,29 @@
 # the session fails with the game's backtrace (gdb) and goes on with the next one. The game must end
 # with no X error and no signal. Then the X server is killed at random moments in the game's first
 # five seconds: each time the game must say "vantrel: the connection to the display was lost; the
-# game ends" and exit with status 1.
+# game ends" and exit with status 1. Last, on bare displays of each depth: the title screen read
+# back from a 30-bit display shows the pixels a 24-bit one shows, cut to 8 bits a channel, and on
+# an 8-bit display (pseudo-colour, which the game cannot draw on) the game ends with one line and
+# status 1.
 #
 # One line per check, "ok" or "FAIL"; the exit status is 1 when any check failed.
 # Options: --runs N sessions per window manager and size (default 1; the first one lets the game
 # choose its scale, the others fix it with VANTREL_SCALE=2), --losses N display losses per window
-# manager (default 3), --wm NAME and --size WxH to run one of them only, --keep to keep the
-# scratch folders, --display-base N to use X displays :N to :N+9 (default 230), so that runs side
-# by side never meet (the platform tests' own servers take numbers from :300 to :899).
+# manager (default 3), --wm NAME and --size WxH to run one of them only, --depth D for the sessions'
+# displays (default 24; 16 and 30 too), --depth-runs N comparisons of the depths (default 1),
+# --keep to keep the scratch folders, --display-base N to use X displays :N to :N+9 (default 230),
+# so that runs side by side never meet (the platform tests' own servers take numbers from :300 to
+# :899).
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 game="$repo/build/normal/vantrel"
 
 runs=1
 losses=3
-wms=(openbox fluxbox icewm i3)
+wms=(openbox fluxbox icewm i3 herbstluftwm twm marco)
 sizes=(1920x1080 2560x1440)
+depth=24
+depth_runs=1
 keep=0
 display_base=230
 while [ $# -gt 0 ]; do
@@ -41,6 +52,8 @@ while [ $# -gt 0 ]; do
     --losses) losses=$2; shift 2 ;;
     --wm) wms=("$2"); shift 2 ;;
     --size) sizes=("$2"); shift 2 ;;
+    --depth) depth=$2; shift 2 ;;
+    --depth-runs) depth_runs=$2; shift 2 ;;
     --keep) keep=1; shift ;;
     --display-base) display_base=$2; shift 2 ;;
     *) echo "desktop-test: unknown option $1" >&2; exit 2 ;;
@@ -48,17 +61,20 @@ while [ $# -gt 0 ]; do
 done
 
 bash "$repo/scripts/setup.sh" || exit 2
-for tool in Xvfb openbox fluxbox icewm i3 xdotool xprop xwininfo wmctrl gdb; do
+for tool in Xvfb openbox fluxbox icewm i3 herbstluftwm twm marco xdotool xprop xwininfo xmessage wmctrl gdb; do
   if ! command -v "$tool" > /dev/null; then
     echo "desktop-test: $tool is missing (bash scripts/setup.sh installs it)" >&2
     exit 2
   fi
 done
 bash "$repo/scripts/build-game.sh" || exit 2
-# The ping watcher, a tool of this test's own, built next to the game.
+# The test's own tools, built next to the game: the ping watcher, the reader of a window's pixels
+# and the close request of a window manager.
 pinger="$repo/build/normal/vantrel-wm-ping"
-if ! ninja -C "$repo/build/normal" -j "${VANTREL_JOBS:-$(nproc)}" vantrel-wm-ping > /dev/null; then
-  echo "desktop-test: building the ping watcher failed" >&2
+reader="$repo/build/normal/vantrel-x-readback"
+closer="$repo/build/normal/vantrel-wm-close"
+if ! ninja -C "$repo/build/normal" -j "${VANTREL_JOBS:-$(nproc)}" vantrel-wm-ping vantrel-x-readback vantrel-wm-close > /dev/null; then
+  echo "desktop-test: building the test's tools failed" >&2
   exit 2
 fi
 
@@ -102,33 +118,29 @@ free_display() {
   return 1
 }
 
-# start_desktop WM WxH: an X server of that size with the window manager running on it.
+# start_desktop WM WxH [DEPTH]: an X server of that size and depth (the sessions' by default) with
+# the window manager running on it; WM "none" for a bare server.
 start_desktop() {
-  local wm=$1 size=$2 i attempt command
+  local wm=$1 size=$2 screen_depth=${3:-$depth} i attempt command
   display=$(free_display) || { echo "desktop-test: no free display in :$display_base..:$((display_base + 9))" >&2; exit 2; }
-  Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
+  Xvfb "$display" -screen 0 "${size}x$screen_depth" -nolisten tcp > "$scratch/xvfb.log" 2>&1 &
   xvfb_pid=$!
   # A busy machine may take seconds to make the server's keyboard map before it answers.
   for i in $(seq 200); do
     DISPLAY=$display xprop -root > /dev/null 2>&1 && break
     sleep 0.1
   done
-  # Each window manager reads its own configuration from the scratch home (its defaults); i3 is
-  # given a small one of its own (see i3_config).
+  [ "$wm" = none ] && return 0
+  # Each window manager reads its own configuration from the scratch home (its defaults, Debian's
+  # where it has none there); i3 is given a small one of its own (see i3_config).
   command=("$wm")
   [ "$wm" = i3 ] && command=(i3 -c "$(i3_config)")
   # One that gives up at once (seen on a busy machine) is started again, up to three times.
   for attempt in 1 2 3; do
-    HOME=$scratch DISPLAY=$display "${command[@]}" > "$scratch/wm.log" 2>&1 &
+    HOME=$scratch XDG_CONFIG_HOME=$scratch/.config DISPLAY=$display "${command[@]}" > "$scratch/wm.log" 2>&1 &
     wm_pid=$!
-    # A window manager that took over sets the supporting check on the root, and the work area
-    # where it reports one (i3 does not).
     for i in $(seq 200); do
-      if DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; then
-        if [ "$wm" = i3 ] || DISPLAY=$display xprop -root _NET_WORKAREA 2> /dev/null | grep -q '^_NET_WORKAREA(CARDINAL)'; then
-          return 0
-        fi
-      fi
+      wm_ready "$wm" && return 0
       kill -0 "$wm_pid" 2> /dev/null || break
       sleep 0.1
     done
@@ -138,6 +150,38 @@ start_desktop() {
   done
   echo "desktop-test: $wm did not start on $display: $(tail -n 3 "$scratch/wm.log" | tr '\n' ' ')" >&2
   return 1
+}
+
+# wm_ready WM: whether the window manager has taken the screen and is ready for the game's windows.
+# One that follows the desktop conventions sets the supporting check on the root, and the work area
+# where it reports one (i3 and herbstluftwm do not); herbstluftwm's own start-up script must also
+# have given its rules (the one that floats a window of fixed size among them). twm sets neither:
+# a probe window of a known place (twm places such a window without a click) shows it has taken
+# over once twm gives it an ICCCM state.
+wm_ready() {
+  local wm=$1 probe ready=1 i
+  case $wm in
+    twm)
+      x xmessage -geometry +0+0 -name vantrel-probe probe > /dev/null 2>&1 &
+      probe=$!
+      for i in $(seq 10); do
+        sleep 0.1
+        if x xprop -name vantrel-probe WM_STATE 2> /dev/null | grep -q 'window state'; then
+          ready=0
+          break
+        fi
+      done
+      kill "$probe" 2> /dev/null
+      wait "$probe" 2> /dev/null
+      return $ready
+      ;;
+  esac
+  x xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' || return 1
+  case $wm in
+    i3) return 0 ;;
+    herbstluftwm) x herbstclient list_rules 2> /dev/null | grep -q fixedsize ;;
+    *) x xprop -root _NET_WORKAREA 2> /dev/null | grep -q '^_NET_WORKAREA(CARDINAL)' ;;
+  esac
 }
 
 # i3's defaults with no bar (its status program would come and go beside the game) and with the
@@ -243,6 +287,17 @@ wait_game_end() {
 # ---- The game's windows ----
 
 x() { DISPLAY=$display "$@"; }
+
+# Why no main window showed, for the failed check's line: whether the game still runs, the windows
+# it made (shown or not, with their map state) and its last errors.
+not_shown() {
+  local w
+  if game_running; then printf 'the game runs;'; else printf 'the game ended;'; fi
+  for w in $(x xdotool search --pid "$game_pid" 2> /dev/null); do
+    printf ' [%s: %s]' "$(window_name "$w")" "$(x xwininfo -id "$w" 2> /dev/null | sed -n 's/^ *Map State: //p')"
+  done
+  printf ' %s' "$(tail -n 3 "$scratch/game.err" | tr '\n' ' ')"
+}
 
 # The game's windows that show, one id a line.
 game_windows() { x xdotool search --onlyvisible --pid "$game_pid" 2> /dev/null; }
@@ -456,7 +511,7 @@ check_info_hints() {
 # (_NET_FRAME_EXTENTS) and the window it put around the client (its ancestor below the root),
 # whichever reaches further: i3 says nothing of its frames, and every frame is within reach or not.
 frame_box() {
-  local window=$1 info parent top root extents l=0 r=0 t=0 b=0
+  local window=$1 info top extents l=0 r=0 t=0 b=0
   info=$(x xwininfo -id "$window" 2> /dev/null) || return 1
   CX=$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<< "$info")
   CY=$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<< "$info")
@@ -466,15 +521,7 @@ frame_box() {
   extents=$(x xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | sed -n 's/.*= //p')
   [ -n "$extents" ] && IFS=', ' read -r l r t b <<< "$extents"
   FX=$((CX - l)) FY=$((CY - t)) FW=$((CW + l + r)) FH=$((CH + t + b))
-  # The ancestor: up the tree until the parent is the root.
-  top=$window
-  for _ in 1 2 3 4 5 6 7 8; do
-    info=$(x xwininfo -children -id "$top" 2> /dev/null) || return 1
-    root=$(sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p' <<< "$info")
-    parent=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<< "$info")
-    [ -z "$parent" ] || [ "$((parent))" = "$((root))" ] || [ "$((parent))" = 0 ] && break
-    top=$parent
-  done
+  top=$(top_level "$window") || return 1
   if [ "$((top))" != "$((window))" ]; then
     info=$(x xwininfo -id "$top" 2> /dev/null) || return 1
     local ax ay aw ah border
@@ -491,8 +538,22 @@ frame_box() {
   fi
 }
 
+# top_level WINDOW: the window's ancestor that is a child of the root (its frame, or the window
+# itself where it has none), up the tree until the parent is the root.
+top_level() {
+  local top=$1 info parent root
+  for _ in 1 2 3 4 5 6 7 8; do
+    info=$(x xwininfo -children -id "$top" 2> /dev/null) || return 1
+    root=$(sed -n 's/^ *Root window id: \(0x[0-9a-f]*\).*/\1/p' <<< "$info")
+    parent=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<< "$info")
+    [ -z "$parent" ] || [ "$((parent))" = "$((root))" ] || [ "$((parent))" = 0 ] && break
+    top=$parent
+  done
+  echo "$top"
+}
+
 # reach_area: the part of the screen a window must lie in, as "X Y W H": the work area of the
-# current desktop where the window manager reports one, else the whole screen (one monitor).
+# current desktop where the window manager reports one, else the screen less the panels' struts.
 reach_area() {
   local area desktop values
   area=$(x xprop -root _NET_WORKAREA 2> /dev/null | sed -n 's/^_NET_WORKAREA(CARDINAL) = //p')
@@ -503,8 +564,31 @@ reach_area() {
     [ "${#values[@]}" -ge $((at + 4)) ] || at=0
     echo "${values[*]:at:4}"
   else
-    x xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print 0, 0, w, h }'
+    [ -n "$strut_area" ] || strut_area=$(screen_less_struts)
+    echo "$strut_area"
   fi
+}
+
+strut_area=""  # the screen less the struts, worked out once a session
+
+# screen_less_struts: the screen (one monitor) less the edges that panels keep for themselves, as
+# "X Y W H". A panel says so on its own window (_NET_WM_STRUT_PARTIAL, or the older _NET_WM_STRUT):
+# the windows looked at are the root's children and the window manager's clients.
+screen_less_struts() {
+  local sw sh left=0 right=0 top=0 bottom=0 w line values
+  read -r sw sh <<< "$(x xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')"
+  for w in $( { x xwininfo -root -children 2> /dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'
+                x xprop -root _NET_CLIENT_LIST 2> /dev/null | grep -o '0x[0-9a-f]*'; } | sort -u); do
+    line=$(x xprop -id "$w" _NET_WM_STRUT_PARTIAL 2> /dev/null | sed -n 's/^_NET_WM_STRUT_PARTIAL(CARDINAL) = //p')
+    [ -n "$line" ] || line=$(x xprop -id "$w" _NET_WM_STRUT 2> /dev/null | sed -n 's/^_NET_WM_STRUT(CARDINAL) = //p')
+    [ -n "$line" ] || continue
+    read -r -a values <<< "${line//,/ }"
+    (( values[0] > left )) && left=${values[0]}
+    (( values[1] > right )) && right=${values[1]}
+    (( values[2] > top )) && top=${values[2]}
+    (( values[3] > bottom )) && bottom=${values[3]}
+  done
+  echo "$left $top $((sw - left - right)) $((sh - top - bottom))"
 }
 
 # The windows' showings, by the window's kind (the main window, whose name changes with the date,
@@ -565,6 +649,7 @@ check_window() {
   checked="$checked$window "
   name=$(window_name "$window")
   local what="$session: $name"
+  check_title "$window" "$what"
   check_transient "$window" "$what"
   case $name in
     情報小窓*) check_info_hints "$window" "$what" ;;
@@ -574,13 +659,74 @@ check_window() {
 }
 
 # A tiling window manager floats the game's windows, at their own size, rather than stretching them
-# over a tile: i3 floats a window of fixed size or a transient one by itself, and marks it.
+# over a tile: i3 floats a window of fixed size or a transient one by itself, and marks it;
+# herbstluftwm floats a window of fixed size or a dialogue's (its rules from Debian), and says so
+# when asked.
 check_floating() {
   local window=$1 what=$2 floating
-  [ "$wm" = i3 ] || return 0
-  floating=$(x xprop -id "$window" I3_FLOATING_WINDOW 2> /dev/null | sed -n 's/.*= //p')
-  [ "$floating" = 1 ]
-  report $? "$what: i3 floats it" "I3_FLOATING_WINDOW ${floating:-none}"
+  case $wm in
+    i3)
+      floating=$(x xprop -id "$window" I3_FLOATING_WINDOW 2> /dev/null | sed -n 's/.*= //p')
+      [ "$floating" = 1 ]
+      report $? "$what: i3 floats it" "I3_FLOATING_WINDOW ${floating:-none}"
+      ;;
+    herbstluftwm)
+      floating=$(x herbstclient attr "clients.$(hex "$window").floating" 2> /dev/null)
+      [ "$floating" = true ]
+      report $? "$what: herbstluftwm floats it" "floating ${floating:-unknown}"
+      ;;
+  esac
+}
+
+# The title as every window manager reads it: WM_NAME as compound text (the form that older window
+# managers, twm among them, decode in the user's locale), reading as _NET_WM_NAME does. A title of
+# UTF-8 bytes in a STRING would read as Latin-1 mojibake.
+check_title() {
+  local window=$1 what=$2 name net
+  name=$(LC_ALL=C.UTF-8 x xprop -id "$window" WM_NAME 2> /dev/null)
+  net=$(LC_ALL=C.UTF-8 x xprop -id "$window" -notype _NET_WM_NAME 2> /dev/null | sed -n 's/^_NET_WM_NAME = //p')
+  [[ $name == 'WM_NAME(COMPOUND_TEXT) = '* ]] && [ "${name#*= }" = "$net" ]
+  report $? "$what: WM_NAME as compound text reads as its _NET_WM_NAME" "${name:-none}, _NET_WM_NAME ${net:-none}"
+}
+
+# check_modal_on_top MODAL WHAT: while the modal window waits for its answer, 20 clicks on the main
+# window (where the modal window does not cover it) leave the modal window above the main window:
+# its frame comes before the main window's among the root's children, top first, as xwininfo lists
+# them.
+check_modal_on_top() {
+  local modal=$1 what=$2 spot gx gy i top_modal top_main order at_modal at_main
+  eval "$(geometry "$main")"
+  local mw=$WIDTH mh=$HEIGHT mx=$X my=$Y
+  frame_box "$modal" || { report 1 "$what: still on top after 20 clicks on the main window" "it is gone"; return; }
+  # The main window's corners, in screen pixels from its client's corner, the first the modal window
+  # leaves uncovered.
+  spot=""
+  for gx in 4 $((mw - 5)); do
+    for gy in 4 $((mh - 5)); do
+      if [ -z "$spot" ] && ! (( mx + gx >= FX && mx + gx < FX + FW && my + gy >= FY && my + gy < FY + FH )); then
+        spot="$gx $gy"
+      fi
+    done
+  done
+  if [ -z "$spot" ]; then
+    report 1 "$what: still on top after 20 clicks on the main window" "it covers the main window's corners"
+    return
+  fi
+  read -r gx gy <<< "$spot"
+  for i in $(seq 20); do
+    x xdotool mousemove --window "$main" "$gx" "$gy" click 1 2> /dev/null
+    sleep 0.1
+  done
+  sleep 0.5
+  top_modal=$(hex "$(top_level "$modal")") && top_main=$(hex "$(top_level "$main")")
+  order=$(x xwininfo -root -children 2> /dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p')
+  at_modal=$(grep -nxi -- "$top_modal" <<< "$order" | cut -d: -f1)
+  at_main=$(grep -nxi -- "$top_main" <<< "$order" | cut -d: -f1)
+  local viewable
+  viewable=$(x xwininfo -id "$modal" 2> /dev/null | sed -n 's/^ *Map State: //p')
+  [ -n "$at_modal" ] && [ -n "$at_main" ] && (( at_modal < at_main )) && [ "$viewable" = IsViewable ]
+  report $? "$what: still on top after 20 clicks on the main window" \
+    "frame $top_modal at ${at_modal:-none}, the main window's $top_main at ${at_main:-none} of the root's children from the top, $viewable"
 }
 
 # ---- The ping watcher ----
@@ -710,7 +856,9 @@ readonly TARGET_X=540 TARGET_Y=513 VIEW_MIDDLE_X=212 VIEW_MIDDLE_Y=204
 play_session() {
   local wm=$1 size=$2 fixed_scale=${3:-}
   session="$wm $size scale ${fixed_scale:-auto}"
+  [ "$depth" = 24 ] || session="$session depth $depth"
   checked=" "
+  strut_area=""
   standing=""
   dialogues=0
   new_scratch
@@ -723,7 +871,7 @@ play_session() {
   start_game "$fixed_scale"
   main=""
   main=$(wait_window 'Vantrel' 30)
-  report $? "$session: the main window shows" "$(tail -n 3 "$scratch/game.err" | tr '\n' ' ')"
+  report $? "$session: the main window shows" "$(not_shown)"
   if [ -z "$main" ]; then
     stop_desktop
     drop_scratch
@@ -780,6 +928,7 @@ play_title() {
   if [ -n "$question" ]; then
     check_window "$question"
     check_reach "$question"
+    check_modal_on_top "$question" "$session: the beginner question"
     check_size_states_undone "$question" "$session: the beginner question"
   fi
   # The beginner question, the greeting and the first year's dialogues, up to the prompt.
@@ -799,6 +948,7 @@ play_windows() {
   if [ -n "$info" ]; then
     check_window "$info"
     check_reach "$info"
+    check_modal_on_top "$info" "$session: the info window"
     check_info_size_states "$info" "$session: the info window"
     press "$info" Escape
     wait_gone "$info" 5
@@ -902,12 +1052,18 @@ play_year() {
   done
   window_name "$main" | grep -q '194年'
   report $? "$session: the first year played to its end ($dialogues dialogues)"
+  check_title "$main" "$session: the main window"
 }
 
 play_close() {
-  # The main window closes by the window manager's close key; the game asks first.
+  # The main window closes by the window manager's close key (herbstluftwm's is Alt+Shift+C; twm
+  # has a menu entry, which sends what the closer sends); the game asks first.
   x xdotool windowfocus --sync "$main" > /dev/null 2>&1
-  x xdotool key --clearmodifiers alt+F4 2> /dev/null
+  case $wm in
+    twm) x "$closer" "$main" ;;
+    herbstluftwm) x xdotool key --clearmodifiers alt+shift+c 2> /dev/null ;;
+    *) x xdotool key --clearmodifiers alt+F4 2> /dev/null ;;
+  esac
   local ask
   if ask=$(wait_window 'Vantrel' 5); then
     check_window "$ask"
@@ -967,6 +1123,71 @@ lose_display() {
   drop_scratch
 }
 
+# ---- Display depths ----
+
+# title_readback DEPTH FILE: the game on a bare display of that depth at scale 1, its title screen
+# read back (8 bits a channel) into FILE once it has held still for a second; false when no main
+# window showed or it could not be read.
+title_readback() {
+  local screen_depth=$1 file=$2 window i last="" now
+  start_desktop none 1920x1080 "$screen_depth" || return 1
+  start_game 1
+  main=""
+  window=$(wait_window 'Vantrel' 30) || return 1
+  for i in $(seq 40); do
+    sleep 0.5
+    x "$reader" "$window" 8 > "$file.new" 2> "$scratch/reader.err" || continue
+    now=$(cksum < "$file.new")
+    if [ "$now" = "$last" ]; then
+      mv "$file.new" "$file"
+      return 0
+    fi
+    last=$now
+  done
+  return 1
+}
+
+# compare_depths: the title screen on a 30-bit display, read back, is the one a 24-bit display
+# shows.
+compare_depths() {
+  local status differing
+  session="depth 30"
+  new_scratch
+  if title_readback 24 "$scratch/title-24.ppm"; then
+    stop_desktop
+    if title_readback 30 "$scratch/title-30.ppm"; then
+      differing=$(cmp -l "$scratch/title-24.ppm" "$scratch/title-30.ppm" 2> /dev/null | wc -l)
+      cmp -s "$scratch/title-24.ppm" "$scratch/title-30.ppm"
+      report $? "$session: the title screen read back shows the pixels of depth 24" \
+        "$differing bytes differ, $(head -c 200 "$scratch/game.err" | tr '\n' ' ')"
+    else
+      report 1 "$session: the title screen shows and holds still" \
+        "$(cat "$scratch/reader.err" 2> /dev/null) $(head -c 200 "$scratch/game.err" | tr '\n' ' ')"
+    fi
+  else
+    report 1 "depth 24: the title screen shows and holds still" "$(head -c 200 "$scratch/game.err" | tr '\n' ' ')"
+  fi
+  stop_desktop
+  drop_scratch
+}
+
+# refuse_depth_8: on an 8-bit display (pseudo-colour, with no room for the game's colours) the game
+# ends at once with one line saying why, and status 1: never a window of one colour.
+refuse_depth_8() {
+  local lines
+  session="depth 8"
+  new_scratch
+  start_desktop none 1920x1080 8
+  start_game
+  wait_game_end 15
+  lines=$(grep -cv 'no sound device' "$scratch/game.err")
+  [ "$game_status" = 1 ] && [ "$lines" = 1 ]
+  report $? "$session: the game ends with one line and status 1" \
+    "status $game_status, $lines lines: $(head -c 200 "$scratch/game.err" | tr '\n' ' ')"
+  stop_desktop
+  drop_scratch
+}
+
 cleanup() { stop_desktop; }
 trap cleanup EXIT
 
@@ -981,6 +1202,10 @@ for wm in "${wms[@]}"; do
     done
   done
   for run in $(seq "$losses"); do lose_display "$wm"; done
+done
+for run in $(seq "$depth_runs"); do
+  compare_depths
+  refuse_depth_8
 done
 
 echo "desktop-test: $checks checks, $failures failed, $((SECONDS - started)) s"

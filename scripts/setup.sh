@@ -8,7 +8,8 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   weston
   xfonts-shinonome fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb openbox fluxbox icewm i3-wm herbstluftwm twm xdotool wmctrl x11-utils gdb
+  xvfb openbox fluxbox icewm i3-wm herbstluftwm twm marco mate-settings-daemon-common
+  xdotool wmctrl x11-utils gdb
 )
 
 missing=()

@@ -115,7 +115,13 @@ void SetSdlWmHints(SDL_Window* window, const WmHints& hints) {
   Display* display = info.info.x11.display;
   const Window own = info.info.x11.window;
   const unsigned long owner = X11WindowOf(hints.owner);
-  if (owner != 0) XSetTransientForHint(display, own, owner);
+  // SDL may make a new window transient for the root window, which window managers take as a
+  // window above every other of the program: a window that belongs to none has no such hint.
+  if (owner != 0) {
+    XSetTransientForHint(display, own, owner);
+  } else {
+    XDeleteProperty(display, own, XA_WM_TRANSIENT_FOR);
+  }
   SetMotifHints(display, own, hints);
   SetSizeSteps(display, own, std::max(hints.size_step, 1));
   XFlush(display);
