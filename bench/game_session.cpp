@@ -15,7 +15,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/rnd.h"
-#include "platform/sdl/sdl_backend.h"
+#include "screen_backend.h"
 #include "state/tables.h"
 #include "ui/main_window.h"
 #include "ui/person_window.h"
@@ -51,33 +51,6 @@ class UnreadBackend : public platform::HeadlessBackend {
   bool ReadsTranscript() const override { return false; }
 };
 
-// The SDL backend on the screen asked for; SDL_VIDEODRIVER is put back as it was for X11.
-std::unique_ptr<platform::Backend> OpenScreen(Screen screen, int scale, std::string* error) {
-  std::string why;
-  std::unique_ptr<platform::Backend> opened;
-  if (screen == Screen::kDummy) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    opened = platform::OpenSdlBackend(&why, 1);
-  } else {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-      why = "no X display here (DISPLAY is not set)";
-    } else {
-      const char* driver = std::getenv("SDL_VIDEODRIVER");
-      const std::optional<std::string> driver_before = driver ? std::optional<std::string>(driver) : std::nullopt;
-      ::setenv("SDL_VIDEODRIVER", "x11", 1);
-      opened = platform::OpenSdlBackend(&why, scale);
-      if (driver_before) {
-        ::setenv("SDL_VIDEODRIVER", driver_before->c_str(), 1);
-      } else {
-        ::unsetenv("SDL_VIDEODRIVER");
-      }
-    }
-  }
-  if (!opened && error != nullptr) *error = why;
-  return opened;
-}
-
 }  // namespace
 
 void UseScratchFolders() {
@@ -96,9 +69,13 @@ bool StartGame(int scenario, Screen screen, int scale, std::string* error) {
   if (screen == Screen::kNone) {
     backend = std::make_unique<UnreadBackend>();
   } else {
-    std::unique_ptr<platform::Backend> opened = OpenScreen(screen, scale, error);
-    if (!opened) return false;
-    backend = std::make_unique<ScreenBackend>(std::move(opened));
+    std::string why;
+    std::unique_ptr<platform::Backend> opened = OpenScreen(screen, scale, why);
+    if (!opened) {
+      if (error != nullptr) *error = why;
+      return false;
+    }
+    backend = std::make_unique<ScreenBackend>(std::move(opened), scale);
   }
   backend->SetIdleHandler(Answer);
   platform::App().SetBackend(std::move(backend));
@@ -118,6 +95,8 @@ bool StartGame(int scenario, Screen screen, int scale, std::string* error) {
   Click(Form1->bbnMdlOk);
   return true;
 }
+
+void LineUp(std::function<void()> step) { steps.push_back(std::move(step)); }
 
 bool PlayOneYear() {
   const int year = Year;

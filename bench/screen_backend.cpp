@@ -1,0 +1,95 @@
+#include "screen_backend.h"
+
+#include <SDL2/SDL_video.h>
+#include <time.h>
+
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace bench {
+namespace {
+
+double ThreadCpuMs() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The screen's size in its own pixels, from the SDL backend's screen at `scale`.
+platform::Point ScreenPixelsOf(platform::Backend& screen, int scale) {
+  const platform::Point size = screen.ScreenSize();
+  return platform::Point{size.x * scale, size.y * scale};
+}
+
+}  // namespace
+
+ScreenBackend::ScreenBackend(std::unique_ptr<platform::Backend> screen, int scale)
+    : screen_(std::move(screen)), pixels_(ScreenPixelsOf(*screen_, scale), scale) {}
+
+void ScreenBackend::PollEvents() { screen_->PollEvents(); }
+
+void ScreenBackend::WaitEvents(std::int64_t deadline) {
+  // What the window system sent comes first, as the game's wait hands it on; then the input.
+  screen_->PollEvents();
+  if (platform::App().Terminated()) return;
+  HeadlessBackend::WaitEvents(deadline);
+}
+
+void ScreenBackend::FormChanged(platform::Form& form) {
+  HeadlessBackend::FormChanged(form);
+  screen_->FormChanged(form);
+  if (!form.Visible()) {
+    const double start = ThreadCpuMs();
+    pixels_.Hide(form);
+    counting_ms_ += ThreadCpuMs() - start;
+  }
+}
+
+void ScreenBackend::FormDestroyed(platform::Form& form) {
+  HeadlessBackend::FormDestroyed(form);
+  screen_->FormDestroyed(form);
+  const double start = ThreadCpuMs();
+  pixels_.Hide(form);
+  counting_ms_ += ThreadCpuMs() - start;
+}
+
+void ScreenBackend::RaiseForm(platform::Form& form) {
+  HeadlessBackend::RaiseForm(form);
+  screen_->RaiseForm(form);
+  const double start = ThreadCpuMs();
+  pixels_.Raise(form);
+  counting_ms_ += ThreadCpuMs() - start;
+}
+
+void ScreenBackend::Present(platform::Form& form, const platform::Bitmap& picture,
+                            std::span<const platform::Rect> changed) {
+  screen_->Present(form, picture, changed);
+  const double start = ThreadCpuMs();
+  pixels_.Present(form, WindowSpot(form), picture);
+  counting_ms_ += ThreadCpuMs() - start;
+}
+
+void ScreenBackend::SetCursor(const platform::CursorShape* shape) {
+  HeadlessBackend::SetCursor(shape);
+  screen_->SetCursor(shape);
+}
+
+void ScreenBackend::SetIcon(const platform::Bitmap& picture, platform::Color transparent) {
+  HeadlessBackend::SetIcon(picture, transparent);
+  screen_->SetIcon(picture, transparent);
+}
+
+std::int64_t ScreenBackend::PixelsSent() { return platform::PixelsSentOf(*screen_); }
+
+platform::Point ScreenBackend::WindowSpot(const platform::Form& form) {
+  platform::Point at{};
+  if (SDL_Window* window = platform::SdlWindowOf(*screen_, form); window != nullptr) {
+    SDL_GetWindowPosition(window, &at.x, &at.y);
+  }
+  return at;
+}
+
+ScreenBackend* CurrentScreenBackend() { return dynamic_cast<ScreenBackend*>(&platform::App().GetBackend()); }
+
+}  // namespace bench
