@@ -50,19 +50,6 @@ double Ms(clockid_t clock) {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Whether every thread of process `pid` sleeps in the kernel, waiting for something to do.
-bool AllThreadsSleep(pid_t pid) {
-  const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (file == nullptr) return true;
-  char line[1024];
-  const bool read = std::fgets(line, sizeof line, file) != nullptr;
-  std::fclose(file);
-  // The command name, in parentheses, may hold blanks: the state follows its end.
-  const char* after = read ? std::strrchr(line, ')') : nullptr;
-  return after == nullptr || after[1] == '\0' || after[2] == 'S';
-}
-
 }  // namespace
 
 std::optional<XServer> XServer::OfDisplay() {
@@ -86,9 +73,21 @@ void XServer::AwaitIdle() const {
     const timespec pause{0, 200000};
     ::nanosleep(&pause, nullptr);
     const double now = CpuMs();
-    if (now == before && AllThreadsSleep(pid_)) return;
+    if (now == before && ProcessSleeps(pid_)) return;
     before = now;
   }
+}
+
+bool ProcessSleeps(pid_t pid) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (file == nullptr) return false;
+  char line[1024];
+  const bool read = std::fgets(line, sizeof line, file) != nullptr;
+  std::fclose(file);
+  // The command name, in parentheses, may hold blanks: the state follows its end.
+  const char* after = read ? std::strrchr(line, ')') : nullptr;
+  return after != nullptr && after[1] != '\0' && after[2] == 'S';
 }
 
 double OwnCpuMs() { return Ms(CLOCK_PROCESS_CPUTIME_ID); }

@@ -31,6 +31,9 @@ class XServer {
 
 // This process's own CPU time so far, in milliseconds.
 double OwnCpuMs();
+// Whether process `pid` sleeps in the kernel, waiting for something to do; false when it cannot be
+// told.
+bool ProcessSleeps(pid_t pid);
 // The CPU time of process `pid` so far, in milliseconds; none when its clock cannot be read.
 std::optional<double> ProcessCpuMs(pid_t pid);
 
