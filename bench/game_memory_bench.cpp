@@ -1,6 +1,7 @@
 // The program's memory over a long session: 200 steady years of war games played in one process,
 // a new game started where one ends or reaches its last year, as a player who plays game after
-// game. The game runs headless (the dummy video driver's SDL would keep every window event in its
+// game: the program started afresh and the game begun through its title menu, each click delivered
+// to the window as the player's input comes. The game runs headless (the dummy video driver's SDL would keep every window event in its
 // queue, which nothing here polls), nothing reading back the texts it shows, as in the real game. The counters are the resident
 // size after the first ten years and after all of them, and the growth between: a session whose
 // caches are warm after its first years should hold it near zero. Read beside BM_FrameMemcpy of

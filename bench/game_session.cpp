@@ -28,8 +28,17 @@ namespace {
 
 std::deque<std::function<void()>> steps;
 
+// A player's click at (x, y) of `control`: the pointer moved there, the button pressed and let go,
+// delivered to the control's window as the window system's input comes, so that the control hit
+// there takes it.
 void Click(platform::Control& control, int x, int y) {
-  platform::App().ClickControl(control, platform::MouseButton::Left, {x, y});
+  platform::Form* form = control.OwnerForm();
+  if (form == nullptr) return;
+  const platform::Point at = control.ClientToForm({x, y});
+  platform::Application& app = platform::App();
+  app.DeliverMouseMove(*form, 0, at);
+  app.DeliverMouseDown(*form, platform::MouseButton::Left, 0, at, false);
+  app.DeliverMouseUp(*form, platform::MouseButton::Left, 0, at);
 }
 void Click(platform::Control& control) { Click(control, control.Width() / 2, control.Height() / 2); }
 
@@ -93,6 +102,11 @@ bool StartGame(int scenario, Screen screen, int scale, std::string* error) {
   steps.push_back([] { Click(Form2->btnSKNo); });
   steps.push_back([] { Click(Form2->btnSKOk); });
   Click(Form1->bbnMdlOk);
+  if (GamePhase < PhaseGame || Scenario != scenario) {
+    steps.clear();
+    if (error != nullptr) *error = "the clicks on the title menu did not start the game";
+    return false;
+  }
   return true;
 }
 

@@ -15,9 +15,12 @@ namespace bench {
 
 // Runs the benchmarks in a scratch working directory and settings folder of their own.
 void UseScratchFolders();
-// The program started afresh, scenario `scenario` chosen on the title, warlord 1 confirmed: the
-// player's first prompt is up. On screen, the SDL backend shows the windows (a ScreenBackend);
-// false when it cannot be opened on the video driver the screen names (`error` then says why).
+// The program started afresh, as its main starts it, and a game begun through the title menu as a
+// player clicks it: scenario `scenario` chosen, its ruler's portrait clicked, No to the beginner
+// question and the greeting closed, each click delivered at its spot on the window. The player's
+// first prompt is up. On screen, the SDL backend shows the windows (a ScreenBackend);
+// false when it cannot be opened on the video driver the screen names, or the clicks did not
+// start the game (`error` then says why).
 bool StartGame(int scenario, Screen screen, int scale = 1, std::string* error = nullptr);
 inline bool StartGame(int scenario, bool on_screen) {
   return StartGame(scenario, on_screen ? Screen::kDummy : Screen::kNone);
