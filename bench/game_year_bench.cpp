@@ -19,6 +19,8 @@
 #include "game_session.h"
 #include "platform/application.h"
 #include "screen_backend.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
 #include "x_server_cpu.h"
 
 namespace {
@@ -75,6 +77,19 @@ struct YearMeter {
   }
 };
 
+// Whether the main window on the X server shows what the game presented, once the server has
+// done its part and the events it sent are answered.
+bool ShowsWhatWasSent(const bench::XServer& server) {
+  bench::ScreenBackend* screen = bench::CurrentScreenBackend();
+  if (screen == nullptr) return false;
+  for (int round = 0; round < 3; ++round) {
+    server.AwaitIdle();
+    platform::App().ProcessMessages();
+  }
+  server.AwaitIdle();
+  return screen->ScreenShows(*Form1);
+}
+
 void PlaySteadyYears(benchmark::State& state, Place place) {
   const int scenario = static_cast<int>(state.range(0));
   std::string error;
@@ -127,6 +142,10 @@ void PlaySteadyYears(benchmark::State& state, Place place) {
   }
   if (meter.server && server_cpu <= 0) {
     state.SkipWithError("the X server's CPU did not move: nothing was drawn on it");
+    return;
+  }
+  if (meter.server && !ShowsWhatWasSent(*meter.server)) {
+    state.SkipWithError("the X server's screen does not show in the main window what the game presented");
     return;
   }
   auto per_year = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };

@@ -2,10 +2,15 @@
 
 #include <SDL2/SDL_video.h>
 #include <time.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/sdl/sdl_backend.h"
+#include "x_window_watch.h"
 
 namespace bench {
 namespace {
@@ -25,7 +30,7 @@ platform::Point ScreenPixelsOf(platform::Backend& screen, int scale) {
 }  // namespace
 
 ScreenBackend::ScreenBackend(std::unique_ptr<platform::Backend> screen, int scale)
-    : screen_(std::move(screen)), pixels_(ScreenPixelsOf(*screen_, scale), scale) {}
+    : screen_(std::move(screen)), scale_(scale), pixels_(ScreenPixelsOf(*screen_, scale), scale) {}
 
 void ScreenBackend::PollEvents() { screen_->PollEvents(); }
 
@@ -88,6 +93,18 @@ platform::Point ScreenBackend::WindowSpot(const platform::Form& form) {
     SDL_GetWindowPosition(window, &at.x, &at.y);
   }
   return at;
+}
+
+bool ScreenBackend::ScreenShows(const platform::Form& form) {
+  const std::unique_ptr<XWindowWatch> watch = XWindowWatch::Open();
+  if (!watch) return false;
+  const int width = form.Width() * scale_;
+  const int height = form.Height() * scale_;
+  const unsigned long window = watch->FindWindow(::getpid(), width, height);
+  if (window == 0) return false;
+  std::vector<std::uint32_t> expected = pixels_.Area(platform::RectAt(WindowSpot(form).x, WindowSpot(form).y, width, height));
+  for (std::uint32_t& c : expected) c = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);  // as X keeps it
+  return watch->Shows(window, expected, width, height);
 }
 
 ScreenBackend* CurrentScreenBackend() { return dynamic_cast<ScreenBackend*>(&platform::App().GetBackend()); }

@@ -34,6 +34,9 @@ class ScreenBackend : public platform::HeadlessBackend {
   std::int64_t PixelsSent();
   // The screen pixels that changed so far, at the window's scale.
   std::int64_t PixelsChanged() const { return pixels_.Changed(); }
+  // Whether the X server's screen, read back, shows in `form`'s window what the pictures presented
+  // so far put there (the game and the server done: see XServer::AwaitIdle).
+  bool ScreenShows(const platform::Form& form);
   // The CPU this process has spent counting the changed pixels, in milliseconds: not the game's.
   double CountingMs() const { return counting_ms_; }
 
@@ -42,6 +45,7 @@ class ScreenBackend : public platform::HeadlessBackend {
   platform::Point WindowSpot(const platform::Form& form);
 
   std::unique_ptr<platform::Backend> screen_;
+  int scale_;
   ScreenPixels pixels_;
   double counting_ms_ = 0;
 };

@@ -72,6 +72,18 @@ void ScreenPixels::Raise(const platform::Form& form) {
   Recompose(OnScreen(stack_.back()));
 }
 
+std::vector<std::uint32_t> ScreenPixels::Area(platform::Rect area) const {
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()));
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const bool on = x >= 0 && y >= 0 && x < size_.x && y < size_.y;
+      pixels.push_back(on ? screen_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.x) + static_cast<std::size_t>(x)] : kBackground);
+    }
+  }
+  return pixels;
+}
+
 void ScreenPixels::Recompose(platform::Rect area) {
   area = platform::Intersect(area, platform::Rect{0, 0, size_.x, size_.y});
   if (area.Empty()) return;

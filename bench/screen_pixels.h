@@ -28,6 +28,9 @@ class ScreenPixels {
   // The window goes on top of the others.
   void Raise(const platform::Form& form);
 
+  // The screen's pixels in `area` (0xBBGGRR, the background 0xFF000000), row after row.
+  std::vector<std::uint32_t> Area(platform::Rect area) const;
+
   // The screen pixels that have changed so far.
   std::int64_t Changed() const { return changed_; }
 
