@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config lld
-  libsdl2-dev libx11-dev libxext-dev libfreetype-dev libpng-dev zlib1g-dev
+  libsdl2-dev libx11-dev libxext-dev libx11-xcb-dev libxcb-shm0-dev libfreetype-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   weston
   xfonts-shinonome fonts-ipafont-gothic fonts-ipafont-mincho

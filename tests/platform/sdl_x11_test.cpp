@@ -11,10 +11,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/label.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scratch_folder.h"
 
@@ -36,6 +39,7 @@ constexpr platform::BorderStyle kWithoutFrame = platform::BorderStyle::None;
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include "platform/sdl/display_lost.h"
 #include "platform/sdl/x11_parent.h"
 #include "platform/sdl/x11_present.h"
 #include "x_server.h"
@@ -65,7 +69,7 @@ class SdlX11Test : public HeadlessTest {
       skipped_ = window_manager + " is not installed";
       return false;
     }
-    EXPECT_TRUE(x_.Start()) << "the X server did not start";
+    EXPECT_TRUE(x_.Start(screen_, {}, shared_memory_)) << "the X server did not start";
     if (x_.Pid() < 0) return false;
     if (!window_manager.empty()) {
       EXPECT_TRUE(x_.StartWindowManager(window_manager, config)) << window_manager << " did not start";
@@ -103,6 +107,8 @@ class SdlX11Test : public HeadlessTest {
   }
 
   std::string skipped_;
+  std::string screen_ = "800x600x24";
+  bool shared_memory_ = true;
   XServer x_;
   std::optional<ScopedEnv> display_;
   std::optional<ScopedEnv> driver_;
@@ -767,45 +773,103 @@ TEST_F(SdlX11Test, FramesGoThroughTheSharedImageWhateverThePlayerAsksOfSdlsFrame
   }
 }
 
-// What `window` shows, as bitmap colours (0x00BBGGRR), read by a client of its own.
-platform::Bitmap Shown(const std::string& display_name, Window window, int width, int height) {
-  platform::Bitmap shown(width, height);
+// What `window` shows, read by a client of its own: its raw pixels, and where red, green and blue
+// lie in them.
+struct ShownPixels {
+  platform::Bitmap raw;
+  unsigned long red = 0;
+  unsigned long green = 0;
+  unsigned long blue = 0;
+};
+ShownPixels Shown(const std::string& display_name, Window window, int width, int height) {
+  ShownPixels shown{platform::Bitmap(width, height)};
   ::Display* display = XOpenDisplay(display_name.c_str());
   if (display == nullptr) return {};
   XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
                             AllPlanes, ZPixmap);
   if (image != nullptr) {
+    shown.red = image->red_mask;
+    shown.green = image->green_mask;
+    shown.blue = image->blue_mask;
     for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const unsigned long p = XGetPixel(image, x, y);  // 0x00RRGGBB on a 24-bit screen
-        shown.SetPixel(x, y, static_cast<platform::Color>(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF)));
-      }
+      for (int x = 0; x < width; ++x) shown.raw.SetPixel(x, y, static_cast<platform::Color>(XGetPixel(image, x, y)));
     }
     XDestroyImage(image);
   }
   XCloseDisplay(display);
-  return image != nullptr ? shown : platform::Bitmap{};
+  return image != nullptr ? shown : ShownPixels{};
+}
+
+// An 8-bit colour value as a display keeping it in `mask` holds it: its high bits where there are
+// fewer than 8, spread over them where there are more (0xFF stays all ones), as a 24-bit display
+// would show it.
+unsigned long InMask(unsigned long value, unsigned long mask) {
+  const int bits = __builtin_popcountl(mask);
+  const int shift = __builtin_ctzl(mask);
+  const unsigned long kept = bits >= 8 ? (value << (bits - 8)) | (value >> (16 - bits)) : value >> (8 - bits);
+  return kept << shift;
 }
 
 // The first pixel where `shown` is not `picture` enlarged `scale` times, as "x,y"; empty when none.
-std::string FirstDifference(const platform::Bitmap& picture, int scale, const platform::Bitmap& shown) {
-  for (int y = 0; y < shown.Height(); ++y) {
-    for (int x = 0; x < shown.Width(); ++x) {
-      if (shown.Pixel(x, y) != picture.Pixel(x / scale, y / scale)) return std::to_string(x) + "," + std::to_string(y);
+std::string FirstDifference(const platform::Bitmap& picture, int scale, const ShownPixels& shown) {
+  for (int y = 0; y < shown.raw.Height(); ++y) {
+    for (int x = 0; x < shown.raw.Width(); ++x) {
+      const platform::Color c = picture.Pixel(x / scale, y / scale);
+      const unsigned long want = InMask(platform::RedOf(c), shown.red) | InMask(platform::GreenOf(c), shown.green) |
+                                 InMask(platform::BlueOf(c), shown.blue);
+      if (shown.raw.Pixel(x, y) != want) return std::to_string(x) + "," + std::to_string(y);
     }
   }
   return "";
 }
 
-TEST_F(SdlX11Test, TheSharedImagesShowEachFrameAsTheBitmapEnlargedWhateverPartsEachFrameSent) {
-  OPEN_OR_SKIP();
+// The displays the frames are tried on: the X server's screen, and whether it offers shared memory.
+struct DisplayCase {
+  const char* screen;
+  bool shared_memory;
+};
+std::ostream& operator<<(std::ostream& out, const DisplayCase& c) {
+  return out << c.screen << (c.shared_memory ? " with" : " without") << " shared memory";
+}
+constexpr DisplayCase kDisplays[] = {{"800x600x24", true}, {"800x600x24", false}, {"800x600x30", true},
+                                     {"800x600x30", false}, {"800x600x16", true}, {"800x600x16", false}};
+
+class SdlX11DisplayTest : public SdlX11Test, public testing::WithParamInterface<DisplayCase> {
+ protected:
+  bool OpenDisplay() {
+    screen_ = GetParam().screen;
+    shared_memory_ = GetParam().shared_memory;
+    return Open();
+  }
+};
+
+std::string DisplayName(const testing::TestParamInfo<DisplayCase>& c) {
+  const std::string screen = c.param.screen;
+  return screen.substr(screen.rfind('x') + 1) + "Bits" + (c.param.shared_memory ? "Shared" : "Sent");
+}
+INSTANTIATE_TEST_SUITE_P(Displays, SdlX11DisplayTest, testing::ValuesIn(kDisplays), DisplayName);
+
+#define OPEN_DISPLAY_OR_SKIP()                             \
+  if (!OpenDisplay()) {                                    \
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;       \
+    return;                                                \
+  }
+
+// A picture whose every pixel has a colour of its own, red, green and blue all varied.
+platform::Bitmap Gradient(int width, int height) {
+  platform::Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.SetPixel(x, y, static_cast<platform::Color>((x * 4) | (y * 6) << 8 | ((x + y) * 2) << 16));
+  }
+  return picture;
+}
+
+TEST_P(SdlX11DisplayTest, TheImagesShowEachFrameAsTheBitmapEnlargedWhateverPartsEachFrameSent) {
+  OPEN_DISPLAY_OR_SKIP();
   constexpr int kWidth = 61;
   constexpr int kHeight = 37;
-  platform::Bitmap picture(kWidth, kHeight);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) picture.SetPixel(x, y, static_cast<platform::Color>((x * 4) | (y * 6) << 8 | ((x + y) * 2) << 16));
-  }
-  for (int scale = 1; scale <= 3; ++scale) {
+  platform::Bitmap picture = Gradient(kWidth, kHeight);
+  for (int scale = 1; scale <= 4; ++scale) {
     SCOPED_TRACE("scale " + std::to_string(scale));
     platform::Form form("frmPicture");
     form.SetClientSize(kWidth * scale, kHeight * scale);
@@ -814,13 +878,17 @@ TEST_F(SdlX11Test, TheSharedImagesShowEachFrameAsTheBitmapEnlargedWhateverPartsE
     ::Display* display = nullptr;
     Window xwindow = 0;
     ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
-    std::unique_ptr<platform::X11Present> present = platform::X11Present::Open(WindowOf(form));
-    ASSERT_NE(present, nullptr) << "Xvfb keeps shared memory with its own clients";
+    std::string failure;
+    bool undrawable = false;
+    std::unique_ptr<platform::X11Present> present = platform::X11Present::Open(failure, undrawable);
+    ASSERT_NE(present, nullptr) << failure;
+    // Xvfb keeps shared memory with its own clients where it offers it.
+    EXPECT_EQ(present->SharesMemory(), GetParam().shared_memory);
     // The whole picture, then parts of it changed and sent alone, each frame through the other
     // image than the one before: an image holds only the parts last written into it.
     const platform::Rect whole{0, 0, kWidth, kHeight};
     std::int64_t sent = 0;
-    ASSERT_TRUE(present->Send(WindowOf(form), picture, std::span(&whole, 1), scale, sent));
+    ASSERT_TRUE(present->Send(xwindow, picture, std::span(&whole, 1), scale, sent));
     EXPECT_EQ(sent, kWidth * kHeight * scale * scale);
     const platform::Rect parts[][2] = {{{3, 2, 20, 9}, {40, 30, 61, 37}}, {{0, 0, 5, 5}, {18, 8, 25, 12}},
                                        {{10, 10, 50, 30}, {0, 0, 0, 0}}};
@@ -832,13 +900,155 @@ TEST_F(SdlX11Test, TheSharedImagesShowEachFrameAsTheBitmapEnlargedWhateverPartsE
         }
       }
       colour += 0x101010;
-      ASSERT_TRUE(present->Send(WindowOf(form), picture, frame, scale, sent));
+      ASSERT_TRUE(present->Send(xwindow, picture, frame, scale, sent));
     }
-    present->Settle(WindowOf(form));
-    const platform::Bitmap shown = Shown(x_.Display(), xwindow, kWidth * scale, kHeight * scale);
-    ASSERT_FALSE(shown.Empty());
+    present->Settle(xwindow);
+    const ShownPixels shown = Shown(x_.Display(), xwindow, kWidth * scale, kHeight * scale);
+    ASSERT_FALSE(shown.raw.Empty());
     EXPECT_EQ(FirstDifference(picture, scale, shown), "");
   }
+}
+
+// The same through the backend, as the game presents: the window shows the form's picture, and an
+// exposed part comes back from what the window showed, without a new frame being painted, sent
+// alone (in the picture's blocks at the window's scale).
+TEST_P(SdlX11DisplayTest, AnExposedPartIsSentAgainAloneFromThePictureTheWindowShowed) {
+  OPEN_DISPLAY_OR_SKIP();
+  constexpr int kScale = 2;
+  std::string error;
+  std::unique_ptr<platform::Backend> scaled = platform::OpenSdlBackend(&error, kScale);
+  ASSERT_NE(scaled, nullptr) << error;
+  sdl_ = scaled.get();
+  platform::App().SetBackend(std::move(scaled));
+  EXPECT_EQ(platform::VideoDriverOf(*sdl_), "x11");
+  platform::Form form("frmExposed");
+  form.SetClientSize(90, 60);
+  form.SetBackgroundColor(platform::Rgb(200, 30, 90));
+  platform::Label spot(&form, "lblSpot");
+  spot.SetBounds(20, 10, 30, 20);
+  spot.SetFaceColor(platform::Rgb(5, 250, 120));
+  form.Show();
+  ::Display* display = nullptr;
+  Window xwindow = 0;
+  ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+  // The window comes on screen after its first frame: it gets that frame, once.
+  for (int waited = 0; waited < 5000 && platform::PixelsSentOf(*sdl_) == 0; waited += 10) {
+    platform::App().ProcessMessages();
+    ::usleep(10 * 1000);
+  }
+  for (int settle = 0; settle < 20; ++settle) {
+    platform::App().ProcessMessages();
+    ::usleep(5 * 1000);
+  }
+  EXPECT_EQ(platform::PixelsSentOf(*sdl_), 90 * 60 * kScale * kScale);
+  const std::int64_t rendered = platform::App().FramesShown();
+  const std::int64_t sent = platform::PixelsSentOf(*sdl_);
+  // Another client's window over a part of it, taken away again.
+  ::Display* other = XOpenDisplay(x_.Display().c_str());
+  ASSERT_NE(other, nullptr);
+  const Window cover = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 31, 21, 0, 0, 0);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  XChangeWindowAttributes(other, cover, CWOverrideRedirect, &attributes);
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(other, xwindow, DefaultRootWindow(other), 0, 0, &x, &y, &child);
+  XMoveWindow(other, cover, x + 35, y + 17);  // over display pixels 35..65 x 17..37
+  XMapRaised(other, cover);
+  XSync(other, False);
+  XDestroyWindow(other, cover);
+  XSync(other, False);
+  XCloseDisplay(other);
+  for (int waited = 0; waited < 5000 && platform::PixelsSentOf(*sdl_) == sent; waited += 10) {
+    platform::App().ProcessMessages();
+    ::usleep(10 * 1000);
+  }
+  platform::App().ProcessMessages();
+  EXPECT_EQ(platform::App().FramesShown(), rendered) << "nothing was painted again";
+  // Blocks 17..32 x 8..18 of the picture.
+  EXPECT_EQ(platform::PixelsSentOf(*sdl_) - sent, 16 * 11 * kScale * kScale);
+  platform::Bitmap picture(90, 60, platform::Rgb(200, 30, 90));
+  for (int py = 10; py < 30; ++py) {
+    for (int px = 20; px < 50; ++px) picture.SetPixel(px, py, platform::Rgb(5, 250, 120));
+  }
+  const ShownPixels shown = Shown(x_.Display(), xwindow, 90 * kScale, 60 * kScale);
+  ASSERT_FALSE(shown.raw.Empty());
+  EXPECT_EQ(FirstDifference(picture, kScale, shown), "");
+}
+
+// A display whose pixels the game cannot make (8 bits through a colour map) is refused at once with
+// its reason, instead of windows that stay black.
+TEST_F(SdlX11Test, ADisplayOfEightBitColourMapsIsRefusedWithItsReason) {
+  screen_ = "800x600x8";
+  if (!StartServer()) {
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    return;
+  }
+  std::string error;
+  EXPECT_EQ(platform::OpenSdlBackend(&error, 1), nullptr);
+  EXPECT_NE(error.find("depth 8"), std::string::npos) << error;
+  EXPECT_NE(error.find("cannot draw"), std::string::npos) << error;
+}
+
+// The server killed while the game attaches a shared-memory image (held there by stopping the
+// server first) leaves no segment behind: the lost display ends the game inside the attach.
+TEST_F(SdlX11Test, AServerKilledWhileTheGameAttachesAnImageLeavesNoSharedMemory) {
+  if (!StartServer()) {
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
+    return;
+  }
+  int ready[2];
+  int go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  const pid_t game = ::fork();
+  if (game == 0) {
+    platform::EndWhenTheX11DisplayIsLost();
+    std::string failure;
+    bool undrawable = false;
+    std::unique_ptr<platform::X11Present> present = platform::X11Present::Open(failure, undrawable);
+    ::Display* display = XOpenDisplay(x_.Display().c_str());
+    if (present == nullptr || display == nullptr) std::_Exit(2);
+    char byte = 0;
+    if (::write(ready[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) std::_Exit(3);
+    const platform::Bitmap picture(120, 80);
+    const platform::Rect whole{0, 0, 120, 80};
+    std::int64_t sent = 0;
+    present->Send(DefaultRootWindow(display), picture, std::span(&whole, 1), 1, sent);  // the first frame makes the images
+    std::_Exit(4);
+  }
+  ASSERT_GT(game, 0);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::kill(x_.Pid(), SIGSTOP);
+  ASSERT_EQ(::write(go[1], &byte, 1), 1);
+  // The game has made its segment and waits for the stopped server's answer.
+  const auto segments_of_game = [game] {
+    std::ifstream list("/proc/sysvipc/shm");
+    std::string line;
+    std::getline(list, line);  // the heading
+    int found = 0;
+    while (std::getline(list, line)) {
+      std::istringstream fields(line);
+      long key = 0, id = 0, perms = 0, size = 0, cpid = 0;
+      fields >> key >> id >> perms >> size >> cpid;
+      if (cpid == game) ++found;
+    }
+    return found;
+  };
+  for (int waited = 0; waited < 5000 && segments_of_game() == 0; waited += 5) ::usleep(5 * 1000);
+  EXPECT_GT(segments_of_game(), 0) << "the game made no segment";
+  ::usleep(50 * 1000);
+  x_.Kill();
+  const int status = WaitForProcess(game, 10000);
+  if (status == -1) {
+    ::kill(game, SIGKILL);
+    ::waitpid(game, nullptr, 0);
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+  EXPECT_EQ(segments_of_game(), 0);
+  for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
 }
 
 }  // namespace

@@ -35,9 +35,11 @@ class XServer {
   ~XServer() { Kill(); }
 
   // Starts the server with one screen of `screen` (width x height x depth) and waits until it
-  // answers clients; with a `log`, the server writes each client's connection into it. A display
-  // number taken already makes it try another.
-  bool Start(const std::string& screen = "800x600x24", const std::filesystem::path& log = {}) {
+  // answers clients; with a `log`, the server writes each client's connection into it; without
+  // `shared_memory`, it offers no shared-memory images. A display number taken already makes it
+  // try another.
+  bool Start(const std::string& screen = "800x600x24", const std::filesystem::path& log = {},
+             bool shared_memory = true) {
     // Each server a test process starts gets a number of its own: one just killed may linger.
     static int started = 0;
     for (int attempt = 0; attempt < 10; ++attempt) {
@@ -51,8 +53,14 @@ class XServer {
       if (pid_ == 0) {
         const int out = ::open(log.empty() ? "/dev/null" : log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(out, STDERR_FILENO);
-        ::execl(kXServerProgram, "Xvfb", display_.c_str(), "-nolisten", "tcp", "-audit", log.empty() ? "0" : "4",
-                "-screen", "0", screen.c_str(), static_cast<char*>(nullptr));
+        const char* audit = log.empty() ? "0" : "4";
+        if (shared_memory) {
+          ::execl(kXServerProgram, "Xvfb", display_.c_str(), "-nolisten", "tcp", "-audit", audit, "-screen", "0",
+                  screen.c_str(), static_cast<char*>(nullptr));
+        } else {
+          ::execl(kXServerProgram, "Xvfb", display_.c_str(), "-nolisten", "tcp", "-audit", audit, "-screen", "0",
+                  screen.c_str(), "-extension", "MIT-SHM", static_cast<char*>(nullptr));
+        }
         ::_exit(127);
       }
       if (pid_ < 0) return false;

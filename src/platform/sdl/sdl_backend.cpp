@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -29,8 +30,10 @@
 #include "platform/sdl/sdl_window_place.h"
 #include "platform/sdl/sdl_window_viewable.h"
 #include "platform/sdl/sdl_wm_hints.h"
+#include "platform/sdl/shown_picture.h"
 #include "platform/sdl/video_driver_trial.h"
 #include "platform/sdl/window_fit.h"
+#include "platform/sdl/x11_exposure.h"
 #include "platform/sdl/x11_present.h"
 
 namespace platform {
@@ -91,6 +94,13 @@ struct Window {
   SDL_Window* window = nullptr;
   // The window's own pixels as last presented; a new surface (after a resize) holds nothing yet.
   SDL_Surface* screen = nullptr;
+  // On X, with the game's own present: the X window, what it shows, whether the server has shown
+  // it since it was last mapped (until then, what is drawn into it is lost, and the server asks
+  // for all of it once it is on screen), and the parts of a run of exposures gathered so far.
+  unsigned long x_window = 0;
+  ShownPicture picture;
+  bool exposed = false;
+  std::vector<Rect> exposing;
   bool shown = false;
   bool placed = false;
   Point placed_at{};  // the form's position when the window was last placed
@@ -121,7 +131,8 @@ struct Window {
 
 class SdlBackend final : public Backend {
  public:
-  SdlBackend(int scale, std::string driver) : scale_(scale), driver_(std::move(driver)) {}
+  SdlBackend(int scale, std::string driver, std::unique_ptr<X11Present> x11_present)
+      : scale_(scale), driver_(std::move(driver)), x11_present_(std::move(x11_present)) {}
   ~SdlBackend() override;
 
   std::int64_t Now() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
@@ -161,6 +172,10 @@ class SdlBackend final : public Backend {
   void WmStatesChanged(unsigned long x_window);
   void Focus(SDL_Window* window);
   void Handle(const SDL_Event& event);
+  void Exposed(const X11Exposure& exposure);
+  // The parts `areas` of what window `w` shows sent to its X window; false when the present has
+  // failed, and SDL's framebuffer takes over.
+  bool SendShown(Window& w, std::span<const Rect> areas);
   Point ToClient(int x, int y) const { return Point{x / scale_, y / scale_}; }
   // The size of `form`'s window on the screen.
   Point ShownSize(const Form& form) const {
@@ -184,10 +199,9 @@ class SdlBackend final : public Backend {
   SDL_Surface* icon_ = nullptr;
   SDL_AudioDeviceID beeper_ = 0;
   bool audio_tried_ = false;
-  // The frames' own way to an X display, opened with the first window; null elsewhere, or once it
-  // has failed, and SDL's window framebuffer presents.
+  // The frames' own way to an X display; null elsewhere, or once it has failed, and SDL's window
+  // framebuffer presents.
   std::unique_ptr<X11Present> x11_present_;
-  bool x11_present_tried_ = false;
 };
 
 SdlBackend::~SdlBackend() {
@@ -218,10 +232,7 @@ Window& SdlBackend::WindowOf(Form& form) {
                               flags);
   if (w.window == nullptr) return w;
   if (icon_ != nullptr) SDL_SetWindowIcon(w.window, icon_);
-  if (!x11_present_tried_) {
-    x11_present_tried_ = true;
-    x11_present_ = X11Present::Open(w.window);
-  }
+  w.x_window = X11WindowOf(w.window);
   // Without the X11 present SDL makes the window's framebuffer now, while the window is hidden:
   // where it puts frames on screen through GL it makes the window anew for that, and what the
   // window manager was told before would be lost after the window's first mapping.
@@ -408,7 +419,7 @@ void SdlBackend::FormDestroyed(Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
   if (awaiting_focus_ == it->second.window) awaiting_focus_ = nullptr;
-  if (x11_present_ != nullptr) x11_present_->Settle(it->second.window);
+  if (x11_present_ != nullptr) x11_present_->Settle(it->second.x_window);
   if (it->second.window != nullptr) SDL_DestroyWindow(it->second.window);
   windows_.erase(it);
 }
@@ -418,8 +429,10 @@ void SdlBackend::Present(Form& form, const Bitmap& picture, std::span<const Rect
   if (it == windows_.end() || it->second.window == nullptr || picture.Empty()) return;
   Window& w = it->second;
   if (x11_present_ != nullptr) {
-    if (x11_present_->Send(w.window, picture, changed, scale_, pixels_sent_)) return;
-    x11_present_.reset();  // SDL's framebuffer from now on, beginning with this whole frame
+    // Only the pixels that differ from what the window shows; none before the server has shown
+    // the window, which then asks for all of it.
+    const std::span<const Rect> differing = w.picture.Take(picture, changed);
+    if (!w.exposed || SendShown(w, differing)) return;
   }
   // The window's own surface, in the display's pixel format: only the changed parts of the
   // picture are converted into it and sent to the display, and nothing else is copied.
@@ -442,6 +455,33 @@ void SdlBackend::Present(Form& form, const Bitmap& picture, std::span<const Rect
   if (sent_.empty()) return;
   SDL_UpdateWindowSurfaceRects(w.window, sent_.data(), static_cast<int>(sent_.size()));
   for (const SDL_Rect& r : sent_) pixels_sent_ += static_cast<std::int64_t>(r.w) * r.h;
+}
+
+bool SdlBackend::SendShown(Window& w, std::span<const Rect> areas) {
+  if (x11_present_->Send(w.x_window, w.picture.Picture(), areas, scale_, pixels_sent_)) return true;
+  // SDL's framebuffer from now on, beginning with a whole frame of every window.
+  x11_present_.reset();
+  for (auto& [form, shown] : windows_) form->MarkDirty();
+  return false;
+}
+
+void SdlBackend::Exposed(const X11Exposure& exposure) {
+  for (auto& [form, w] : windows_) {
+    if (w.x_window != exposure.window) continue;
+    if (exposure.unmapped) {
+      w.exposed = false;
+      w.exposing.clear();
+      return;
+    }
+    // The blocks of the picture that the exposed part of the window touches.
+    const Rect& a = exposure.area;
+    w.exposing.push_back(Rect{a.left / scale_, a.top / scale_, (a.right + scale_ - 1) / scale_, (a.bottom + scale_ - 1) / scale_});
+    if (!exposure.last) return;
+    w.exposed = true;
+    if (x11_present_ != nullptr && !w.picture.Picture().Empty()) SendShown(w, w.exposing);
+    w.exposing.clear();
+    return;
+  }
 }
 
 void SdlBackend::SetCursor(const CursorShape* shape) {
@@ -578,7 +618,9 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_CLOSE: app.DeliverCloseRequest(*form); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: app.DeliverActivate(*form); break;
         case SDL_WINDOWEVENT_EXPOSED:
-          form->MarkDirty();
+          // The game's own present sends the exposed parts from what the window shows, as X's
+          // events name them; SDL's framebuffer gets the frame painted again.
+          if (x11_present_ == nullptr) form->MarkDirty();
           // A window is exposed once it is on screen.
           if (awaiting_focus_ != nullptr && awaiting_focus_ == windows_[form].window) Focus(awaiting_focus_);
           break;
@@ -599,6 +641,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
     }
     case SDL_SYSWMEVENT:
       if (const unsigned long x_window = WmStatesChangedOn(*event.syswm.msg); x_window != 0) WmStatesChanged(x_window);
+      if (const X11Exposure exposure = ExposureOn(*event.syswm.msg); exposure.window != 0) Exposed(exposure);
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -737,8 +780,18 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
     if (error != nullptr) *error = "no graphical display was found (is DISPLAY set?)";
     return nullptr;
   }
+  std::unique_ptr<X11Present> x11_present;
   if (driver == "x11") {
     ReportX11ErrorsAndGoOn();  // over the handler SDL's video start set
+    std::string failure;
+    bool undrawable = false;
+    x11_present = X11Present::Open(failure, undrawable);
+    if (undrawable) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      if (error != nullptr) *error = failure;
+      return nullptr;
+    }
+    if (x11_present == nullptr) std::fprintf(stderr, "vantrel: frames go through SDL's window surface (%s)\n", failure.c_str());
     // SDL would present through a texture of its 2D renderer, on OpenGL. Without a GPU (a virtual
     // machine, a remote desktop) that is software GL: many times slower per frame than the X
     // server's shared-memory image, four times the memory, and a crash inside the GL library when
@@ -751,7 +804,7 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
   }
   if (scale <= 0) scale = ScaleFromText(std::getenv("VANTREL_SCALE"));
   if (scale <= 0) scale = ScaleToFit(kGameClient, placed, kFrameEstimate, UsableArea());
-  return std::make_unique<SdlBackend>(scale, driver);
+  return std::make_unique<SdlBackend>(scale, driver, std::move(x11_present));
 }
 
 }  // namespace platform
