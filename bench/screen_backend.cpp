@@ -15,12 +15,6 @@
 namespace bench {
 namespace {
 
-double ThreadCpuMs() {
-  timespec now{};
-  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 // The screen's size in its own pixels, from the SDL backend's screen at `scale`.
 platform::Point ScreenPixelsOf(platform::Backend& screen, int scale) {
   const platform::Point size = screen.ScreenSize();
@@ -44,35 +38,25 @@ void ScreenBackend::WaitEvents(std::int64_t deadline) {
 void ScreenBackend::FormChanged(platform::Form& form) {
   HeadlessBackend::FormChanged(form);
   screen_->FormChanged(form);
-  if (!form.Visible()) {
-    const double start = ThreadCpuMs();
-    pixels_.Hide(form);
-    counting_ms_ += ThreadCpuMs() - start;
-  }
+  if (!form.Visible()) Count([&] { pixels_.Hide(form); });
 }
 
 void ScreenBackend::FormDestroyed(platform::Form& form) {
   HeadlessBackend::FormDestroyed(form);
   screen_->FormDestroyed(form);
-  const double start = ThreadCpuMs();
-  pixels_.Hide(form);
-  counting_ms_ += ThreadCpuMs() - start;
+  Count([&] { pixels_.Hide(form); });
 }
 
 void ScreenBackend::RaiseForm(platform::Form& form) {
   HeadlessBackend::RaiseForm(form);
   screen_->RaiseForm(form);
-  const double start = ThreadCpuMs();
-  pixels_.Raise(form);
-  counting_ms_ += ThreadCpuMs() - start;
+  Count([&] { pixels_.Raise(form); });
 }
 
 void ScreenBackend::Present(platform::Form& form, const platform::Bitmap& picture,
                             std::span<const platform::Rect> changed) {
   screen_->Present(form, picture, changed);
-  const double start = ThreadCpuMs();
-  pixels_.Present(form, WindowSpot(form), picture);
-  counting_ms_ += ThreadCpuMs() - start;
+  Count([&] { pixels_.Present(form, WindowSpot(form), picture); });
 }
 
 void ScreenBackend::SetCursor(const platform::CursorShape* shape) {

@@ -4,6 +4,8 @@
 // raised, the cursor set, and the window system's events (exposures, focus, placing) read from it
 // whenever the game looks for input. As in the real game, nothing reads back the texts shown.
 // Beside it, the screen pixels that changed are counted from the pictures themselves.
+#include <time.h>
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -41,6 +43,16 @@ class ScreenBackend : public platform::HeadlessBackend {
   double CountingMs() const { return counting_ms_; }
 
  private:
+  // Runs `work`, its CPU put down as the benchmark's own.
+  template <typename Work>
+  void Count(Work work) {
+    timespec start{};
+    timespec end{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    counting_ms_ += static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
+  }
   // The spot of `form`'s window on the screen, as the SDL backend last knows it.
   platform::Point WindowSpot(const platform::Form& form);
 

@@ -1,40 +1,16 @@
 #include "sdl_screen.h"
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "../tests/platform/scoped_env.h"
 #include "platform/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace bench {
 namespace {
-
-// An environment variable set for a while, put back as it was when this goes.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* before = std::getenv(name); before != nullptr) before_ = before;
-    ::setenv(name, value, 1);
-  }
-  ~ScopedVariable() {
-    if (before_) {
-      ::setenv(name_, before_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> before_;
-};
 
 bool Use(benchmark::State& state, Screen screen, int scale) {
   std::string error;
@@ -63,7 +39,7 @@ std::unique_ptr<platform::Backend> OpenScreen(Screen screen, int scale, std::str
   platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
   std::unique_ptr<platform::Backend> opened;
   {
-    const ScopedVariable named("SDL_VIDEODRIVER", driver);
+    const platform_test::ScopedEnv named("SDL_VIDEODRIVER", driver);
     opened = platform::OpenSdlBackend(&error, scale);
   }
   if (!opened) {
