@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
+#include "x_window_watch.h"
 
 namespace bench {
 namespace {
@@ -34,6 +35,10 @@ std::unique_ptr<platform::Backend> OpenScreen(Screen screen, int scale, std::str
       error = "no X display here (DISPLAY is not set)";
       return nullptr;
     }
+    // An X server resets itself when its last client goes, and refuses the clients that connect
+    // meanwhile: the backend closed below may be its only client. A desktop always has others;
+    // here one connection stays open while the benchmarks run.
+    static const std::unique_ptr<XWindowWatch> keeps_the_server = XWindowWatch::Open();
   }
   // The SDL backend in use, if any, closes here with its video driver.
   platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
