@@ -56,6 +56,9 @@ def figures(run):
     for scale in (1, 2, 3):
         rows.append((f"one changed city on X, scale {scale} / memcpy of a frame", "<= 2",
                      ratio(run, f"BM_X11MainWindowOneCityPresent/scale:{scale}", f"BM_FrameMemcpy/scale:{scale}")))
+    for city in (1, 17):
+        rows.append((f"army marker moved, hopping, shaking at city {city}: X at scale 2 / dummy at scale 1", "",
+                     ratio(run, f"BM_ArmyMarkerAnimationOnX11Scale2/{city}", f"BM_ArmyMarkerAnimation/{city}")))
     for scale in (1, 2):
         rows.append((f"person window shown and hidden on X, scale {scale} / memcpy of its frame", "",
                      ratio(run, f"BM_X11PersonWindowShowAndHide/scale:{scale}", f"BM_PersonWindowFrameMemcpy/scale:{scale}")))

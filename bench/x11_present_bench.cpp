@@ -58,7 +58,7 @@ void BM_X11MainWindowWholePresent(benchmark::State& state) {
     for (int x = 0; x < negative.Width(); ++x) row[x] ^= 0xFFFFFFu;
   }
   const platform::Rect whole{0, 0, shown.Width(), shown.Height()};
-  bench::DrawingCpu cpu(*server);
+  bench::DrawingCpu cpu(&*server);
   const std::int64_t sent = platform::PixelsSentOf(backend);
   const std::int64_t frames = platform::App().FramesShown();
   bool flip = true;
@@ -83,7 +83,7 @@ void BM_X11MainWindowOneCityPresent(benchmark::State& state) {
   // The map view shows the city, as when the player watches it change.
   ScrollMMapTo(Tosi[kCity].MapX + kTosiAreaWidth / 2, Tosi[kCity].MapY + kTosiAreaHeight / 2, 100);
   platform::App().ProcessMessages();
-  bench::DrawingCpu cpu(*server);
+  bench::DrawingCpu cpu(&*server);
   const std::int64_t frames = platform::App().FramesShown();
   const std::int64_t sent = platform::PixelsSentOf(platform::App().GetBackend());
   bool there = true;

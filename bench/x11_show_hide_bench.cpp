@@ -25,7 +25,7 @@ void BM_X11PersonWindowShowAndHide(benchmark::State& state) {
     state.SkipWithError("the X server of DISPLAY is not a local process whose CPU can be read");
     return;
   }
-  bench::DrawingCpu cpu(*server);
+  bench::DrawingCpu cpu(&*server);
   const std::int64_t frames = platform::App().FramesShown();
   for (auto _ : state) {
     cpu.Start();

@@ -101,15 +101,15 @@ std::optional<double> ProcessCpuMs(pid_t pid) {
 }
 
 void DrawingCpu::Start() {
-  server_.AwaitIdle();  // nothing the server still does for earlier frames counts here
+  if (server_ != nullptr) server_->AwaitIdle();  // nothing the server still does for earlier frames counts here
   game_start_ = OwnCpuMs();
-  server_start_ = server_.CpuMs();
+  if (server_ != nullptr) server_start_ = server_->CpuMs();
 }
 
 double DrawingCpu::Stop(double own_counting_ms) {
   const double game = OwnCpuMs() - game_start_ - own_counting_ms;
-  server_.AwaitIdle();
-  const double server = server_.CpuMs() - server_start_;
+  if (server_ != nullptr) server_->AwaitIdle();
+  const double server = server_ != nullptr ? server_->CpuMs() - server_start_ : 0;
   game_total_ += game;
   server_total_ += server;
   return game + server;

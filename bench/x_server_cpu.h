@@ -39,10 +39,11 @@ std::optional<double> ProcessCpuMs(pid_t pid);
 
 // The CPU a stretch of drawing costs the game and the X server together: started, then stopped
 // once the server has finished what the game sent it. The game's share is this process's CPU,
-// less what the benchmark spent on its own counting meanwhile.
+// less what the benchmark spent on its own counting meanwhile. Without a server (`server` null:
+// a video driver that draws into memory) it is the game's alone.
 class DrawingCpu {
  public:
-  explicit DrawingCpu(const XServer& server) : server_(server) {}
+  explicit DrawingCpu(const XServer* server) : server_(server) {}
   void Start();
   // The stretch's CPU in milliseconds, game and server; the server's share is added to the
   // totals below.
@@ -53,7 +54,7 @@ class DrawingCpu {
   bool CheckServerMoved(benchmark::State& state) const;
 
  private:
-  const XServer& server_;
+  const XServer* server_;
   double game_start_ = 0;
   double server_start_ = 0;
   double game_total_ = 0;
