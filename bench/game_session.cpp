@@ -84,7 +84,7 @@ bool StartGame(int scenario, Screen screen, int scale, std::string* error) {
       if (error != nullptr) *error = why;
       return false;
     }
-    backend = std::make_unique<ScreenBackend>(std::move(opened), scale);
+    backend = std::make_unique<ScreenBackend>(std::move(opened), scale, screen == Screen::kX11);
   }
   backend->SetIdleHandler(Answer);
   platform::App().SetBackend(std::move(backend));

@@ -48,32 +48,27 @@ bool StartSteadyGame(int scenario, Place place, std::string& error) {
   return true;
 }
 
-// What a year costs: the CPU of the game (less the benchmark's own counting of changed pixels) and,
-// on a real X server, of the server too, read once the server has finished the year's frames;
-// the pages of memory the game touched for the first time (its minor page faults: once its caches
-// are warm, a steady year should need no new memory); and on screen the pixels sent to the display
-// beside the pixels that changed on it.
-struct YearMeter {
-  std::optional<bench::XServer> server;
-  double game_ms = 0;
-  double server_ms = 0;
-  double counting_ms = 0;
+// What a year brings besides its CPU: the pages of memory the game touched for the first time (its
+// minor page faults: once its caches are warm, a steady year should need no new memory), and on
+// screen the pixels sent to the display beside the pixels that changed on it, and the CPU the
+// benchmark spent counting those.
+struct YearCounts {
   long page_faults = 0;
   std::int64_t sent = 0;
   std::int64_t changed = 0;
+  double counting_ms = 0;
 
-  void Read() {
-    if (server) server->AwaitIdle();
-    game_ms = bench::OwnCpuMs();
-    if (server) server_ms = server->CpuMs();
+  static YearCounts Now() {
+    YearCounts counts;
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    page_faults = usage.ru_minflt;
+    counts.page_faults = usage.ru_minflt;
     if (bench::ScreenBackend* screen = bench::CurrentScreenBackend()) {
-      counting_ms = screen->CountingMs();
-      sent = screen->PixelsSent();
-      changed = screen->PixelsChanged();
+      counts.counting_ms = screen->CountingMs();
+      counts.sent = screen->PixelsSent();
+      counts.changed = screen->PixelsChanged();
     }
+    return counts;
   }
 };
 
@@ -97,19 +92,20 @@ void PlaySteadyYears(benchmark::State& state, Place place) {
     state.SkipWithError(error.c_str());
     return;
   }
-  YearMeter meter;
+  std::optional<bench::XServer> server;
   if (place.screen == bench::Screen::kX11) {
-    meter.server = bench::XServer::OfDisplay();
-    if (!meter.server) {
+    server = bench::XServer::OfDisplay();
+    if (!server) {
       state.SkipWithError("the X server of DISPLAY is not a local process whose CPU can be read");
       return;
     }
   }
+  // A year's CPU is the game's (less the benchmark's own counting) and, on a real X server, the
+  // server's too, read once the server has finished the year's frames.
+  bench::DrawingCpu cpu(server ? &*server : nullptr);
   int timed = 0;
   std::int64_t frames = 0;
   double worst = 0;
-  double game_cpu = 0;
-  double server_cpu = 0;
   long page_faults = 0;
   std::int64_t sent = 0;
   std::int64_t changed = 0;
@@ -123,28 +119,22 @@ void PlaySteadyYears(benchmark::State& state, Place place) {
       timed = 0;
     }
     const std::int64_t start_frames = platform::App().FramesShown();
-    YearMeter before = meter;
-    before.Read();
+    const YearCounts before = YearCounts::Now();
+    cpu.Start();
     const bool going = bench::PlayOneYear();
-    meter.Read();
+    const YearCounts after = YearCounts::Now();
+    const double year = cpu.Stop(after.counting_ms - before.counting_ms);
     frames += platform::App().FramesShown() - start_frames;
-    const double game = meter.game_ms - before.game_ms - (meter.counting_ms - before.counting_ms);
-    const double server = meter.server_ms - before.server_ms;
-    game_cpu += game;
-    server_cpu += server;
-    page_faults += meter.page_faults - before.page_faults;
-    sent += meter.sent - before.sent;
-    changed += meter.changed - before.changed;
-    worst = std::max(worst, game + server);
-    state.SetIterationTime((game + server) / 1e3);
+    page_faults += after.page_faults - before.page_faults;
+    sent += after.sent - before.sent;
+    changed += after.changed - before.changed;
+    worst = std::max(worst, year);
+    state.SetIterationTime(year / 1e3);
     ++timed;
     if (!going) timed = kTimedYears;  // game over: the next year is a new game's
   }
-  if (meter.server && server_cpu <= 0) {
-    state.SkipWithError("the X server's CPU did not move: nothing was drawn on it");
-    return;
-  }
-  if (meter.server && !ShowsWhatWasSent(*meter.server)) {
+  if (server && !cpu.CheckServerMoved(state)) return;
+  if (server && !ShowsWhatWasSent(*server)) {
     state.SkipWithError("the X server's screen does not show in the main window what the game presented");
     return;
   }
@@ -152,10 +142,10 @@ void PlaySteadyYears(benchmark::State& state, Place place) {
   state.counters["worst_year_ms"] = worst;
   state.counters["frames_per_year"] = per_year(static_cast<double>(frames));
   state.counters["page_faults_per_year"] = per_year(static_cast<double>(page_faults));
-  state.counters["game_cpu_ms"] = per_year(game_cpu);
-  if (meter.server) state.counters["x_server_cpu_ms"] = per_year(server_cpu);
-  if (place.screen != bench::Screen::kNone) {
-    state.counters["kpixel_sent_per_year"] = per_year(static_cast<double>(sent) / 1e3);
+  state.counters["game_cpu_ms"] = per_year(cpu.GameMs());
+  if (server) state.counters["x_server_cpu_ms"] = per_year(cpu.ServerMs());
+  if (place.screen != bench::Screen::kNone) state.counters["kpixel_sent_per_year"] = per_year(static_cast<double>(sent) / 1e3);
+  if (server) {
     state.counters["kpixel_changed_per_year"] = per_year(static_cast<double>(changed) / 1e3);
     if (changed > 0) state.counters["sent_over_changed"] = static_cast<double>(sent) / static_cast<double>(changed);
   }

@@ -23,8 +23,10 @@ platform::Point ScreenPixelsOf(platform::Backend& screen, int scale) {
 
 }  // namespace
 
-ScreenBackend::ScreenBackend(std::unique_ptr<platform::Backend> screen, int scale)
-    : screen_(std::move(screen)), scale_(scale), pixels_(ScreenPixelsOf(*screen_, scale), scale) {}
+ScreenBackend::ScreenBackend(std::unique_ptr<platform::Backend> screen, int scale, bool count_changes)
+    : screen_(std::move(screen)), scale_(scale) {
+  if (count_changes) pixels_.emplace(ScreenPixelsOf(*screen_, scale), scale);
+}
 
 void ScreenBackend::PollEvents() { screen_->PollEvents(); }
 
@@ -38,25 +40,25 @@ void ScreenBackend::WaitEvents(std::int64_t deadline) {
 void ScreenBackend::FormChanged(platform::Form& form) {
   HeadlessBackend::FormChanged(form);
   screen_->FormChanged(form);
-  if (!form.Visible()) Count([&] { pixels_.Hide(form); });
+  if (!form.Visible()) Count([&](ScreenPixels& pixels) { pixels.Hide(form); });
 }
 
 void ScreenBackend::FormDestroyed(platform::Form& form) {
   HeadlessBackend::FormDestroyed(form);
   screen_->FormDestroyed(form);
-  Count([&] { pixels_.Hide(form); });
+  Count([&](ScreenPixels& pixels) { pixels.Hide(form); });
 }
 
 void ScreenBackend::RaiseForm(platform::Form& form) {
   HeadlessBackend::RaiseForm(form);
   screen_->RaiseForm(form);
-  Count([&] { pixels_.Raise(form); });
+  Count([&](ScreenPixels& pixels) { pixels.Raise(form); });
 }
 
 void ScreenBackend::Present(platform::Form& form, const platform::Bitmap& picture,
                             std::span<const platform::Rect> changed) {
   screen_->Present(form, picture, changed);
-  Count([&] { pixels_.Present(form, WindowSpot(form), picture); });
+  Count([&](ScreenPixels& pixels) { pixels.Present(form, WindowSpot(form), picture, changed); });
 }
 
 void ScreenBackend::SetCursor(const platform::CursorShape* shape) {
@@ -81,12 +83,12 @@ platform::Point ScreenBackend::WindowSpot(const platform::Form& form) {
 
 bool ScreenBackend::ScreenShows(const platform::Form& form) {
   const std::unique_ptr<XWindowWatch> watch = XWindowWatch::Open();
-  if (!watch) return false;
+  if (!watch || !pixels_) return false;
   const int width = form.Width() * scale_;
   const int height = form.Height() * scale_;
   const unsigned long window = watch->FindWindow(::getpid(), width, height);
   if (window == 0) return false;
-  std::vector<std::uint32_t> expected = pixels_.Area(platform::RectAt(WindowSpot(form).x, WindowSpot(form).y, width, height));
+  std::vector<std::uint32_t> expected = pixels_->Area(platform::RectAt(WindowSpot(form).x, WindowSpot(form).y, width, height));
   for (std::uint32_t& c : expected) c = ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);  // as X keeps it
   return watch->Shows(window, expected, width, height);
 }

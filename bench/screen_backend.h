@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/headless/headless_backend.h"
@@ -17,8 +18,10 @@ namespace bench {
 
 class ScreenBackend : public platform::HeadlessBackend {
  public:
-  // `scale` is the factor the SDL backend `screen` was opened at.
-  ScreenBackend(std::unique_ptr<platform::Backend> screen, int scale);
+  // `scale` is the factor the SDL backend `screen` was opened at. The changed pixels are counted
+  // when `count_changes` says so: the comparisons take CPU and memory traffic of their own, which a
+  // figure read as a reference had better not carry.
+  ScreenBackend(std::unique_ptr<platform::Backend> screen, int scale, bool count_changes);
 
   bool ReadsTranscript() const override { return false; }
   bool ShowsFrames() const override { return true; }
@@ -34,8 +37,8 @@ class ScreenBackend : public platform::HeadlessBackend {
 
   // The screen pixels the SDL backend has sent so far, at the window's scale.
   std::int64_t PixelsSent();
-  // The screen pixels that changed so far, at the window's scale.
-  std::int64_t PixelsChanged() const { return pixels_.Changed(); }
+  // The screen pixels that changed so far, at the window's scale; 0 when they are not counted.
+  std::int64_t PixelsChanged() const { return pixels_ ? pixels_->Changed() : 0; }
   // Whether the X server's screen, read back, shows in `form`'s window what the pictures presented
   // so far put there (the game and the server done: see XServer::AwaitIdle).
   bool ScreenShows(const platform::Form& form);
@@ -43,13 +46,14 @@ class ScreenBackend : public platform::HeadlessBackend {
   double CountingMs() const { return counting_ms_; }
 
  private:
-  // Runs `work`, its CPU put down as the benchmark's own.
+  // Runs `work` on the counted screen, if any, its CPU put down as the benchmark's own.
   template <typename Work>
   void Count(Work work) {
+    if (!pixels_) return;
     timespec start{};
     timespec end{};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    work();
+    work(*pixels_);
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
     counting_ms_ += static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
   }
@@ -58,7 +62,7 @@ class ScreenBackend : public platform::HeadlessBackend {
 
   std::unique_ptr<platform::Backend> screen_;
   int scale_;
-  ScreenPixels pixels_;
+  std::optional<ScreenPixels> pixels_;
   double counting_ms_ = 0;
 };
 

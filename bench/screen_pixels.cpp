@@ -25,7 +25,8 @@ platform::Rect ScreenPixels::OnScreen(const Window& w) const {
   return platform::RectAt(w.at.x, w.at.y, w.picture.Width() * scale_, w.picture.Height() * scale_);
 }
 
-void ScreenPixels::Present(const platform::Form& form, platform::Point at, const platform::Bitmap& picture) {
+void ScreenPixels::Present(const platform::Form& form, platform::Point at, const platform::Bitmap& picture,
+                           std::span<const platform::Rect> changed) {
   auto it = Find(form);
   if (it == stack_.end()) {
     stack_.push_back(Window{&form, at, picture});
@@ -41,19 +42,25 @@ void ScreenPixels::Present(const platform::Form& form, platform::Point at, const
     Recompose(OnScreen(w));
     return;
   }
-  // Row by row, the span between the first and the last pixel that differ from the picture before.
-  const auto width = static_cast<std::size_t>(picture.Width());
-  for (int y = 0; y < picture.Height(); ++y) {
-    const platform::Color* now = picture.Row(y);
-    platform::Color* was = w.picture.Row(y);
-    if (std::memcmp(now, was, width * sizeof(platform::Color)) == 0) continue;
-    std::size_t first = 0;
-    while (now[first] == was[first]) ++first;
-    std::size_t last = width - 1;
-    while (now[last] == was[last]) --last;
-    std::memcpy(was + first, now + first, (last - first + 1) * sizeof(platform::Color));
-    Recompose(platform::RectAt(at.x + static_cast<int>(first) * scale_, at.y + y * scale_,
-                               static_cast<int>(last - first + 1) * scale_, scale_));
+  // Within the parts the game says changed (nothing else of a picture can differ from the one
+  // before), row by row, the span between the first and the last pixel that differ.
+  const platform::Rect whole{0, 0, picture.Width(), picture.Height()};
+  for (const platform::Rect& part : changed) {
+    const platform::Rect area = platform::Intersect(part, whole);
+    if (area.Empty()) continue;
+    const auto width = static_cast<std::size_t>(area.Width());
+    for (int y = area.top; y < area.bottom; ++y) {
+      const platform::Color* now = picture.Row(y) + area.left;
+      platform::Color* was = w.picture.Row(y) + area.left;
+      if (std::memcmp(now, was, width * sizeof(platform::Color)) == 0) continue;
+      std::size_t first = 0;
+      while (now[first] == was[first]) ++first;
+      std::size_t last = width - 1;
+      while (now[last] == was[last]) --last;
+      std::memcpy(was + first, now + first, (last - first + 1) * sizeof(platform::Color));
+      Recompose(platform::RectAt(at.x + (area.left + static_cast<int>(first)) * scale_, at.y + y * scale_,
+                                 static_cast<int>(last - first + 1) * scale_, scale_));
+    }
   }
 }
 

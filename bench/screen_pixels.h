@@ -5,6 +5,7 @@
 // screen pixels that change, apart from what the backend sends: the pixels a window shows anew
 // when it appears, the ones it uncovers when it goes, and those a frame changes within it.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -20,9 +21,11 @@ class ScreenPixels {
  public:
   ScreenPixels(platform::Point size, int scale);
 
-  // `form`'s window shows `picture` with its client's top-left corner at `at` on the screen; a
-  // window not yet on the screen goes on top of the others.
-  void Present(const platform::Form& form, platform::Point at, const platform::Bitmap& picture);
+  // `form`'s window shows `picture` with its client's top-left corner at `at` on the screen, where
+  // only the parts `changed` (at factor 1) differ from its picture before; a window not yet on the
+  // screen goes on top of the others, all of it new.
+  void Present(const platform::Form& form, platform::Point at, const platform::Bitmap& picture,
+               std::span<const platform::Rect> changed);
   // The window leaves the screen, uncovering what lies under it.
   void Hide(const platform::Form& form);
   // The window goes on top of the others.
