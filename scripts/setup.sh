@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config lld
+  build-essential cmake ninja-build pkg-config lld g++-aarch64-linux-gnu
   libsdl2-dev libx11-dev libxext-dev libx11-xcb-dev libxcb-shm0-dev libfreetype-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   weston

@@ -20,3 +20,9 @@ for variant in normal sanitize; do
   echo "== $variant tests"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
+
+# The game builds for 64-bit ARM too: its platform and state libraries compiled there, to objects.
+echo "== arm64 compile check"
+vantrel_build_flags arm64
+cmake -S . -B build/arm64 "${build_flags[@]}" > /dev/null
+cmake --build build/arm64 -j "$jobs" --target vantrel_platform vantrel_state
