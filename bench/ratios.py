@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 """The figures of one run of vantrel_bench read as the ratios its goals are set in.
 
-    vantrel_bench --benchmark_out=run.json --benchmark_out_format=json
+    taskset -c 12 Xvfb :N -screen 0 2560x1600x24 -nolisten tcp &
+    DISPLAY=:N taskset -c 13 vantrel_bench --benchmark_out=run.json --benchmark_out_format=json
     bench/ratios.py run.json [more runs...]
+
+The benchmarks of X want a local X server on DISPLAY (a screen of 1900 x 1280 or more for scale
+3); pinned apart from the server, the game's figures and the server's are read on cores of their
+own.
 
 Each figure is read beside its reference of the same run; with several runs, each ratio is given
 per run and as their median. A benchmark missing from a run, or stopped with an error, shows as
