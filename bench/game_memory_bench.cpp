@@ -1,6 +1,7 @@
 // The program's memory over a long session: 200 steady years of war games played in one process,
 // a new game started where one ends or reaches its last year, as a player who plays game after
-// game. The game runs headless (the dummy video driver's SDL would keep every window event in its
+// game: the program started afresh and the game begun through its title menu, each click delivered
+// to the window as the player's input comes. The game runs headless (the dummy video driver's SDL would keep every window event in its
 // queue, which nothing here polls), nothing reading back the texts it shows, as in the real game. The counters are the resident
 // size after the first ten years and after all of them, and the growth between: a session whose
 // caches are warm after its first years should hold it near zero. Read beside BM_FrameMemcpy of
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "game_session.h"
 
@@ -37,19 +39,32 @@ void BM_GameYearsResidentSize(benchmark::State& state) {
   for (auto _ : state) {
     double after_first = 0;
     int in_game = kYearsPerGame;
+    int games = 0;
+    int played = 0;  // the years that ended with the game going on
     for (int year = 1; year <= kYears; ++year) {
       if (in_game == kYearsPerGame) {
-        bench::StartGame(scenario, bench::Screen::kNone);
+        std::string error;
+        if (!bench::StartGame(scenario, bench::Screen::kNone, 1, &error)) {
+          state.SkipWithError(error.c_str());
+          return;
+        }
         in_game = 0;
+        ++games;
       }
       ++in_game;
-      if (!bench::PlayOneYear()) in_game = kYearsPerGame;  // game over: the next year is a new game's
+      if (bench::PlayOneYear()) {
+        ++played;
+      } else {
+        in_game = kYearsPerGame;  // game over: the next year is a new game's
+      }
       if (year == kFirstYears) after_first = ResidentMb();
     }
     const double at_end = ResidentMb();
     state.counters["rss_after_10_years_mb"] = after_first;
     state.counters["rss_after_200_years_mb"] = at_end;
     state.counters["rss_growth_mb"] = at_end - after_first;
+    state.counters["games"] = games;
+    state.counters["years_played"] = played;
   }
 }
 BENCHMARK(BM_GameYearsResidentSize)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);

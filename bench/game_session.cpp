@@ -15,7 +15,7 @@
 #include "platform/button.h"
 #include "platform/form.h"
 #include "platform/rnd.h"
-#include "platform/sdl/sdl_backend.h"
+#include "screen_backend.h"
 #include "state/tables.h"
 #include "ui/main_window.h"
 #include "ui/person_window.h"
@@ -28,8 +28,17 @@ namespace {
 
 std::deque<std::function<void()>> steps;
 
+// A player's click at (x, y) of `control`: the pointer moved there, the button pressed and let go,
+// delivered to the control's window as the window system's input comes, so that the control hit
+// there takes it.
 void Click(platform::Control& control, int x, int y) {
-  platform::App().ClickControl(control, platform::MouseButton::Left, {x, y});
+  platform::Form* form = control.OwnerForm();
+  if (form == nullptr) return;
+  const platform::Point at = control.ClientToForm({x, y});
+  platform::Application& app = platform::App();
+  app.DeliverMouseMove(*form, 0, at);
+  app.DeliverMouseDown(*form, platform::MouseButton::Left, 0, at, false);
+  app.DeliverMouseUp(*form, platform::MouseButton::Left, 0, at);
 }
 void Click(platform::Control& control) { Click(control, control.Width() / 2, control.Height() / 2); }
 
@@ -51,33 +60,6 @@ class UnreadBackend : public platform::HeadlessBackend {
   bool ReadsTranscript() const override { return false; }
 };
 
-// The SDL backend on the screen asked for; SDL_VIDEODRIVER is put back as it was for X11.
-std::unique_ptr<platform::Backend> OpenScreen(Screen screen, int scale, std::string* error) {
-  std::string why;
-  std::unique_ptr<platform::Backend> opened;
-  if (screen == Screen::kDummy) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    opened = platform::OpenSdlBackend(&why, 1);
-  } else {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-      why = "no X display here (DISPLAY is not set)";
-    } else {
-      const char* driver = std::getenv("SDL_VIDEODRIVER");
-      const std::optional<std::string> driver_before = driver ? std::optional<std::string>(driver) : std::nullopt;
-      ::setenv("SDL_VIDEODRIVER", "x11", 1);
-      opened = platform::OpenSdlBackend(&why, scale);
-      if (driver_before) {
-        ::setenv("SDL_VIDEODRIVER", driver_before->c_str(), 1);
-      } else {
-        ::unsetenv("SDL_VIDEODRIVER");
-      }
-    }
-  }
-  if (!opened && error != nullptr) *error = why;
-  return opened;
-}
-
 }  // namespace
 
 void UseScratchFolders() {
@@ -96,9 +78,13 @@ bool StartGame(int scenario, Screen screen, int scale, std::string* error) {
   if (screen == Screen::kNone) {
     backend = std::make_unique<UnreadBackend>();
   } else {
-    std::unique_ptr<platform::Backend> opened = OpenScreen(screen, scale, error);
-    if (!opened) return false;
-    backend = std::make_unique<ScreenBackend>(std::move(opened));
+    std::string why;
+    std::unique_ptr<platform::Backend> opened = OpenScreen(screen, scale, why);
+    if (!opened) {
+      if (error != nullptr) *error = why;
+      return false;
+    }
+    backend = std::make_unique<ScreenBackend>(std::move(opened), scale, screen == Screen::kX11);
   }
   backend->SetIdleHandler(Answer);
   platform::App().SetBackend(std::move(backend));
@@ -116,8 +102,15 @@ bool StartGame(int scenario, Screen screen, int scale, std::string* error) {
   steps.push_back([] { Click(Form2->btnSKNo); });
   steps.push_back([] { Click(Form2->btnSKOk); });
   Click(Form1->bbnMdlOk);
+  if (GamePhase < PhaseGame || Scenario != scenario) {
+    steps.clear();
+    if (error != nullptr) *error = "the clicks on the title menu did not start the game";
+    return false;
+  }
   return true;
 }
+
+void LineUp(std::function<void()> step) { steps.push_back(std::move(step)); }
 
 bool PlayOneYear() {
   const int year = Year;

@@ -13,23 +13,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
-
 #include <optional>
 #include <string>
 
 #include "game_session.h"
 #include "platform/application.h"
+#include "screen_backend.h"
+#include "ui/main_window.h"
+#include "ui/program.h"
 #include "x_server_cpu.h"
 
 namespace {
-
-// Milliseconds on the monotonic clock (<chrono> cannot be compiled to the game's character set).
-double NowMs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // Years played before the timed ones, and the timed years of one game.
 constexpr int kWarmUpYears = 2;
@@ -54,23 +48,42 @@ bool StartSteadyGame(int scenario, Place place, std::string& error) {
   return true;
 }
 
-// The CPU used so far by the game and, on a real X server, by the server too.
-// And the pages of memory the game has touched for the first time (its minor page faults): once
-// its caches are warm, a steady year should need no new memory.
-struct CpuClock {
-  std::optional<pid_t> server;
-  double game_ms = 0;
-  double server_ms = 0;
+// What a year brings besides its CPU: the pages of memory the game touched for the first time (its
+// minor page faults: once its caches are warm, a steady year should need no new memory), and on
+// screen the pixels sent to the display beside the pixels that changed on it, and the CPU the
+// benchmark spent counting those.
+struct YearCounts {
   long page_faults = 0;
+  std::int64_t sent = 0;
+  std::int64_t changed = 0;
+  double counting_ms = 0;
 
-  void Read() {
-    game_ms = bench::OwnCpuMs();
-    if (server) server_ms = bench::ProcessCpuMs(*server).value_or(server_ms);
+  static YearCounts Now() {
+    YearCounts counts;
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    page_faults = usage.ru_minflt;
+    counts.page_faults = usage.ru_minflt;
+    if (bench::ScreenBackend* screen = bench::CurrentScreenBackend()) {
+      counts.counting_ms = screen->CountingMs();
+      counts.sent = screen->PixelsSent();
+      counts.changed = screen->PixelsChanged();
+    }
+    return counts;
   }
 };
+
+// Whether the main window on the X server shows what the game presented, once the server has
+// done its part and the events it sent are answered.
+bool ShowsWhatWasSent(const bench::XServer& server) {
+  bench::ScreenBackend* screen = bench::CurrentScreenBackend();
+  if (screen == nullptr) return false;
+  for (int round = 0; round < 3; ++round) {
+    server.AwaitIdle();
+    platform::App().ProcessMessages();
+  }
+  server.AwaitIdle();
+  return screen->ScreenShows(*Form1);
+}
 
 void PlaySteadyYears(benchmark::State& state, Place place) {
   const int scenario = static_cast<int>(state.range(0));
@@ -79,25 +92,26 @@ void PlaySteadyYears(benchmark::State& state, Place place) {
     state.SkipWithError(error.c_str());
     return;
   }
-  CpuClock clock;
+  std::optional<bench::XServer> server;
   if (place.screen == bench::Screen::kX11) {
-    clock.server = bench::XServerPid();
-    if (!clock.server) {
-      state.SkipWithError("the X server of DISPLAY is not a local process");
+    server = bench::XServer::OfDisplay();
+    if (!server) {
+      state.SkipWithError("the X server of DISPLAY is not a local process whose CPU can be read");
       return;
     }
   }
+  // A year's CPU is the game's (less the benchmark's own counting) and, on a real X server, the
+  // server's too, read once the server has finished the year's frames.
+  bench::DrawingCpu cpu(server ? &*server : nullptr);
   int timed = 0;
   std::int64_t frames = 0;
   double worst = 0;
-  double game_cpu = 0;
-  double server_cpu = 0;
   long page_faults = 0;
+  std::int64_t sent = 0;
+  std::int64_t changed = 0;
   for (auto _ : state) {
     if (timed == kTimedYears) {
-      state.PauseTiming();
       const bool started = StartSteadyGame(scenario, place, error);
-      state.ResumeTiming();
       if (!started) {
         state.SkipWithError(("the next game: " + error).c_str());
         break;
@@ -105,47 +119,50 @@ void PlaySteadyYears(benchmark::State& state, Place place) {
       timed = 0;
     }
     const std::int64_t start_frames = platform::App().FramesShown();
-    CpuClock before = clock;
-    before.Read();
-    const double start = NowMs();
+    const YearCounts before = YearCounts::Now();
+    cpu.Start();
     const bool going = bench::PlayOneYear();
-    const double took = NowMs() - start;
-    clock.Read();
-    worst = std::max(worst, took);
+    const YearCounts after = YearCounts::Now();
+    const double year = cpu.Stop(after.counting_ms - before.counting_ms);
     frames += platform::App().FramesShown() - start_frames;
-    game_cpu += clock.game_ms - before.game_ms;
-    server_cpu += clock.server_ms - before.server_ms;
-    page_faults += clock.page_faults - before.page_faults;
-    // On a real X server a year costs what the game and the server spend on it together.
-    if (clock.server) state.SetIterationTime((clock.game_ms - before.game_ms + clock.server_ms - before.server_ms) / 1e3);
+    page_faults += after.page_faults - before.page_faults;
+    sent += after.sent - before.sent;
+    changed += after.changed - before.changed;
+    worst = std::max(worst, year);
+    state.SetIterationTime(year / 1e3);
     ++timed;
     if (!going) timed = kTimedYears;  // game over: the next year is a new game's
   }
+  if (server && !cpu.CheckServerMoved(state)) return;
+  if (server && !ShowsWhatWasSent(*server)) {
+    state.SkipWithError("the X server's screen does not show in the main window what the game presented");
+    return;
+  }
+  auto per_year = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
   state.counters["worst_year_ms"] = worst;
-  state.counters["frames_per_year"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-  state.counters["page_faults_per_year"] =
-      benchmark::Counter(static_cast<double>(page_faults), benchmark::Counter::kAvgIterations);
-  state.counters["game_cpu_ms"] = benchmark::Counter(game_cpu, benchmark::Counter::kAvgIterations);
-  if (clock.server) state.counters["x_server_cpu_ms"] = benchmark::Counter(server_cpu, benchmark::Counter::kAvgIterations);
+  state.counters["frames_per_year"] = per_year(static_cast<double>(frames));
+  state.counters["page_faults_per_year"] = per_year(static_cast<double>(page_faults));
+  state.counters["game_cpu_ms"] = per_year(cpu.GameMs());
+  if (server) state.counters["x_server_cpu_ms"] = per_year(cpu.ServerMs());
+  if (place.screen != bench::Screen::kNone) state.counters["kpixel_sent_per_year"] = per_year(static_cast<double>(sent) / 1e3);
+  if (server) {
+    state.counters["kpixel_changed_per_year"] = per_year(static_cast<double>(changed) / 1e3);
+    if (changed > 0) state.counters["sent_over_changed"] = static_cast<double>(sent) / static_cast<double>(changed);
+  }
 }
 
 // Each run times the same years: three games' worth.
 constexpr int kYearsPerRun = 3 * kTimedYears;
 
+// The time of each year is its CPU: the game's, and on a real X server the server's with it.
 void BM_GameYearHeadless(benchmark::State& state) { PlaySteadyYears(state, {bench::Screen::kNone, 1}); }
-BENCHMARK(BM_GameYearHeadless)->Arg(1)->Arg(2)->Iterations(kYearsPerRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameYearHeadless)->Arg(1)->Arg(2)->Iterations(kYearsPerRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The reference of the year on X: the same years at scale 1 on the dummy video driver.
 void BM_GameYearOnScreen(benchmark::State& state) { PlaySteadyYears(state, {bench::Screen::kDummy, 1}); }
-BENCHMARK(BM_GameYearOnScreen)->Arg(1)->Arg(2)->Iterations(kYearsPerRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameYearOnScreen)->Arg(1)->Arg(2)->Iterations(kYearsPerRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The time of each year is the CPU of the game and of the X server together; read it beside
-// BM_GameYearOnScreen's game_cpu_ms of the same scenario.
 void BM_GameYearOnX11Scale2(benchmark::State& state) { PlaySteadyYears(state, {bench::Screen::kX11, 2}); }
-BENCHMARK(BM_GameYearOnX11Scale2)
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(kYearsPerRun)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameYearOnX11Scale2)->Arg(1)->Arg(2)->Iterations(kYearsPerRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,72 +1,67 @@
 #include "sdl_screen.h"
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "../tests/platform/scoped_env.h"
 #include "platform/application.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/sdl_backend.h"
+#include "x_window_watch.h"
 
 namespace bench {
 namespace {
 
-void Use(std::unique_ptr<platform::Backend> backend) {
+bool Use(benchmark::State& state, Screen screen, int scale) {
+  std::string error;
+  auto backend = OpenScreen(screen, scale, error);
+  if (!backend) {
+    state.SkipWithError(error.c_str());
+    return false;
+  }
   platform::App().SetBackend(std::move(backend));
   platform::App().ProcessMessages();
-}
-
-void Restore(const char* name, const std::optional<std::string>& value) {
-  if (value) {
-    ::setenv(name, value->c_str(), 1);
-  } else {
-    ::unsetenv(name);
-  }
-}
-
-std::optional<std::string> Get(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+  return true;
 }
 
 }  // namespace
 
-bool UseSdlScreen(benchmark::State& state) {
-  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-  std::string error;
-  auto backend = platform::OpenSdlBackend(&error, 1);
-  if (!backend) {
-    state.SkipWithError(("SDL has no video here: " + error).c_str());
-    return false;
+std::unique_ptr<platform::Backend> OpenScreen(Screen screen, int scale, std::string& error) {
+  const char* driver = screen == Screen::kX11 ? "x11" : "dummy";
+  if (screen == Screen::kX11) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+      error = "no X display here (DISPLAY is not set)";
+      return nullptr;
+    }
+    // An X server resets itself when its last client goes, and refuses the clients that connect
+    // meanwhile: the backend closed below may be its only client. A desktop always has others;
+    // here one connection stays open while the benchmarks run.
+    static const std::unique_ptr<XWindowWatch> keeps_the_server = XWindowWatch::Open();
   }
-  Use(std::move(backend));
-  return true;
-}
-
-bool UseX11Screen(benchmark::State& state, int scale) {
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') {
-    state.SkipWithError("no X display here (DISPLAY is not set)");
-    return false;
-  }
-  const std::optional<std::string> driver_before = Get("SDL_VIDEODRIVER");
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
-  std::string error;
-  auto backend = platform::OpenSdlBackend(&error, scale);
-  Restore("SDL_VIDEODRIVER", driver_before);
-  if (!backend) {
-    state.SkipWithError(("no X display here: " + error).c_str());
-    return false;
-  }
-  Use(std::move(backend));
-  return true;
-}
-
-void LeaveSdlScreen() {
+  // The SDL backend in use, if any, closes here with its video driver.
   platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>());
+  std::unique_ptr<platform::Backend> opened;
+  {
+    const platform_test::ScopedEnv named("SDL_VIDEODRIVER", driver);
+    opened = platform::OpenSdlBackend(&error, scale);
+  }
+  if (!opened) {
+    error = std::string("SDL's ") + driver + " video driver did not open: " + error;
+    return nullptr;
+  }
+  if (const std::string got = platform::VideoDriverOf(*opened); got != driver) {
+    error = std::string("SDL opened the ") + (got.empty() ? "unknown" : got) + " video driver, not " + driver;
+    return nullptr;
+  }
+  return opened;
 }
+
+bool UseSdlScreen(benchmark::State& state) { return Use(state, Screen::kDummy, 1); }
+
+bool UseX11Screen(benchmark::State& state, int scale) { return Use(state, Screen::kX11, scale); }
+
+void LeaveSdlScreen() { platform::App().SetBackend(std::make_unique<platform::HeadlessBackend>()); }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
-// The program's start as the player meets it: the SDL backend opened (dummy video driver), the
-// fonts opened afresh, the windows and the art loaded, the title menu on screen and the program
-// about to wait for input.
+// The game's own part of its start, in this process: the SDL backend opened on the dummy video
+// driver, the fonts opened afresh, the windows and the art loaded, the title menu presented and
+// the program about to wait for input. The start as a player meets it, a fresh process on X, is
+// BM_StartToTitleOnX11.
 #include <benchmark/benchmark.h>
 
 #include "game_session.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-void BM_StartToTitle(benchmark::State& state) {
+void BM_StartToTitleInProcess(benchmark::State& state) {
   bench::UseScratchFolders();
   for (auto _ : state) {
     platform::SetFontFiles(platform::DefaultFontFiles());  // no glyph kept from the run before
@@ -24,6 +25,6 @@ void BM_StartToTitle(benchmark::State& state) {
   }
   bench::LeaveSdlScreen();
 }
-BENCHMARK(BM_StartToTitle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToTitleInProcess)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers for tests that touch files: a fresh folder of their own that is removed afterwards, and
-// an environment variable set for the length of a test.
+// (scoped_env.h) an environment variable set for the length of a test.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "scoped_env.h"
 
 namespace platform_test {
 
@@ -40,32 +42,6 @@ class ScratchFolder {
 
  private:
   std::filesystem::path path_;
-};
-
-// Sets (or, with nullopt, unsets) an environment variable and puts the old value back at the end.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
 };
 
 }  // namespace platform_test
