@@ -815,7 +815,15 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
   EndWhenTheX11DisplayIsLost();
   ReportX11ErrorsAndGoOn();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error != nullptr) *error = std::string("no graphical display was found (") + SDL_GetError() + ")";
+    // SDL names only the driver it could not start: the display the player named goes with it.
+    const char* x_display = std::getenv("DISPLAY");
+    if (error == nullptr) return nullptr;
+    const bool on_x11 = !driver_chosen || std::strcmp(named, "x11") == 0;
+    if (on_x11 && x_display != nullptr && *x_display != '\0') {
+      *error = std::string("the X display \"") + x_display + "\" could not be opened (SDL: " + SDL_GetError() + ")";
+    } else {
+      *error = std::string("no graphical display was found (SDL: ") + SDL_GetError() + ")";
+    }
     return nullptr;
   }
   const std::string driver = SDL_GetCurrentVideoDriver();
