@@ -33,6 +33,7 @@
 #include "platform/sdl/video_driver_trial.h"
 #include "platform/sdl/window_fit.h"
 #include "platform/sdl/x11_present.h"
+#include "platform/sdl/x11_start_hold.h"
 #include "platform/sdl/x11_stacking.h"
 #include "platform/sdl/x11_struts.h"
 
@@ -814,11 +815,15 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
   // game as one lost later does.
   EndWhenTheX11DisplayIsLost();
   ReportX11ErrorsAndGoOn();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  const bool on_x11 = !driver_chosen || std::strcmp(named, "x11") == 0;
+  std::optional<X11StartHold> hold;
+  if (on_x11) hold.emplace();
+  const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  hold.reset();
+  if (started != 0) {
     // SDL names only the driver it could not start: the display the player named goes with it.
     const char* x_display = std::getenv("DISPLAY");
     if (error == nullptr) return nullptr;
-    const bool on_x11 = !driver_chosen || std::strcmp(named, "x11") == 0;
     if (on_x11 && x_display != nullptr && *x_display != '\0') {
       *error = std::string("the X display \"") + x_display + "\" could not be opened (SDL: " + SDL_GetError() + ")";
     } else {
