@@ -126,6 +126,13 @@ class SdlX11Test : public HeadlessTest {
     return;                                                \
   }
 
+// The server alone, for a test that plays the window manager or opens the backend itself.
+#define START_OR_SKIP()                                    \
+  if (!StartServer()) {                                    \
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;       \
+    return;                                                \
+  }
+
 TEST_F(SdlX11Test, ARefusedRequestIsToldOnceForEachKindAndTheProgramGoesOn) {
   OPEN_OR_SKIP();
   platform::Form form("frmShown");
@@ -615,10 +622,7 @@ INSTANTIATE_TEST_SUITE_P(
 // once is refused, and there is no state yet to ask it to leave. Once the state is listed the game
 // asks, and a sizeable window ends within its limits.
 TEST_F(SdlX11Test, ASizeableWindowResizedBeforeItsFullscreenIsListedEndsWithinItsLimits) {
-  if (!StartServer()) {
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
-    return;
-  }
+  START_OR_SKIP();
   OtherClient wm(x_.Display());
   ASSERT_TRUE(wm.Connected());
   wm.TakeTheScreenToServe();
@@ -738,10 +742,7 @@ TEST_F(SdlX11Test, ShowingAndHidingAnUnchangedWindowTellsTheWindowManagerNothing
 // drawing and taking input. The game runs in a child process, which an alarm ends by a signal if
 // it waits.
 TEST_F(SdlX11Test, AWindowManagerThatNeverMapsAWindowDoesNotStopTheGame) {
-  if (!StartServer()) {
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
-    return;
-  }
+  START_OR_SKIP();
   OtherClient hung(x_.Display());
   ASSERT_TRUE(hung.Connected());
   hung.TakeTheScreenAndMapNothing();
@@ -953,10 +954,7 @@ TEST_F(SdlX11Test, EveryTitlePropertyHoldsTheCaptionReadably) {
 // game goes on, and the window is mapped, and framed anew, once the window manager has put it back
 // on the root window.
 TEST_F(SdlX11Test, AWindowShownAgainWhileItsOldFrameHoldsItMapsOnceTheWindowManagerLetsGo) {
-  if (!StartServer()) {
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
-    return;
-  }
+  START_OR_SKIP();
   OtherClient manager(x_.Display());
   ASSERT_TRUE(manager.Connected());
   manager.TakeTheScreenToFrame();
@@ -998,10 +996,7 @@ TEST_F(SdlX11Test, AWindowShownAgainWhileItsOldFrameHoldsItMapsOnceTheWindowMana
 TEST_F(SdlX11Test, FramesGoThroughTheSharedImageWhateverThePlayerAsksOfSdlsFramebuffer) {
   // What the player's SDL_FRAMEBUFFER_ACCELERATION says.
   const std::optional<std::string> cases[] = {std::nullopt, "0", "1", "opengl"};
-  if (!StartServer()) {
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
-    return;
-  }
+  START_OR_SKIP();
   // SDL's texture path would load the GL driver, which keeps memory past its unloading that the
   // leak check would report: each case runs in a child process, which ends without that check.
   for (const std::optional<std::string>& c : cases) {

@@ -37,6 +37,7 @@
 #include "platform/sdl/window_fit.h"
 #include "platform/sdl/x11_exposure.h"
 #include "platform/sdl/x11_present.h"
+#include "platform/sdl/x11_start_hold.h"
 #include "platform/sdl/x11_stacking.h"
 #include "platform/sdl/x11_struts.h"
 
@@ -890,8 +891,20 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
   // game as one lost later does.
   EndWhenTheX11DisplayIsLost();
   ReportX11ErrorsAndGoOn();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error != nullptr) *error = std::string("no graphical display was found (") + SDL_GetError() + ")";
+  const bool on_x11 = !driver_chosen || std::strcmp(named, "x11") == 0;
+  std::optional<X11StartHold> hold;
+  if (on_x11) hold.emplace();
+  const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  hold.reset();
+  if (started != 0) {
+    // SDL names only the driver it could not start: the display the player named goes with it.
+    const char* x_display = std::getenv("DISPLAY");
+    if (error == nullptr) return nullptr;
+    if (on_x11 && x_display != nullptr && *x_display != '\0') {
+      *error = std::string("the X display \"") + x_display + "\" could not be opened (SDL: " + SDL_GetError() + ")";
+    } else {
+      *error = std::string("no graphical display was found (SDL: ") + SDL_GetError() + ")";
+    }
     return nullptr;
   }
   const std::string driver = SDL_GetCurrentVideoDriver();
