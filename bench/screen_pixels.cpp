@@ -102,17 +102,37 @@ void ScreenPixels::Recompose(platform::Rect area) {
       if (y >= r.top && y < r.bottom && r.left < area.right && r.right > area.left) covering.push_back(&*w);
     }
     std::uint32_t* row = &screen_[static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.x)];
-    for (int x = area.left; x < area.right; ++x) {
-      std::uint32_t shown = kBackground;
+    for (int x = area.left; x < area.right;) {
+      // The run of pixels from x on that one window shows (the one on top there), or the
+      // background shows, up to where another window's edge may change that.
+      const Window* shown = nullptr;
+      int end = area.right;
       for (const Window* w : covering) {
-        if (x >= w->at.x && x < w->at.x + w->picture.Width() * scale_) {
-          shown = w->picture.Row((y - w->at.y) / scale_)[(x - w->at.x) / scale_];
+        const int left = w->at.x;
+        const int right = w->at.x + w->picture.Width() * scale_;
+        if (x >= left && x < right) {
+          shown = w;
+          end = std::min(end, right);
           break;
         }
+        if (left > x) end = std::min(end, left);  // a window above begins further on
       }
-      if (row[x] != shown) {
-        row[x] = shown;
-        ++changed_;
+      if (shown == nullptr) {
+        for (; x < end; ++x) {
+          if (row[x] != kBackground) {
+            row[x] = kBackground;
+            ++changed_;
+          }
+        }
+        continue;
+      }
+      const platform::Color* source = shown->picture.Row((y - shown->at.y) / scale_);
+      for (; x < end; ++x) {
+        const std::uint32_t pixel = source[(x - shown->at.x) / scale_];
+        if (row[x] != pixel) {
+          row[x] = pixel;
+          ++changed_;
+        }
       }
     }
   }

@@ -21,7 +21,6 @@ class XServer {
   // Returns once the server has done all it was sent: it sleeps, its clock still, or after two
   // seconds should it never rest.
   void AwaitIdle() const;
-  pid_t Pid() const { return pid_; }
 
  private:
   XServer(pid_t pid, clockid_t clock) : pid_(pid), clock_(clock) {}
