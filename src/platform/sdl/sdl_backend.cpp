@@ -141,9 +141,11 @@ struct Window {
   std::optional<Point> home;
   // What the window manager adds to the position asked for the window, as its moves showed (the
   // desktop conventions' until one has), and the position last asked, until the window is seen
-  // where that put it.
+  // where that put it, with where the client was when it was asked: a report of the window still
+  // there comes from before the move, and tells nothing of how the window manager takes one.
   std::optional<Point> offset;
   std::optional<Point> asked;
+  Point asked_from{};
   // Put on screen, or out of fullscreen or maximised, and not yet back where it belongs: a window
   // manager may place a window itself, and before the window is framed its frame is unknown. The
   // window is moved home, kept on the usable area, once the window manager has placed it with the
@@ -205,7 +207,7 @@ class SdlBackend final : public Backend {
   void Withdraw(Window& w);
   void AwaitPlacing(Window& w);
   void GoHome(Window& w, bool placed);
-  void MoveWindow(Window& w, Point client, const WindowFrame& frame);
+  void MoveWindow(Window& w, Point from, Point client, const WindowFrame& frame);
   Form* FormOfWindow(Uint32 id);
   void WmStatesChanged(unsigned long x_window);
   void LetGo(unsigned long x_window);
@@ -324,22 +326,23 @@ void SdlBackend::Place(Form& form, Window& w) {
   Point client{};
   WindowFrame frame;
   if (w.shown && SdlWindowPlace(w.window, client, frame)) {
-    MoveWindow(w, ClipToArea(wanted, size, frame, usable), frame);
+    MoveWindow(w, client, ClipToArea(wanted, size, frame, usable), frame);
     return;
   }
   // Not yet framed: clipped again once the frame is known, and asked for as the client's spot.
   // A window manager may take the position a window maps with otherwise than a move of a window
   // on screen (herbstluftwm takes the one as the frame's, the other as the client's): only moves
   // of a window on screen tell how it takes a move.
-  MoveWindow(w, ClipToArea(wanted, size, kFrameEstimate, usable), WindowFrame{});
+  MoveWindow(w, Point{}, ClipToArea(wanted, size, kFrameEstimate, usable), WindowFrame{});
   w.asked.reset();
   AwaitPlacing(w);
 }
 
-void SdlBackend::MoveWindow(Window& w, Point client, const WindowFrame& frame) {
+void SdlBackend::MoveWindow(Window& w, Point from, Point client, const WindowFrame& frame) {
   // SDL's own move takes the client's position on other video drivers.
   const Point offset = X11WindowOf(w.window) == 0 ? Point{} : w.offset.value_or(ConventionalOffset(frame));
   w.asked = PositionToAsk(client, offset);
+  w.asked_from = from;
   MoveSdlWindow(w.window, *w.asked);
 }
 
@@ -366,6 +369,8 @@ void SdlBackend::GoHome(Window& w, bool placed) {
   // Where the last position asked put the window shows how the window manager takes one: the
   // moves from now on ask for the position that puts the client at its spot.
   if (w.asked) {
+    // Still where it was when the move was asked: the window manager has yet to carry it out.
+    if (at == w.asked_from) return;
     if (const std::optional<Point> offset = OffsetOfMove(*w.asked, at, frame)) {
       w.offset = offset;
       w.asked.reset();
@@ -381,7 +386,7 @@ void SdlBackend::GoHome(Window& w, bool placed) {
     return;
   }
   --w.home_moves_left;
-  MoveWindow(w, spot, frame);
+  MoveWindow(w, at, spot, frame);
 }
 
 void SdlBackend::FormChanged(Form& form) {
