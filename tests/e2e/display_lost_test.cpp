@@ -87,7 +87,7 @@ TEST(DisplayLostTest, TheGameEndsWithOneLineWhenItsXServerIsKilled) {
       break;
     }
     const std::string said = e2e_test::ReadFile(errors);
-    ASSERT_NE(said.find("no graphical display"), std::string::npos) << "the game ended before its display was lost: " << said;
+    ASSERT_NE(said.find("could not be opened"), std::string::npos) << "the game ended before its display was lost: " << said;
     game = -1;
     ::usleep(500 * 1000);
   }
@@ -156,7 +156,7 @@ TEST(DisplayLostTest, TheGameEndsWithOneLineWhateverMomentOfItsStartItsXServerIs
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status << ", said: " << said;
       // A server killed before it has answered the game's first request leaves the game no
       // display at all, which it says in its own line; any other end is the lost display's.
-      if (said.find("no graphical display was found") == std::string::npos) {
+      if (said.find("could not be opened") == std::string::npos) {
         EXPECT_EQ(said, kLostLine);
       }
     }

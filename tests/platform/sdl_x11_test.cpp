@@ -18,6 +18,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "headless_fixture.h"
@@ -26,6 +27,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/label.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/timer.h"
 #include "scratch_folder.h"
 
 namespace platform_test {
@@ -117,6 +119,13 @@ class SdlX11Test : public HeadlessTest {
 
 #define OPEN_OR_SKIP(...)                                 \
   if (!Open(__VA_ARGS__)) {                                \
+    if (!skipped_.empty()) GTEST_SKIP() << skipped_;       \
+    return;                                                \
+  }
+
+// The server alone, for a test that plays the window manager or opens the backend itself.
+#define START_OR_SKIP()                                    \
+  if (!StartServer()) {                                    \
     if (!skipped_.empty()) GTEST_SKIP() << skipped_;       \
     return;                                                \
   }
@@ -397,6 +406,88 @@ class OtherClient {
     return framed;
   }
 
+  // Whether the window manager's frame around `front` lies above the one around `behind`.
+  bool InFront(Window front, Window behind) {
+    const Window top = TopLevel(front);
+    const Window other = TopLevel(behind);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return false;
+    int top_at = -1;
+    int other_at = -1;
+    for (unsigned i = 0; i < count; ++i) {  // from the bottom up
+      if (children[i] == top) top_at = static_cast<int>(i);
+      if (children[i] == other) other_at = static_cast<int>(i);
+    }
+    if (children != nullptr) XFree(children);
+    return top_at > other_at && other_at >= 0;
+  }
+
+  Window Focus() {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus;
+  }
+
+  // The title `property` of `window` holds, decoded to UTF-8, and the name of its encoding.
+  std::string Title(Window window, const char* property, std::string& encoding) {
+    XTextProperty text{};
+    std::string title;
+    if (XGetTextProperty(display_, window, &text, Intern(property)) == 0) return title;
+    char* name = XGetAtomName(display_, text.encoding);
+    encoding = name != nullptr ? name : "";
+    if (name != nullptr) XFree(name);
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(display_, &text, &list, &count) == Success && count > 0) title = list[0];
+    if (list != nullptr) XFreeStringList(list);
+    if (text.value != nullptr) XFree(text.value);
+    return title;
+  }
+
+  // Takes the window manager's part on a screen without one: a window asked on screen is put in a
+  // frame of this client's and shown there when it serves (ServeFrames); a window withdrawn is
+  // taken out of its frame and put back on the root window.
+  void TakeTheScreenToFrame() {
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureRedirectMask);
+    XSync(display_, False);
+  }
+
+  void ServeFrames() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == MapRequest) {
+        const Window client = event.xmaprequest.window;
+        const platform::Point size = Size(client);
+        const Window frame = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 40, 40,
+                                                 static_cast<unsigned>(size.x), static_cast<unsigned>(size.y + 20), 0, 0, 0);
+        XAddToSaveSet(display_, client);
+        XReparentWindow(display_, client, frame, 0, 20);
+        XMapWindow(display_, client);
+        XMapWindow(display_, frame);
+        frames_.emplace_back(client, frame);
+      }
+      // A withdrawal: the program's own notice to the root window.
+      if (event.type == UnmapNotify && event.xunmap.send_event) {
+        for (auto it = frames_.begin(); it != frames_.end(); ++it) {
+          if (it->first != event.xunmap.window) continue;
+          XUnmapWindow(display_, it->first);
+          XReparentWindow(display_, it->first, DefaultRootWindow(display_), 40, 60);
+          XRemoveFromSaveSet(display_, it->first);
+          XDestroyWindow(display_, it->second);
+          frames_.erase(it);
+          break;
+        }
+      }
+    }
+    XSync(display_, False);
+  }
+
   platform::Point Size(Window window) {
     Window root = 0;
     int x = 0;
@@ -412,7 +503,18 @@ class OtherClient {
  private:
   Atom Intern(const char* name) { return XInternAtom(display_, name, False); }
 
+  // The window manager's frame around `window`, or `window` itself where nothing frames it.
+  Window TopLevel(Window window) {
+    for (;;) {
+      Window parent = 0;
+      Window root = 0;
+      if (!platform::X11ParentOf(display_, window, parent, root) || parent == root || parent == 0) return window;
+      window = parent;
+    }
+  }
+
   ::Display* display_;
+  std::vector<std::pair<Window, Window>> frames_;  // clients and the frames this client put them in
   Window held_ = 0;  // the window held fullscreen by this client acting as the window manager
   platform::Point held_size_;
 };
@@ -517,10 +619,7 @@ INSTANTIATE_TEST_SUITE_P(
 // once is refused, and there is no state yet to ask it to leave. Once the state is listed the game
 // asks, and a sizeable window ends within its limits.
 TEST_F(SdlX11Test, ASizeableWindowResizedBeforeItsFullscreenIsListedEndsWithinItsLimits) {
-  if (!StartServer()) {
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
-    return;
-  }
+  START_OR_SKIP();
   OtherClient wm(x_.Display());
   ASSERT_TRUE(wm.Connected());
   wm.TakeTheScreenToServe();
@@ -640,10 +739,7 @@ TEST_F(SdlX11Test, ShowingAndHidingAnUnchangedWindowTellsTheWindowManagerNothing
 // drawing and taking input. The game runs in a child process, which an alarm ends by a signal if
 // it waits.
 TEST_F(SdlX11Test, AWindowManagerThatNeverMapsAWindowDoesNotStopTheGame) {
-  if (!StartServer()) {
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
-    return;
-  }
+  START_OR_SKIP();
   OtherClient hung(x_.Display());
   ASSERT_TRUE(hung.Connected());
   hung.TakeTheScreenAndMapNothing();
@@ -739,21 +835,165 @@ INSTANTIATE_TEST_SUITE_P(, SdlX11PlacementTest,
                          testing::Values(PlacingWindowManager{"/usr/bin/i3", kI3Config},
                                          PlacingWindowManager{"/usr/bin/icewm", ""},
                                          PlacingWindowManager{"/usr/bin/fluxbox", ""},
-                                         PlacingWindowManager{"/usr/bin/openbox", ""}),
+                                         PlacingWindowManager{"/usr/bin/openbox", ""},
+                                         PlacingWindowManager{"/usr/bin/twm", ""}),
                          [](const testing::TestParamInfo<PlacingWindowManager>& wm) {
                            const std::string program = wm.param.program;
                            return program.substr(program.rfind('/') + 1);
                          });
+
+class SdlX11ModalTest : public SdlX11Test, public testing::WithParamInterface<PlacingWindowManager> {};
+
+// herbstluftwm raises the window clicked and ignores a program's own restacking; twm and icewm
+// raise it too. While a modal window is up, each click on the main window (real input, through
+// xdotool) ends with the modal window in front of it again, with the focus.
+TEST_P(SdlX11ModalTest, AModalWindowComesBackInFrontOfTheMainWindowAtEachClickOnIt) {
+  OPEN_OR_SKIP(GetParam().program);
+  if (!Installed("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  OtherClient other(x_.Display());
+  ASSERT_TRUE(other.Connected());
+  platform::Form main("frmMain");
+  main.SetBounds(20, 40, 400, 300);
+  platform::App().SetMainForm(main);
+  main.Show();
+  platform::Form modal("frmModal");
+  modal.SetBorderStyle(platform::BorderStyle::Dialog);
+  modal.SetBounds(260, 240, 200, 120);
+  ::Display* display = nullptr;
+  Window main_window = 0;
+  ASSERT_TRUE(X11Of(WindowOf(main), display, main_window));
+  platform::Timer script;
+  script.SetInterval(100);
+  int kept = 0;
+  std::string seen;
+  script.OnTimer = [&](platform::Timer& timer) {
+    timer.SetEnabled(false);
+    Window modal_window = 0;
+    if (!X11Of(WindowOf(modal), display, modal_window)) return modal.SetModalResult(platform::mrCancel);
+    // In front with the focus for a fifth of a second on end, within a few seconds.
+    const auto settles_in_front = [&] {
+      for (int tries = 0, there = 0; tries < 500; ++tries) {
+        platform::App().ProcessMessages();
+        ::usleep(10 * 1000);
+        there = other.InFront(modal_window, main_window) && other.Focus() == modal_window ? there + 1 : 0;
+        if (there == 20) return true;
+      }
+      return false;
+    };
+    settles_in_front();
+    const std::string click = "xdotool mousemove --window " + std::to_string(main_window) + " 10 10 click 1";
+    for (int clicks = 0; clicks < 20; ++clicks) {
+      if (std::system(click.c_str()) != 0) break;
+      if (settles_in_front()) {
+        ++kept;
+      } else {
+        seen += " click " + std::to_string(clicks + 1) + (other.InFront(modal_window, main_window) ? "" : ": behind") +
+                (other.Focus() == modal_window ? "" : ": without the focus");
+      }
+    }
+    modal.SetModalResult(platform::mrOk);
+  };
+  modal.ShowModal();
+  EXPECT_EQ(kept, 20) << seen;
+  main.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SdlX11ModalTest,
+                         testing::Values(PlacingWindowManager{"/usr/bin/herbstluftwm", ""},
+                                         PlacingWindowManager{"/usr/bin/twm", ""},
+                                         PlacingWindowManager{"/usr/bin/icewm", ""}),
+                         [](const testing::TestParamInfo<PlacingWindowManager>& wm) {
+                           const std::string program = wm.param.program;
+                           return program.substr(program.rfind('/') + 1);
+                         });
+
+// A window manager that reads only WM_NAME and WM_ICON_NAME (twm) finds the title there in compound
+// text, which names its character sets, at the window's making and at each change of its caption.
+TEST_F(SdlX11Test, EveryTitlePropertyHoldsTheCaptionReadably) {
+  OPEN_OR_SKIP();
+  OtherClient other(x_.Display());
+  ASSERT_TRUE(other.Connected());
+  platform::Form form("frmTitled");
+  form.SetClientSize(120, 80);
+  form.SetCaption("人物小窓");
+  form.Show();
+  platform::App().ProcessMessages();
+  ::Display* display = nullptr;
+  Window xwindow = 0;
+  ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+  XSync(display, False);
+  struct Step {
+    const char* caption;  // CP932, as the game has it
+    const char8_t* shown;
+    const char* encoding;  // of the older properties
+  };
+  const Step steps[] = {{"人物小窓", u8"人物小窓", "COMPOUND_TEXT"},
+                        {"情報小窓 ｱｲｳ", u8"情報小窓 ｱｲｳ", "COMPOUND_TEXT"},
+                        {"Vantrel", u8"Vantrel", "STRING"}};
+  for (const Step& step : steps) {
+    form.SetCaption(step.caption);
+    platform::App().ProcessMessages();
+    XSync(display, False);
+    const std::string shown(reinterpret_cast<const char*>(step.shown));
+    for (const char* property : {"WM_NAME", "WM_ICON_NAME", "_NET_WM_NAME"}) {
+      std::string encoding;
+      EXPECT_EQ(other.Title(xwindow, property, encoding), shown) << property;
+      if (std::string(property) != "_NET_WM_NAME") {
+        EXPECT_EQ(encoding, step.encoding) << property;
+      }
+    }
+  }
+  form.Hide();
+}
+
+// A window withdrawn while its window manager is busy stays in the frame until the window manager
+// gets to it. Shown again meanwhile, it is not mapped into the frame the window manager drops; the
+// game goes on, and the window is mapped, and framed anew, once the window manager has put it back
+// on the root window.
+TEST_F(SdlX11Test, AWindowShownAgainWhileItsOldFrameHoldsItMapsOnceTheWindowManagerLetsGo) {
+  START_OR_SKIP();
+  OtherClient manager(x_.Display());
+  ASSERT_TRUE(manager.Connected());
+  manager.TakeTheScreenToFrame();
+  ASSERT_TRUE(OpenBackend());
+  platform::Form form("frmComing");
+  form.SetClientSize(248, 132);
+  form.Show();
+  ::Display* display = nullptr;
+  Window xwindow = 0;
+  ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+  const auto serve_until = [&](const auto& done) {
+    for (int tries = 0; tries < 500 && !done(); ++tries) {
+      platform::App().ProcessMessages();
+      manager.ServeFrames();
+      ::usleep(5 * 1000);
+    }
+    return done();
+  };
+  ASSERT_TRUE(serve_until([&] { return manager.Viewable(xwindow) && manager.Framed(xwindow); }));
+  for (int shown = 0; shown < 3; ++shown) {
+    SCOPED_TRACE("show " + std::to_string(shown + 2));
+    form.Hide();
+    platform::App().ProcessMessages();
+    form.Show();
+    form.SetBackgroundColor(platform::Rgb(0, static_cast<std::uint8_t>(60 * shown), 0));
+    platform::App().ProcessMessages();
+    XSync(display, False);
+    EXPECT_TRUE(manager.Framed(xwindow)) << "the window manager has not let go yet";
+    EXPECT_FALSE(manager.Viewable(xwindow)) << "not mapped into the frame the window manager drops";
+    EXPECT_TRUE(serve_until([&] { return manager.Viewable(xwindow) && manager.Framed(xwindow); }))
+        << "mapped and framed anew";
+  }
+  form.Hide();
+  platform::App().ProcessMessages();
+}
 
 // SDL's texture framebuffer would put OpenGL on the present's path, where a lost display ends in a
 // crash inside the GL library: the player's SDL_FRAMEBUFFER_ACCELERATION does not bring it back.
 TEST_F(SdlX11Test, FramesGoThroughTheSharedImageWhateverThePlayerAsksOfSdlsFramebuffer) {
   // What the player's SDL_FRAMEBUFFER_ACCELERATION says.
   const std::optional<std::string> cases[] = {std::nullopt, "0", "1", "opengl"};
-  if (!StartServer()) {
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;
-    return;
-  }
+  START_OR_SKIP();
   // SDL's texture path would load the GL driver, which keeps memory past its unloading that the
   // leak check would report: each case runs in a child process, which ends without that check.
   for (const std::optional<std::string>& c : cases) {

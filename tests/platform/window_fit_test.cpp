@@ -89,37 +89,35 @@ TEST(WindowFitTest, AWindowIsKeptOnTheUsableArea) {
   }
 }
 
-// twm takes the position asked as its frame's and puts the client one title bar lower; other
-// window managers put the client itself there. The next request puts the client at its spot.
+// Window managers add an offset of their own to the position asked: the frame's left and top
+// edges (the desktop conventions), nothing (herbstluftwm), or the title bar alone (twm, which
+// counts its border). Learnt from one move, it puts the client at its spot at the next.
 TEST(WindowFitTest, AMoveAsksForThePositionThatPutsTheClientAtItsSpot) {
-  const WindowFrame twm{1, 27, 1, 1};
+  const WindowFrame twm{2, 29, 2, 2};
   struct Case {
     const char* what;
     Point asked;
     Point landed;
-    WindowFrame frame;
-    std::optional<AskedPosition> taken;
+    std::optional<Point> offset;
   };
   const Case cases[] = {
-      {"as the frame's", Point{1005, 1059}, Point{1006, 1086}, twm, AskedPosition::Frame},
-      {"as the client's", Point{1005, 1059}, Point{1005, 1059}, twm, AskedPosition::Client},
-      {"placed elsewhere by the window manager", Point{1005, 1059}, Point{600, 400}, twm, std::nullopt},
-      {"a title bar only", Point{10, 10}, Point{10, 37}, WindowFrame{0, 27, 0, 0}, AskedPosition::Frame},
-      {"no frame: either reading, the first", Point{10, 10}, Point{10, 10}, WindowFrame{}, AskedPosition::Frame},
+      {"as the frame's", Point{1003, 1001}, Point{1005, 1030}, Point{2, 29}},
+      {"as the client's", Point{1005, 1030}, Point{1005, 1030}, Point{0, 0}},
+      {"the border counted, not the title bar", Point{1003, 1001}, Point{1003, 1028}, Point{0, 27}},
+      {"placed elsewhere by the window manager", Point{1005, 1059}, Point{600, 400}, std::nullopt},
+      {"further than the frame reaches", Point{1005, 1059}, Point{1008, 1089}, std::nullopt},
+      {"the other way", Point{1005, 1059}, Point{1004, 1059}, std::nullopt},
   };
+  const Point spot{1005, 1030};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::optional<AskedPosition> taken = HowPositionWasTaken(c.asked, c.landed, c.frame);
-    EXPECT_EQ(taken, c.taken);
-    // Asked again as the window manager takes it, the client lands at the spot it was asked for.
-    if (!taken) continue;
-    const Point spot{1005, 1030};
-    const Point ask = PositionToAsk(spot, c.frame, *taken);
-    const Point lands = *taken == AskedPosition::Frame ? Point{ask.x + c.frame.left, ask.y + c.frame.top} : ask;
-    EXPECT_EQ(lands, spot);
+    const std::optional<Point> offset = OffsetOfMove(c.asked, c.landed, twm);
+    EXPECT_EQ(offset, c.offset);
+    if (!offset) continue;
+    const Point ask = PositionToAsk(spot, *offset);
+    EXPECT_EQ((Point{ask.x + offset->x, ask.y + offset->y}), spot) << "the next move lands at the spot";
   }
-  EXPECT_EQ(PositionToAsk(Point{1005, 1030}, twm, AskedPosition::Frame), (Point{1004, 1003}));
-  EXPECT_EQ(PositionToAsk(Point{1005, 1030}, twm, AskedPosition::Client), (Point{1005, 1030}));
+  EXPECT_EQ(PositionToAsk(spot, ConventionalOffset(twm)), (Point{1003, 1001}));
 }
 
 TEST(WindowFitTest, TheUsableAreaIsTheScreenLessThePanelsStruts) {

@@ -2,6 +2,7 @@
 // A virtual X server (Xvfb) of a test's own, on a display number far from those people use, and a
 // window manager on it; killed as a crash would end it.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -140,8 +141,28 @@ class XServer {
     XCloseDisplay(display);
     return true;
   }
-  // A window manager that follows the desktop conventions names its own window on the root.
-  bool WindowManagerRuns() const {
+  // A window manager that follows the desktop conventions names its own window on the root; an
+  // older one (twm) only shows by holding the root's redirection, which the server then refuses
+  // any other client.
+  bool WindowManagerRuns() const { return WindowManagerNamed() || RootRedirected(); }
+
+  static int RefusedRedirection(::Display*, XErrorEvent* error) {
+    refused_ = error->error_code == BadAccess;
+    return 0;
+  }
+  bool RootRedirected() const {
+    ::Display* display = XOpenDisplay(display_.c_str());
+    if (display == nullptr) return false;
+    refused_ = false;
+    XErrorHandler previous = XSetErrorHandler(RefusedRedirection);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return refused_;
+  }
+
+  bool WindowManagerNamed() const {
     ::Display* display = XOpenDisplay(display_.c_str());
     if (display == nullptr) return false;
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
@@ -168,6 +189,10 @@ class XServer {
     bool taken = false;
     for (int probes = 0; probes < 20 && !taken; ++probes) {
       const ::Window probe = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
+      // A position of the user's own: twm would otherwise wait for the user to place the window.
+      XSizeHints placed{};
+      placed.flags = USPosition;
+      XSetWMNormalHints(display, probe, &placed);
       XMapWindow(display, probe);
       XSync(display, False);
       for (int waited = 0; waited < 1000 && !taken; waited += 20) {
@@ -188,6 +213,7 @@ class XServer {
     return taken;
   }
 
+  static inline bool refused_ = false;
   pid_t pid_ = -1;
   pid_t window_manager_ = -1;
   std::string display_;

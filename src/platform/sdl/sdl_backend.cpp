@@ -37,6 +37,7 @@
 #include "platform/sdl/window_fit.h"
 #include "platform/sdl/x11_exposure.h"
 #include "platform/sdl/x11_present.h"
+#include "platform/sdl/x11_start_hold.h"
 #include "platform/sdl/x11_stacking.h"
 #include "platform/sdl/x11_struts.h"
 
@@ -132,9 +133,10 @@ struct Window {
   // Where the game put the window on the screen (its client's top left corner); unset for a window
   // the window system placed, until it first has.
   std::optional<Point> home;
-  // How the window manager takes the position asked for the window, as it last showed, and the
-  // position last asked, until the window is seen where that puts it.
-  AskedPosition taken = AskedPosition::Frame;
+  // What the window manager adds to the position asked for the window, as its moves showed (the
+  // desktop conventions' until one has), and the position last asked, until the window is seen
+  // where that put it.
+  std::optional<Point> offset;
   std::optional<Point> asked;
   // Put on screen, or out of fullscreen or maximised, and not yet back where it belongs: a window
   // manager may place a window itself, and before the window is framed its frame is unknown. The
@@ -319,16 +321,19 @@ void SdlBackend::Place(Form& form, Window& w) {
     MoveWindow(w, ClipToArea(wanted, size, frame, usable), frame);
     return;
   }
-  // Not yet framed: clipped again once the frame is known, and asked for as the client's spot,
-  // which the window manager may take as its frame's.
+  // Not yet framed: clipped again once the frame is known, and asked for as the client's spot.
+  // A window manager may take the position a window maps with otherwise than a move of a window
+  // on screen (herbstluftwm takes the one as the frame's, the other as the client's): only moves
+  // of a window on screen tell how it takes a move.
   MoveWindow(w, ClipToArea(wanted, size, kFrameEstimate, usable), WindowFrame{});
+  w.asked.reset();
   AwaitPlacing(w);
 }
 
 void SdlBackend::MoveWindow(Window& w, Point client, const WindowFrame& frame) {
   // SDL's own move takes the client's position on other video drivers.
-  const AskedPosition taken = X11WindowOf(w.window) != 0 ? w.taken : AskedPosition::Client;
-  w.asked = PositionToAsk(client, frame, taken);
+  const Point offset = X11WindowOf(w.window) == 0 ? Point{} : w.offset.value_or(ConventionalOffset(frame));
+  w.asked = PositionToAsk(client, offset);
   MoveSdlWindow(w.window, *w.asked);
 }
 
@@ -355,8 +360,8 @@ void SdlBackend::GoHome(Window& w, bool placed) {
   // Where the last position asked put the window shows how the window manager takes one: the
   // moves from now on ask for the position that puts the client at its spot.
   if (w.asked) {
-    if (const std::optional<AskedPosition> taken = HowPositionWasTaken(*w.asked, at, frame)) {
-      w.taken = *taken;
+    if (const std::optional<Point> offset = OffsetOfMove(*w.asked, at, frame)) {
+      w.offset = offset;
       w.asked.reset();
     }
   }
@@ -870,8 +875,20 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
   // game as one lost later does.
   EndWhenTheX11DisplayIsLost();
   ReportX11ErrorsAndGoOn();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (error != nullptr) *error = std::string("no graphical display was found (") + SDL_GetError() + ")";
+  const bool on_x11 = !driver_chosen || std::strcmp(named, "x11") == 0;
+  std::optional<X11StartHold> hold;
+  if (on_x11) hold.emplace();
+  const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  hold.reset();
+  if (started != 0) {
+    // SDL names only the driver it could not start: the display the player named goes with it.
+    const char* x_display = std::getenv("DISPLAY");
+    if (error == nullptr) return nullptr;
+    if (on_x11 && x_display != nullptr && *x_display != '\0') {
+      *error = std::string("the X display \"") + x_display + "\" could not be opened (SDL: " + SDL_GetError() + ")";
+    } else {
+      *error = std::string("no graphical display was found (SDL: ") + SDL_GetError() + ")";
+    }
     return nullptr;
   }
   const std::string driver = SDL_GetCurrentVideoDriver();

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <iterator>
-#include <span>
 #include <vector>
 
 #include "platform/sdl/sdl_x11_info.h"
+#include "platform/sdl/x11_property.h"
 
 namespace platform {
 
@@ -68,22 +68,8 @@ constexpr const char* kSizeStates[] = {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STAT
 
 // The states the window manager has put `window` in, as it lists them on the window.
 std::vector<Atom> WmStates(Display* display, Window window) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* value = nullptr;
-  std::vector<Atom> states;
-  const Atom property = XInternAtom(display, "_NET_WM_STATE", False);
-  if (XGetWindowProperty(display, window, property, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &value) ==
-          Success &&
-      value != nullptr && format == 32) {
-    // Items of format 32 come as longs, as atoms are.
-    const std::span<const Atom> items(reinterpret_cast<const Atom*>(value), count);
-    states.assign(items.begin(), items.end());
-  }
-  if (value != nullptr) XFree(value);
-  return states;
+  const std::vector<unsigned long> states = X11Items32(display, window, "_NET_WM_STATE", XA_ATOM);
+  return std::vector<Atom>(states.begin(), states.end());
 }
 
 // Asks the window manager to take `window` out of `state`: the request a program makes of the
@@ -91,15 +77,7 @@ std::vector<Atom> WmStates(Display* display, Window window) {
 void RemoveWmState(Display* display, Window window, Atom state) {
   constexpr long kRemove = 0;
   constexpr long kFromAnApplication = 1;
-  XEvent request{};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = window;
-  request.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = kRemove;
-  request.xclient.data.l[1] = static_cast<long>(state);
-  request.xclient.data.l[3] = kFromAnApplication;
-  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  AskWindowManager(display, window, "_NET_WM_STATE", {kRemove, static_cast<long>(state), 0, kFromAnApplication});
 }
 
 }  // namespace

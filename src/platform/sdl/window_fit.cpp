@@ -44,17 +44,15 @@ Point ClipToArea(Point wanted, Point size, const WindowFrame& frame, const Rect&
                ClipAxis(wanted.y, size.y, frame.top, frame.bottom, usable.top, usable.bottom)};
 }
 
-Point PositionToAsk(Point client, const WindowFrame& frame, AskedPosition taken) {
-  if (taken == AskedPosition::Client) return client;
-  return Point{client.x - frame.left, client.y - frame.top};
+Point PositionToAsk(Point client, Point offset) { return Point{client.x - offset.x, client.y - offset.y}; }
+
+std::optional<Point> OffsetOfMove(Point asked, Point landed, const WindowFrame& frame) {
+  const Point offset{landed.x - asked.x, landed.y - asked.y};
+  if (offset.x < 0 || offset.y < 0 || offset.x > frame.left || offset.y > frame.top) return std::nullopt;
+  return offset;
 }
 
-std::optional<AskedPosition> HowPositionWasTaken(Point asked, Point landed, const WindowFrame& frame) {
-  // Without a left or top edge both readings put the client at the same spot: the first counts.
-  if (landed == Point{asked.x + frame.left, asked.y + frame.top}) return AskedPosition::Frame;
-  if (landed == asked) return AskedPosition::Client;
-  return std::nullopt;
-}
+Point ConventionalOffset(const WindowFrame& frame) { return Point{frame.left, frame.top}; }
 
 Rect AreaBesideStruts(const Rect& screen, Point root, std::span<const Strut> struts) {
   Rect area = screen;

@@ -33,17 +33,23 @@ int ScaleToFit(Point client, std::span<const Rect> placed, const WindowFrame& fr
 // inside `usable`; a window larger than the area keeps its frame's top left corner on the area's.
 Point ClipToArea(Point wanted, Point size, const WindowFrame& frame, const Rect& usable);
 
-// How a window manager takes the position a program asks for a framed window: as the frame's top
-// left corner, as the desktop conventions have it for windows that name no gravity (the client
-// then lies the frame's left and top edges further in), or as the client's own.
-enum class AskedPosition { Frame, Client };
+// A window manager takes the position a program asks for a framed window in a way of its own:
+// as the frame's top left corner, as the desktop conventions have it for windows that name no
+// gravity (the client then lies the frame's left and top edges further in), as the client's own,
+// or in between (twm counts its border but not its title bar). The client lands at the position
+// asked plus an offset within the frame's left and top edges, the same for each move.
 
-// The position to ask for so that the client's top left corner lands at `client`.
-Point PositionToAsk(Point client, const WindowFrame& frame, AskedPosition taken);
+// The position to ask for so that the client lands at `client`, where the window manager adds
+// `offset` to the position asked.
+Point PositionToAsk(Point client, Point offset);
 
-// How the window manager took the position `asked`, from where the client `landed` with `frame`
-// around it; none where it put the window elsewhere (placed it itself, or the user moved it).
-std::optional<AskedPosition> HowPositionWasTaken(Point asked, Point landed, const WindowFrame& frame);
+// The offset the window manager added to the position `asked`, from where the client `landed`
+// with `frame` around it; none where it put the window elsewhere (placed it itself, or the user
+// moved it).
+std::optional<Point> OffsetOfMove(Point asked, Point landed, const WindowFrame& frame);
+
+// The offset a window manager that follows the desktop conventions adds: the frame's left and top.
+Point ConventionalOffset(const WindowFrame& frame);
 
 // The room a panel or dock keeps for itself along the screen's edges, as it declares it: a band
 // `left` pixels wide at the left edge, spanning rows `left_from`..`left_to` (inclusive), and so

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_x11_info.h"
+#include "platform/sdl/x11_property.h"
 
 namespace platform {
 namespace {
@@ -45,14 +46,7 @@ void RaiseWindowInFront(SDL_Window* window) {
   Display* display = info.info.x11.display;
   const Window own = info.info.x11.window;
   XRaiseWindow(display, own);
-  XEvent request{};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = own;
-  request.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = kSourceUserAction;
-  request.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  AskWindowManager(display, own, "_NET_ACTIVE_WINDOW", {kSourceUserAction, CurrentTime});
   XFlush(display);
 }
 

@@ -6,40 +6,22 @@
 #include <vector>
 
 #include "platform/sdl/sdl_x11_info.h"
+#include "platform/sdl/x11_property.h"
 #include "platform/sdl/window_fit.h"
 
 namespace platform {
 namespace {
 
-// The CARDINAL items of `property` on `window`, none when it has no such property.
-std::vector<long> Cardinals(Display* display, Window window, Atom property) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* value = nullptr;
-  std::vector<long> items;
-  if (XGetWindowProperty(display, window, property, 0, 64, False, XA_CARDINAL, &type, &format, &count, &after, &value) ==
-          Success &&
-      value != nullptr && format == 32) {
-    // Items of format 32 come as longs.
-    const auto* listed = reinterpret_cast<const long*>(value);
-    items.assign(listed, listed + count);
-  }
-  if (value != nullptr) XFree(value);
-  return items;
-}
-
 // The strut `window` declares: the partial one with its spans, else the old one, which spans
 // its whole edge.
 bool StrutOf(Display* display, Window window, Point root, Strut& strut) {
-  const std::vector<long> partial = Cardinals(display, window, XInternAtom(display, "_NET_WM_STRUT_PARTIAL", False));
+  const std::vector<unsigned long> partial = X11Items32(display, window, "_NET_WM_STRUT_PARTIAL", XA_CARDINAL);
   if (partial.size() >= 12) {
     auto at = [&partial](std::size_t i) { return static_cast<int>(partial[i]); };
     strut = Strut{at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10), at(11)};
     return true;
   }
-  const std::vector<long> whole = Cardinals(display, window, XInternAtom(display, "_NET_WM_STRUT", False));
+  const std::vector<unsigned long> whole = X11Items32(display, window, "_NET_WM_STRUT", XA_CARDINAL);
   if (whole.size() < 4) return false;
   auto at = [&whole](std::size_t i) { return static_cast<int>(whole[i]); };
   strut = Strut{at(0), at(1), at(2), at(3), 0, root.y - 1, 0, root.y - 1, 0, root.x - 1, 0, root.x - 1};
@@ -90,7 +72,7 @@ bool X11AreaBesidePanels(const Rect& screen, Rect& area) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return false;
   const Window root_window = DefaultRootWindow(display);
-  const bool reported = !Cardinals(display, root_window, XInternAtom(display, "_NET_WORKAREA", False)).empty();
+  const bool reported = !X11Items32(display, root_window, "_NET_WORKAREA", XA_CARDINAL).empty();
   if (!reported) {
     const Point root{DisplayWidth(display, DefaultScreen(display)), DisplayHeight(display, DefaultScreen(display))};
     area = AreaBesideStruts(screen, root, PanelStruts(display, root_window, root));
