@@ -83,11 +83,11 @@ class SdlX11Test : public HeadlessTest {
 
   bool OpenBackend() {
     std::string error;
-    std::unique_ptr<platform::Backend> backend = platform::OpenSdlBackend(&error, 1);
+    std::unique_ptr<platform::Backend> backend = platform::OpenSdlBackend(&error, scale_);
     // A busy machine may keep the server from taking a new client in time: tried again a moment later.
     for (int attempt = 0; attempt < 20 && backend == nullptr; ++attempt) {
       ::usleep(200 * 1000);
-      backend = platform::OpenSdlBackend(&error, 1);
+      backend = platform::OpenSdlBackend(&error, scale_);
     }
     EXPECT_NE(backend, nullptr) << error;
     if (backend == nullptr) return false;
@@ -111,6 +111,7 @@ class SdlX11Test : public HeadlessTest {
   std::string skipped_;
   std::string screen_ = "800x600x24";
   bool shared_memory_ = true;
+  int scale_ = 1;  // the backend's factor
   XServer x_;
   std::optional<ScopedEnv> display_;
   std::optional<ScopedEnv> driver_;
@@ -1076,10 +1077,9 @@ constexpr DisplayCase kDisplays[] = {{"800x600x24", true}, {"800x600x24", false}
 
 class SdlX11DisplayTest : public SdlX11Test, public testing::WithParamInterface<DisplayCase> {
  protected:
-  bool OpenDisplay() {
+  SdlX11DisplayTest() {
     screen_ = GetParam().screen;
     shared_memory_ = GetParam().shared_memory;
-    return Open();
   }
 };
 
@@ -1088,12 +1088,6 @@ std::string DisplayName(const testing::TestParamInfo<DisplayCase>& c) {
   return screen.substr(screen.rfind('x') + 1) + "Bits" + (c.param.shared_memory ? "Shared" : "Sent");
 }
 INSTANTIATE_TEST_SUITE_P(Displays, SdlX11DisplayTest, testing::ValuesIn(kDisplays), DisplayName);
-
-#define OPEN_DISPLAY_OR_SKIP()                             \
-  if (!OpenDisplay()) {                                    \
-    if (!skipped_.empty()) GTEST_SKIP() << skipped_;       \
-    return;                                                \
-  }
 
 // A picture whose every pixel has a colour of its own, red, green and blue all varied.
 platform::Bitmap Gradient(int width, int height) {
@@ -1105,7 +1099,7 @@ platform::Bitmap Gradient(int width, int height) {
 }
 
 TEST_P(SdlX11DisplayTest, TheImagesShowEachFrameAsTheBitmapEnlargedWhateverPartsEachFrameSent) {
-  OPEN_DISPLAY_OR_SKIP();
+  OPEN_OR_SKIP();
   constexpr int kWidth = 61;
   constexpr int kHeight = 37;
   platform::Bitmap picture = Gradient(kWidth, kHeight);
@@ -1153,13 +1147,9 @@ TEST_P(SdlX11DisplayTest, TheImagesShowEachFrameAsTheBitmapEnlargedWhateverParts
 // exposed part comes back from what the window showed, without a new frame being painted, sent
 // alone (in the picture's blocks at the window's scale).
 TEST_P(SdlX11DisplayTest, AnExposedPartIsSentAgainAloneFromThePictureTheWindowShowed) {
-  OPEN_DISPLAY_OR_SKIP();
   constexpr int kScale = 2;
-  std::string error;
-  std::unique_ptr<platform::Backend> scaled = platform::OpenSdlBackend(&error, kScale);
-  ASSERT_NE(scaled, nullptr) << error;
-  sdl_ = scaled.get();
-  platform::App().SetBackend(std::move(scaled));
+  scale_ = kScale;
+  OPEN_OR_SKIP();
   EXPECT_EQ(platform::VideoDriverOf(*sdl_), "x11");
   platform::Form form("frmExposed");
   form.SetClientSize(90, 60);
@@ -1215,6 +1205,48 @@ TEST_P(SdlX11DisplayTest, AnExposedPartIsSentAgainAloneFromThePictureTheWindowSh
   const ShownPixels shown = Shown(x_.Display(), xwindow, 90 * kScale, 60 * kScale);
   ASSERT_FALSE(shown.raw.Empty());
   EXPECT_EQ(FirstDifference(picture, kScale, shown), "");
+}
+
+// A window manager frames and maps a window a moment after the game has drawn its first frame,
+// which the server does not keep for a window not yet on screen: the window gets the frame once,
+// when the server asks for it, and a window shown again gets its picture once more (with what else
+// the server asks for: fluxbox has a row of it exposed again).
+TEST_F(SdlX11Test, AWindowTheWindowManagerMapsAfterItsFirstFrameGetsThatFrameOnce) {
+  constexpr int kScale = 2;
+  scale_ = kScale;
+  OPEN_OR_SKIP("/usr/bin/fluxbox");
+  platform::Form form("frmMapped");
+  form.SetClientSize(70, 40);
+  form.SetBackgroundColor(platform::Rgb(20, 140, 60));
+  const std::int64_t whole = 70 * 40 * kScale * kScale;
+  const auto settle = [&](std::int64_t until_sent) {
+    for (int waited = 0; waited < 5000 && platform::PixelsSentOf(*sdl_) < until_sent; waited += 10) {
+      platform::App().ProcessMessages();
+      ::usleep(10 * 1000);
+    }
+    for (int quiet = 0; quiet < 30; ++quiet) {
+      platform::App().ProcessMessages();
+      ::usleep(10 * 1000);
+    }
+  };
+  for (int shown = 1; shown <= 3; ++shown) {
+    SCOPED_TRACE("shown " + std::to_string(shown) + " times");
+    if (shown > 1) {
+      form.Hide();
+      settle(0);
+    }
+    const std::int64_t before = platform::PixelsSentOf(*sdl_);
+    form.Show();
+    settle(before + whole);
+    EXPECT_GE(platform::PixelsSentOf(*sdl_) - before, whole);
+    EXPECT_LT(platform::PixelsSentOf(*sdl_) - before, whole + whole / 4);
+  }
+  ::Display* display = nullptr;
+  Window xwindow = 0;
+  ASSERT_TRUE(X11Of(WindowOf(form), display, xwindow));
+  const ShownPixels shown = Shown(x_.Display(), xwindow, 70 * kScale, 40 * kScale);
+  ASSERT_FALSE(shown.raw.Empty());
+  EXPECT_EQ(FirstDifference(platform::Bitmap(70, 40, platform::Rgb(20, 140, 60)), kScale, shown), "");
 }
 
 // A display whose pixels the game cannot make (8 bits through a colour map) is refused at once with

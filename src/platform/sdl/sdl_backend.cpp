@@ -106,6 +106,12 @@ bool WithinLimits(Point size, Point min, Point max) {
   return size.x >= min.x && size.x <= max.x && size.y >= min.y && size.y <= max.y;
 }
 
+// Whether rectangles `a` and `b` together cover exactly the rectangle that holds both.
+bool FormOneRectangle(const Rect& a, const Rect& b) {
+  const auto area = [](const Rect& r) { return r.Empty() ? 0 : static_cast<std::int64_t>(r.Width()) * r.Height(); };
+  return area(Union(a, b)) == area(a) + area(b) - area(Intersect(a, b));
+}
+
 // Sleeps `milliseconds`, or less when a signal arrives: an interrupt from the terminal becomes
 // SDL's quit event, which the caller then finds in the queue.
 void SleepUnlessSignalled(std::int64_t milliseconds) {
@@ -562,9 +568,19 @@ void SdlBackend::Exposed(const X11Exposure& exposure) {
       w.exposing.clear();
       return;
     }
-    // The blocks of the picture that the exposed part of the window touches.
+    // The blocks of the picture that the exposed part of the window touches; two parts whose
+    // blocks together make one rectangle (they share the blocks their edge cuts) are sent as one.
     const Rect& a = exposure.area;
-    w.exposing.push_back(Rect{a.left / scale_, a.top / scale_, (a.right + scale_ - 1) / scale_, (a.bottom + scale_ - 1) / scale_});
+    Rect blocks{a.left / scale_, a.top / scale_, (a.right + scale_ - 1) / scale_, (a.bottom + scale_ - 1) / scale_};
+    for (auto part = w.exposing.begin(); part != w.exposing.end();) {
+      if (!FormOneRectangle(*part, blocks)) {
+        ++part;
+        continue;
+      }
+      blocks = Union(*part, blocks);
+      part = w.exposing.erase(part);
+    }
+    w.exposing.push_back(blocks);
     if (!exposure.last) return;
     w.exposed = true;
     if (x11_present_ != nullptr && !w.picture.Picture().Empty()) SendShown(w, w.exposing);

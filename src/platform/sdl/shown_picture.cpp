@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -44,45 +45,35 @@ std::span<const Rect> ShownPicture::Take(const Bitmap& next, std::span<const Rec
 
 void ShownPicture::Compare(const Bitmap& next, const Rect& area) {
   const std::size_t first_new = differing_.size();
-  open_.clear();
+  above_.clear();
   for (int y = area.top; y < area.bottom; ++y) {
     const Color* now = next.Row(y);
     const Color* was = shown_.Row(y);
-    // The row's runs of differing pixels, each ended by kGap equal ones.
-    runs_.clear();
+    // The row's runs of differing pixels, each ended by kGap equal ones, from left to right. A
+    // run continues the rectangle of the row above that spans about the same columns (those
+    // above lie left to right too); any other run begins one of its own, and a rectangle that no
+    // run continues is done: an outline sends its edges, not the picture within it.
+    here_.clear();
+    std::size_t a = 0;
     for (int x = FirstDifference(now, was, area.left, area.right); x < area.right;
          x = FirstDifference(now, was, x, area.right)) {
       int end = x + 1;
       for (int probe = end; probe < area.right && probe < end + kGap; ++probe) {
         if (now[probe] != was[probe]) end = probe + 1;
       }
-      runs_.push_back(Rect{x, y, end, y + 1});
+      const Rect run{x, y, end, y + 1};
+      for (; a < above_.size() && above_[a].left <= x - kGap; ++a) differing_.push_back(above_[a]);
+      if (a < above_.size() && AboutTheSameColumns(above_[a], run)) {
+        here_.push_back(Union(above_[a++], run));
+      } else {
+        here_.push_back(run);
+      }
       x = end;
     }
-    // A run continues the rectangle of the row above that spans about the same columns; any other
-    // run begins one of its own, and a rectangle that no run continues is done: an outline sends
-    // its edges, not the picture within it.
-    for (const Rect& run : runs_) {
-      bool continued = false;
-      for (Rect& r : open_) {
-        if (r.bottom != y || !AboutTheSameColumns(r, run)) continue;
-        r = Union(r, run);
-        continued = true;
-        break;
-      }
-      if (!continued) open_.push_back(run);
-    }
-    // The rectangles that no run of this row continues are done.
-    for (std::size_t i = 0; i < open_.size();) {
-      if (open_[i].bottom <= y) {
-        differing_.push_back(open_[i]);
-        open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(i));
-      } else {
-        ++i;
-      }
-    }
+    differing_.insert(differing_.end(), above_.begin() + static_cast<std::ptrdiff_t>(a), above_.end());
+    std::swap(above_, here_);
   }
-  differing_.insert(differing_.end(), open_.begin(), open_.end());
+  differing_.insert(differing_.end(), above_.begin(), above_.end());
   for (std::size_t r = first_new; r < differing_.size(); ++r) {
     const Rect& d = differing_[r];
     const std::size_t bytes = static_cast<std::size_t>(d.Width()) * sizeof(Color);

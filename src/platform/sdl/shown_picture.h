@@ -27,8 +27,10 @@ class ShownPicture {
 
   Bitmap shown_;
   std::vector<Rect> differing_;
-  std::vector<Rect> open_;  // the rectangles still growing downwards, kept to allocate once
-  std::vector<Rect> runs_;  // a row's runs of differing pixels, likewise
+  // The rectangles still growing downwards, as the row above left them and as this row leaves
+  // them; kept to allocate once.
+  std::vector<Rect> above_;
+  std::vector<Rect> here_;
 };
 
 }  // namespace platform

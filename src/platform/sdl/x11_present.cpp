@@ -30,6 +30,9 @@ namespace {
 // that busy shows at worst a frame part old, part new.
 constexpr std::int64_t kCopyWaitMs = 1000;
 
+// The size of a frame from which on its pixels are stored past the processor's cache.
+constexpr std::int64_t kStreamedBytes = 1 << 20;
+
 std::int64_t NowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
 // The bits a pixel of `depth` takes in the server's images; 0 when the server names none.
@@ -285,13 +288,18 @@ bool X11Present::Send(unsigned long window, const Bitmap& picture, std::span<con
   const ScreenPixels pixels = c.PixelsOf(image);
   const Rect whole{0, 0, picture.Width(), picture.Height()};
   c.parts.clear();
+  std::int64_t bytes = 0;
   for (const Rect& part : areas) {
     const Rect area = Intersect(part, whole);
     if (area.Empty()) continue;
-    PutOnScreen(picture, area, scale, pixels, image.shared ? Stores::kPastTheCache : Stores::kCached);
     c.parts.push_back(area);
+    bytes += static_cast<std::int64_t>(area.Width()) * area.Height() * scale * scale * (pixels.layout.bits / 8);
   }
   if (c.parts.empty()) return true;
+  // A large frame in shared memory goes past the cache, which it would only flush; a small one
+  // stays there, to be read by the server from it.
+  const Stores stores = image.shared && bytes >= kStreamedBytes ? Stores::kPastTheCache : Stores::kCached;
+  for (const Rect& area : c.parts) PutOnScreen(picture, area, scale, pixels, stores);
   for (const Rect& area : c.parts) {
     const int x = area.left * scale;
     const int y = area.top * scale;
