@@ -218,8 +218,6 @@ class SdlBackend final : public Backend {
   std::vector<SDL_Window*> WindowsLockedBy(const Form& modal);
   void KeepModalInFront();
   void Handle(const SDL_Event& event);
-  // After the events of one look at the queue: the modal window kept in front of a stacking changed.
-  void Handled();
   void Exposed(const X11Exposure& exposure);
   // The parts `areas` of what window `w` shows sent to its X window; false when the present has
   // failed, and SDL's framebuffer takes over.
@@ -246,9 +244,6 @@ class SdlBackend final : public Backend {
   // player's input; the raises it may still ask until the player's next input.
   bool answering_window_manager_ = false;
   int raises_left_ = kRaisesPerInput;
-  // The stacking changed in the events handled so far: the modal window's place in it is looked
-  // at once they are all handled, as the last of them left it.
-  bool restacked_ = false;
   std::vector<SDL_Rect> sent_;  // the parts of a window a frame sends, kept to allocate once
   SDL_Cursor* cursor_ = nullptr;
   SDL_Surface* icon_ = nullptr;
@@ -784,7 +779,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
       if (const unsigned long x_window = TopLevelShownOrHidden(*event.syswm.msg); x_window != 0 && !IsOwnTopLevel(x_window)) {
         panels_read = false;
       }
-      if (ReportsRestacking(*event.syswm.msg)) restacked_ = true;
+      if (ReportsRestacking(*event.syswm.msg)) KeepModalInFront();
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -838,19 +833,12 @@ void SdlBackend::Handle(const SDL_Event& event) {
   }
 }
 
-void SdlBackend::Handled() {
-  if (!restacked_) return;
-  restacked_ = false;
-  KeepModalInFront();
-}
-
 void SdlBackend::PollEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     Handle(event);
     if (App().Terminated()) return;
   }
-  Handled();
 }
 
 void SdlBackend::WaitEvents(std::int64_t deadline) {
@@ -861,7 +849,6 @@ void SdlBackend::WaitEvents(std::int64_t deadline) {
     for (;;) {
       if (SDL_PollEvent(&event) != 0) {
         Handle(event);
-        Handled();
         return;
       }
       const std::int64_t left = deadline < 0 ? longest : deadline - Now();
@@ -876,10 +863,7 @@ void SdlBackend::WaitEvents(std::int64_t deadline) {
     const std::int64_t left = std::max<std::int64_t>(deadline - Now(), 0);
     got = left == 0 ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, static_cast<int>(std::min<std::int64_t>(left, 1 << 30)));
   }
-  if (got != 0) {
-    Handle(event);
-    Handled();
-  }
+  if (got != 0) Handle(event);
 }
 
 }  // namespace
