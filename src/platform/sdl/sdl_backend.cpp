@@ -166,6 +166,8 @@ struct Window {
   bool told_on_top = false;
   WmHints told;
   unsigned long told_to = 0;  // the X window the hints were told on
+  // The window manager's frame that holds the window, as its X events told; 0 on the root window.
+  unsigned long x_frame = 0;
 };
 
 class SdlBackend final : public Backend {
@@ -210,7 +212,10 @@ class SdlBackend final : public Backend {
   void MoveWindow(Window& w, Point from, Point client, const WindowFrame& frame);
   Form* FormOfWindow(Uint32 id);
   void WmStatesChanged(unsigned long x_window);
-  void LetGo(unsigned long x_window);
+  // A window of the game's put into a frame or let go of by the window manager.
+  void Reparented(const X11Reparenting& moved);
+  // Whether `x_window` is one of the game's windows or the frame that holds one.
+  bool IsOwnTopLevel(unsigned long x_window);
   void Focus(SDL_Window* window);
   std::vector<SDL_Window*> WindowsLockedBy(const Form& modal);
   void KeepModalInFront();
@@ -674,11 +679,19 @@ Form* SdlBackend::FormOfWindow(Uint32 id) {
   return nullptr;
 }
 
-void SdlBackend::LetGo(unsigned long x_window) {
+void SdlBackend::Reparented(const X11Reparenting& moved) {
   for (auto& [form, w] : windows_) {
-    if (!w.map_awaits_letting_go || x_window != X11WindowOf(w.window)) continue;
-    w.map_awaits_letting_go = !MapSdlWindow(w.window);
+    if (moved.window != X11WindowOf(w.window)) continue;
+    w.x_frame = moved.to_root ? 0 : moved.parent;
+    if (moved.to_root && w.map_awaits_letting_go) w.map_awaits_letting_go = !MapSdlWindow(w.window);
   }
+}
+
+bool SdlBackend::IsOwnTopLevel(unsigned long x_window) {
+  return std::any_of(windows_.begin(), windows_.end(), [x_window](const auto& entry) {
+    const Window& w = entry.second;
+    return x_window == X11WindowOf(w.window) || x_window == w.x_frame;
+  });
 }
 
 void SdlBackend::WmStatesChanged(unsigned long x_window) {
@@ -765,8 +778,12 @@ void SdlBackend::Handle(const SDL_Event& event) {
     case SDL_SYSWMEVENT:
       if (const unsigned long x_window = WmStatesChangedOn(*event.syswm.msg); x_window != 0) WmStatesChanged(x_window);
       if (const X11Exposure exposure = ExposureOn(*event.syswm.msg); exposure.window != 0) Exposed(exposure);
-      if (const unsigned long x_window = LetGoOn(*event.syswm.msg); x_window != 0) LetGo(x_window);
-      if (ShowsOrHidesATopLevelWindow(*event.syswm.msg)) panels_read = false;
+      if (const X11Reparenting moved = ReparentingOn(*event.syswm.msg); moved.window != 0) Reparented(moved);
+      // The game's own windows and their frames keep no room on the screen: their showing and
+      // hiding, at each of its messages, leaves the panels as they were.
+      if (const unsigned long x_window = TopLevelShownOrHidden(*event.syswm.msg); x_window != 0 && !IsOwnTopLevel(x_window)) {
+        panels_read = false;
+      }
       if (ReportsRestacking(*event.syswm.msg)) KeepModalInFront();
       return;
     case SDL_MOUSEBUTTONDOWN:

@@ -39,11 +39,12 @@ void WithdrawSdlWindow(SDL_Window* window) {
   XFlush(display);
 }
 
-unsigned long LetGoOn(const SDL_SysWMmsg& message) {
-  if (message.subsystem != SDL_SYSWM_X11) return 0;
+X11Reparenting ReparentingOn(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return {};
   const XEvent& event = message.msg.x11.event;
-  if (event.type != ReparentNotify) return 0;
-  return event.xreparent.parent == DefaultRootWindow(event.xany.display) ? event.xreparent.window : 0;
+  if (event.type != ReparentNotify) return {};
+  const XReparentEvent& moved = event.xreparent;
+  return {moved.window, moved.parent, moved.parent == DefaultRootWindow(moved.display)};
 }
 
 }  // namespace platform

@@ -22,8 +22,13 @@ bool MapSdlWindow(SDL_Window* window);
 // Takes `window` off screen; the window manager also forgets a mapping it has not carried out yet.
 void WithdrawSdlWindow(SDL_Window* window);
 
-// The X window that `message` reports put back on the root window (the window manager let go of
-// it); 0 for any other message.
-unsigned long LetGoOn(const SDL_SysWMmsg& message);
+// A window put into another, as an X event reports it: into a window manager's frame, or back on
+// the root window (the window manager let go of it).
+struct X11Reparenting {
+  unsigned long window = 0;  // 0 where the message reports none
+  unsigned long parent = 0;
+  bool to_root = false;
+};
+X11Reparenting ReparentingOn(const SDL_SysWMmsg& message);
 
 }  // namespace platform

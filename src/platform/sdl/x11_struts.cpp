@@ -61,11 +61,13 @@ std::vector<Strut> PanelStruts(Display* display, Window root_window, Point root)
 
 }  // namespace
 
-bool ShowsOrHidesATopLevelWindow(const SDL_SysWMmsg& message) {
-  if (message.subsystem != SDL_SYSWM_X11) return false;
+unsigned long TopLevelShownOrHidden(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& event = message.msg.x11.event;
   const Window root = DefaultRootWindow(event.xany.display);
-  return (event.type == MapNotify && event.xmap.event == root) || (event.type == UnmapNotify && event.xunmap.event == root);
+  if (event.type == MapNotify && event.xmap.event == root) return event.xmap.window;
+  if (event.type == UnmapNotify && event.xunmap.event == root) return event.xunmap.window;
+  return 0;
 }
 
 bool X11AreaBesidePanels(const Rect& screen, Rect& area) {

@@ -13,8 +13,8 @@ namespace platform {
 // answers.
 bool X11AreaBesidePanels(const Rect& screen, Rect& area);
 
-// Whether `message` reports a top-level window (a panel among them) shown or hidden, which the
-// program sees once it watches the stacking.
-bool ShowsOrHidesATopLevelWindow(const SDL_SysWMmsg& message);
+// The top-level window (a panel among them, or a frame) that `message` reports shown or hidden,
+// which the program sees once it watches the stacking; 0 for any other message.
+unsigned long TopLevelShownOrHidden(const SDL_SysWMmsg& message);
 
 }  // namespace platform
