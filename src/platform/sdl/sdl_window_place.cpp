@@ -6,20 +6,6 @@
 #include "platform/sdl/x11_parent.h"
 
 namespace platform {
-namespace {
-
-// The window that holds `window` among the root's children: the window manager's frame, or the
-// window itself where nothing holds it.
-Window TopLevelOf(Display* display, Window window) {
-  for (;;) {
-    Window parent = 0;
-    Window root = 0;
-    if (!X11ParentOf(display, window, parent, root) || parent == root || parent == 0) return window;
-    window = parent;
-  }
-}
-
-}  // namespace
 
 bool SdlWindowPlace(SDL_Window* window, Point& client, WindowFrame& frame) {
   SDL_SysWMinfo info;
@@ -34,7 +20,7 @@ bool SdlWindowPlace(SDL_Window* window, Point& client, WindowFrame& frame) {
   if (XGetWindowAttributes(display, own, &inner) == 0 || inner.map_state != IsViewable) return false;
   Window child = 0;
   XTranslateCoordinates(display, own, inner.root, 0, 0, &client.x, &client.y, &child);
-  const Window top = TopLevelOf(display, own);
+  const Window top = X11TopLevelOf(display, own);
   if (top == own) {
     // No frame window: a window manager that draws none, or none at all; what it reports counts.
     return SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;

@@ -10,4 +10,14 @@ bool X11ParentOf(Display* display, Window window, Window& parent, Window& root) 
   return true;
 }
 
+Window X11TopLevelOf(Display* display, Window window) {
+  for (;;) {
+    Window parent = 0;
+    Window root = 0;
+    if (!X11ParentOf(display, window, parent, root)) return 0;
+    if (parent == root || parent == 0) return window;
+    window = parent;
+  }
+}
+
 }  // namespace platform

@@ -9,4 +9,8 @@ namespace platform {
 // know `window`.
 bool X11ParentOf(Display* display, Window window, Window& parent, Window& root);
 
+// The window among the root's children that holds `window`: the window manager's frame, or the
+// window itself where nothing frames it; 0 when the server does not know it.
+Window X11TopLevelOf(Display* display, Window window);
+
 }  // namespace platform

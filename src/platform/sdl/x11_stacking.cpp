@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_x11_info.h"
+#include "platform/sdl/x11_parent.h"
 #include "platform/sdl/x11_property.h"
 
 namespace platform {
@@ -14,21 +15,6 @@ namespace {
 // The request a pager sends: the window manager activates the window, raises it where it raises
 // an active window, and applies no focus-stealing prevention to it.
 constexpr long kSourceUserAction = 2;
-
-// The window among the root's children that holds `window`: the window manager's frame, or the
-// window itself where nothing frames it; 0 when the server does not know it.
-Window TopLevelOf(Display* display, Window window) {
-  for (;;) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return 0;
-    if (children != nullptr) XFree(children);
-    if (parent == root || parent == 0) return window;
-    window = parent;
-  }
-}
 
 bool Viewable(Display* display, Window window) {
   XWindowAttributes attributes{};
@@ -54,12 +40,12 @@ bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others) {
   SDL_SysWMinfo info;
   if (!SdlX11Info(window, info)) return true;
   Display* display = info.info.x11.display;
-  const Window front = TopLevelOf(display, info.info.x11.window);
+  const Window front = X11TopLevelOf(display, info.info.x11.window);
   std::vector<Window> behind;
   for (SDL_Window* other : others) {
     SDL_SysWMinfo other_info;
     if (!SdlX11Info(other, other_info) || !Viewable(display, other_info.info.x11.window)) continue;
-    if (const Window top = TopLevelOf(display, other_info.info.x11.window); top != 0 && top != front) behind.push_back(top);
+    if (const Window top = X11TopLevelOf(display, other_info.info.x11.window); top != 0 && top != front) behind.push_back(top);
   }
   if (behind.empty()) return true;
   Window root = 0;
