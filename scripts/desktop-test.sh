@@ -3,8 +3,9 @@
 # icewm, marco, the tiling i3 and herbstluftwm, and the old twm (which reads no desktop hints), at
 # 1920x1080 and 2560x1440, with real mouse and key input (xdotool): the
 # title menu by keys, the own warlord, the beginner question, the dialogues, the info, warlord and
-# sketch-map windows, the help menu by keys, a sortie into a battle (the troops by keys), and the
-# rest of the first year turn by turn. On every window the game shows it checks with xprop what the
+# sketch-map windows, the help menu by keys, a sortie into a battle (the troops by keys; none when a
+# flood holds the camp and the game refuses it), and the rest of the first year turn by turn. On
+# every window the game shows it checks with xprop what the
 # window manager reads: each one but the main window is transient for the main window; the fixed
 # windows' own hints offer no resize and no maximise, and the window manager offers neither; the
 # info window's size hints are 374 wide and 232..436 high times the scale, in height steps of the
