@@ -3,8 +3,9 @@
 # icewm, marco, the tiling i3 and herbstluftwm, and the old twm (which reads no desktop hints), at
 # 1920x1080 and 2560x1440, with real mouse and key input (xdotool): the
 # title menu by keys, the own warlord, the beginner question, the dialogues, the info, warlord and
-# sketch-map windows, the help menu by keys, a sortie into a battle (the troops by keys), and the
-# rest of the first year turn by turn. On every window the game shows it checks with xprop what the
+# sketch-map windows, the help menu by keys, a sortie into a battle (the troops by keys; none when a
+# flood holds the camp and the game refuses it), and the rest of the first year turn by turn. On
+# every window the game shows it checks with xprop what the
 # window manager reads: each one but the main window is transient for the main window; the fixed
 # windows' own hints offer no resize and no maximise, and the window manager offers neither; the
 # info window's size hints are 374 wide and 232..436 high times the scale, in height steps of the
@@ -823,6 +824,27 @@ answer_dialogues() {
   return 0
 }
 
+# asks_yes_or_no WINDOW: whether the person window offers 決 and 否, as a question does, rather than
+# 閉じる alone, as a notice does. The right edge of 否 (game pixel 232, 119), the outer shade of a
+# raised button, is black; a notice has the window's silver there. The window is read until it
+# shows one or the other, as a player reads it once its picture shows; one that shows neither
+# within three seconds counts as a question, and what follows judges.
+asks_yes_or_no() {
+  local window=$1 file="$scratch/asked.ppm" i width offset pixel
+  for i in $(seq 30); do
+    if x "$reader" "$window" 8 > "$file" 2> /dev/null; then
+      width=$(sed -n '2{s/ .*//p;q}' "$file")
+      # The header: "P6", the size and the largest value, one line each.
+      offset=$(( $(head -n 3 "$file" | wc -c) + ((119 * scale + scale / 2) * width + 232 * scale + scale / 2) * 3 ))
+      pixel=$(od -An -tu1 -j "$offset" -N 3 "$file" 2> /dev/null | tr -s ' ')
+      [ "$pixel" = " 0 0 0" ] && return 0
+      [ "$pixel" = " 192 192 192" ] && return 1
+    fi
+    sleep 0.1
+  done
+  return 0
+}
+
 # open_by_button X Y PATTERN: clicks a window toggle of the user panel until its window shows
 # (while the clock still runs the toggles are off, and dialogues may wait); the window's id is
 # left in `opened`, empty when it never showed.
@@ -1006,7 +1028,9 @@ play_windows() {
 
 play_battle() {
   # A battle: 軍事, 出兵, the target on the map, its question by Return, the troops by Return on the
-  # choice panel, 先鋒任命 with seat 1, 出陣 and its question by Return.
+  # choice panel, 先鋒任命 with seat 1, 出陣 and its question by Return. A camp that a flood holds
+  # (a seasonal phase may come before the player's first turn) cannot march: the aide says so, with
+  # 閉じる alone, and the session plays on without a battle.
   click_at "$main" "$CMD2_X" "$CMD_Y"
   sleep 0.3
   click_at "$main" "$CMD2_X" "$CMD_Y"
@@ -1014,7 +1038,12 @@ play_battle() {
   click_at "$main" "$VIEW_MIDDLE_X" "$VIEW_MIDDLE_Y"
   local sortie
   sortie=$(wait_window '人物小窓' 10)
-  report $? "$session: 軍事, 出兵 and the target on the map ask for the sortie" "$(showing)"
+  report $? "$session: 軍事, 出兵 and the target on the map ask for the sortie or say why not" "$(showing)"
+  if [ -n "$sortie" ] && ! asks_yes_or_no "$sortie"; then
+    report 0 "$session: the sortie refused by the aide's notice, as from a camp a flood holds; no battle this session"
+    answer_dialogues 10 20
+    return
+  fi
   answer_dialogues 10 20
   press "$main" Return
   sleep 0.3
