@@ -345,7 +345,7 @@ void SdlBackend::Place(Form& form, Window& w) {
 
 void SdlBackend::MoveWindow(Window& w, Point from, Point client, const WindowFrame& frame) {
   // SDL's own move takes the client's position on other video drivers.
-  const Point offset = X11WindowOf(w.window) == 0 ? Point{} : w.offset.value_or(ConventionalOffset(frame));
+  const Point offset = w.x_window == 0 ? Point{} : w.offset.value_or(ConventionalOffset(frame));
   w.asked = PositionToAsk(client, offset);
   w.asked_from = from;
   MoveSdlWindow(w.window, *w.asked);
@@ -681,7 +681,7 @@ Form* SdlBackend::FormOfWindow(Uint32 id) {
 
 void SdlBackend::Reparented(const X11Reparenting& moved) {
   for (auto& [form, w] : windows_) {
-    if (moved.window != X11WindowOf(w.window)) continue;
+    if (moved.window != w.x_window) continue;
     w.x_frame = moved.to_root ? 0 : moved.parent;
     if (moved.to_root && w.map_awaits_letting_go) w.map_awaits_letting_go = !MapSdlWindow(w.window);
   }
@@ -690,7 +690,7 @@ void SdlBackend::Reparented(const X11Reparenting& moved) {
 bool SdlBackend::IsOwnTopLevel(unsigned long x_window) {
   return std::any_of(windows_.begin(), windows_.end(), [x_window](const auto& entry) {
     const Window& w = entry.second;
-    return x_window == X11WindowOf(w.window) || x_window == w.x_frame;
+    return x_window == w.x_window || x_window == w.x_frame;
   });
 }
 
@@ -699,7 +699,7 @@ void SdlBackend::WmStatesChanged(unsigned long x_window) {
   // and keep its size, its frame gone or its place changed. A sizeable window may take what its
   // limits allow; a size beyond them is put back, and the state with it, as the size changes.
   for (auto& [form, w] : windows_) {
-    if (!w.shown || x_window != X11WindowOf(w.window)) continue;
+    if (!w.shown || x_window != w.x_window) continue;
     const bool was_held = w.held_in_size_state;
     w.held_in_size_state = InWmSizeState(w.window);
     std::vector<unsigned long> states = WmStatesOf(w.window);
@@ -936,6 +936,7 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
     return nullptr;
   }
   std::unique_ptr<X11Present> x11_present;
+  panels_read = false;  // a display opened anew may have other panels
   if (driver == "x11") {
     ReportX11ErrorsAndGoOn();  // over the handler SDL's video start set
     std::string failure;
