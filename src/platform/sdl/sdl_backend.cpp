@@ -36,6 +36,7 @@
 #include "platform/sdl/video_driver_trial.h"
 #include "platform/sdl/window_fit.h"
 #include "platform/sdl/x11_exposure.h"
+#include "platform/sdl/x11_keymap_reports.h"
 #include "platform/sdl/x11_present.h"
 #include "platform/sdl/x11_start_hold.h"
 #include "platform/sdl/x11_stacking.h"
@@ -286,6 +287,7 @@ Window& SdlBackend::WindowOf(Form& form) {
   if (icon_ != nullptr) SDL_SetWindowIcon(w.window, icon_);
   w.x_window = X11WindowOf(w.window);
   WatchRestacking(w.window);
+  StopKeymapReports(w.window);
   // Without the X11 present SDL makes the window's framebuffer now, while the window is hidden:
   // where it puts frames on screen through GL it makes the window anew for that, and what the
   // window manager was told before would be lost after the window's first mapping.
