@@ -41,6 +41,7 @@
 #include "platform/sdl/x11_start_hold.h"
 #include "platform/sdl/x11_stacking.h"
 #include "platform/sdl/x11_struts.h"
+#include "platform/sdl/x11_window_tree.h"
 
 namespace platform {
 namespace {
@@ -167,8 +168,6 @@ struct Window {
   bool told_on_top = false;
   WmHints told;
   unsigned long told_to = 0;  // the X window the hints were told on
-  // The window manager's frame that holds the window, as its X events told; 0 on the root window.
-  unsigned long x_frame = 0;
 };
 
 class SdlBackend final : public Backend {
@@ -215,8 +214,11 @@ class SdlBackend final : public Backend {
   void WmStatesChanged(unsigned long x_window);
   // A window of the game's put into a frame or let go of by the window manager.
   void Reparented(const X11Reparenting& moved);
-  // Whether `x_window` is one of the game's windows or the frame that holds one.
-  bool IsOwnTopLevel(unsigned long x_window);
+  // Whether `window` is on screen, as the X server's reports tell, or the server where they do not.
+  bool Viewable(SDL_Window* window);
+  bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others) {
+    return platform::InFrontOf(window, others, tree_);
+  }
   void Focus(SDL_Window* window);
   std::vector<SDL_Window*> WindowsLockedBy(const Form& modal);
   void KeepModalInFront();
@@ -240,6 +242,7 @@ class SdlBackend final : public Backend {
   bool driver_waits_ = DriverWaits();
   bool driver_has_no_input_ = DriverHasNoInput();
   std::map<Form*, Window> windows_;
+  X11WindowTree tree_;  // where the windows stand on the X server, as its reports tell
   // The window last raised, while the window system has not put it on screen yet: it gets the
   // input focus once it is there.
   SDL_Window* awaiting_focus_ = nullptr;
@@ -286,6 +289,7 @@ Window& SdlBackend::WindowOf(Form& form) {
   if (w.window == nullptr) return w;
   if (icon_ != nullptr) SDL_SetWindowIcon(w.window, icon_);
   w.x_window = X11WindowOf(w.window);
+  tree_.Add(w.x_window);
   WatchRestacking(w.window);
   StopKeymapReports(w.window);
   // Without the X11 present SDL makes the window's framebuffer now, while the window is hidden:
@@ -409,7 +413,7 @@ void SdlBackend::FormChanged(Form& form) {
   Place(form, w);
   if (!w.shown) {
     // On screen without waiting for the window manager; it gets the input focus once it is there.
-    w.map_awaits_letting_go = !MapSdlWindow(w.window);
+    w.map_awaits_letting_go = !MapSdlWindow(w.window, tree_);
     w.shown = true;
     AwaitPlacing(w);
     Focus(w.window);
@@ -420,7 +424,7 @@ void SdlBackend::FormChanged(Form& form) {
 void SdlBackend::Withdraw(Window& w) {
   if (!w.shown) return;
   if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
-  WithdrawSdlWindow(w.window);
+  WithdrawSdlWindow(w.window, tree_);
   w.shown = false;
   w.map_awaits_letting_go = false;
 }
@@ -514,7 +518,7 @@ void SdlBackend::KeepModalInFront() {
 void SdlBackend::Focus(SDL_Window* window) {
   // A window manager frames a new window and maps the frame a moment after the window itself;
   // until then the X server refuses it the focus.
-  if (!SdlWindowIsViewable(window)) {
+  if (!Viewable(window)) {
     awaiting_focus_ = window;
     return;
   }
@@ -684,16 +688,16 @@ Form* SdlBackend::FormOfWindow(Uint32 id) {
 void SdlBackend::Reparented(const X11Reparenting& moved) {
   for (auto& [form, w] : windows_) {
     if (moved.window != w.x_window) continue;
-    w.x_frame = moved.to_root ? 0 : moved.parent;
-    if (moved.to_root && w.map_awaits_letting_go) w.map_awaits_letting_go = !MapSdlWindow(w.window);
+    if (moved.to_root && w.map_awaits_letting_go) w.map_awaits_letting_go = !MapSdlWindow(w.window, tree_);
   }
 }
 
-bool SdlBackend::IsOwnTopLevel(unsigned long x_window) {
-  return std::any_of(windows_.begin(), windows_.end(), [x_window](const auto& entry) {
-    const Window& w = entry.second;
-    return x_window == w.x_window || x_window == w.x_frame;
-  });
+bool SdlBackend::Viewable(SDL_Window* window) {
+  for (const auto& [form, w] : windows_) {
+    if (w.window != window || w.x_window == 0) continue;
+    if (const std::optional<bool> viewable = tree_.Viewable(w.x_window)) return *viewable;
+  }
+  return SdlWindowIsViewable(window);
 }
 
 void SdlBackend::WmStatesChanged(unsigned long x_window) {
@@ -778,15 +782,19 @@ void SdlBackend::Handle(const SDL_Event& event) {
       return;
     }
     case SDL_SYSWMEVENT:
+      tree_.Note(*event.syswm.msg);
       if (const unsigned long x_window = WmStatesChangedOn(*event.syswm.msg); x_window != 0) WmStatesChanged(x_window);
       if (const X11Exposure exposure = ExposureOn(*event.syswm.msg); exposure.window != 0) Exposed(exposure);
       if (const X11Reparenting moved = ReparentingOn(*event.syswm.msg); moved.window != 0) Reparented(moved);
       // The game's own windows and their frames keep no room on the screen: their showing and
       // hiding, at each of its messages, leaves the panels as they were.
-      if (const unsigned long x_window = TopLevelShownOrHidden(*event.syswm.msg); x_window != 0 && !IsOwnTopLevel(x_window)) {
+      if (const unsigned long x_window = TopLevelShownOrHidden(*event.syswm.msg); x_window != 0 && !tree_.HoldsOwn(x_window)) {
         panels_read = false;
       }
-      if (ReportsRestacking(*event.syswm.msg)) KeepModalInFront();
+      // Another program's window moved in the stacking leaves the game's windows in their order.
+      if (const unsigned long x_window = RestackedOn(*event.syswm.msg); x_window != 0 && tree_.HoldsOwn(x_window)) {
+        KeepModalInFront();
+      }
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
