@@ -336,7 +336,7 @@ void SdlBackend::Place(Form& form, Window& w) {
   w.home = wanted;
   Point client{};
   WindowFrame frame;
-  if (w.shown && SdlWindowPlace(w.window, client, frame)) {
+  if (w.shown && SdlWindowPlace(w.window, tree_, client, frame)) {
     MoveWindow(w, client, ClipToArea(wanted, size, frame, usable), frame);
     return;
   }
@@ -376,7 +376,7 @@ void SdlBackend::GoHome(Window& w, bool placed) {
     w.home_moves_left = 0;  // from now on the window moves as the user moves it
     return;
   }
-  if (!SdlWindowPlace(w.window, at, frame)) return;
+  if (!SdlWindowPlace(w.window, tree_, at, frame)) return;
   // Where the last position asked put the window shows how the window manager takes one: the
   // moves from now on ask for the position that puts the client at its spot.
   if (w.asked) {

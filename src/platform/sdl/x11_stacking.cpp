@@ -3,7 +3,6 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "platform/sdl/sdl_x11_info.h"
@@ -17,8 +16,9 @@ namespace {
 // an active window, and applies no focus-stealing prevention to it.
 constexpr long kSourceUserAction = 2;
 
+// The reports come after the fact: a window not reported viewable may be viewable already.
 bool Viewable(Display* display, Window window, const X11WindowTree& tree) {
-  if (const std::optional<bool> viewable = tree.Viewable(window)) return *viewable;
+  if (tree.Viewable(window).value_or(false)) return true;
   XWindowAttributes attributes{};
   return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
 }
