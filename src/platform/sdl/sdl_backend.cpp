@@ -62,11 +62,13 @@ constexpr int kRaisesPerInput = 2;
 // The part of the first display that windows may use (without panels and docks). A window
 // manager that reports no work area leaves SDL the whole screen: the panels' own declarations
 // then say what they keep.
-// Panels come and go rarely: what they keep is read again once a top-level window shows or hides.
-std::optional<Rect> beside_panels;
-bool panels_read = false;
+// On X the area changes rarely, and each reading asks the X server: it is read again once a
+// top-level window other than the game's own shows or hides, or the work area or the screen
+// changes.
+std::optional<Rect> x11_usable;
 
 Rect UsableArea() {
+  if (x11_usable) return *x11_usable;
   SDL_Rect area{};
   if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
     return RectAt(0, 0, 1024, 768);
@@ -74,12 +76,9 @@ Rect UsableArea() {
   const Rect usable = RectAt(area.x, area.y, area.w, area.h);
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || std::strcmp(driver, "x11") != 0) return usable;
-  if (!panels_read) {
-    Rect beside;
-    beside_panels = X11AreaBesidePanels(usable, beside) ? std::optional<Rect>(beside) : std::nullopt;
-    panels_read = true;
-  }
-  return beside_panels.value_or(usable);
+  Rect beside;
+  x11_usable = X11AreaBesidePanels(usable, beside) ? beside : usable;
+  return *x11_usable;
 }
 
 // How long an idle program sleeps at a time on a video driver SDL cannot block on.
@@ -789,8 +788,9 @@ void SdlBackend::Handle(const SDL_Event& event) {
       // The game's own windows and their frames keep no room on the screen: their showing and
       // hiding, at each of its messages, leaves the panels as they were.
       if (const unsigned long x_window = TopLevelShownOrHidden(*event.syswm.msg); x_window != 0 && !tree_.HoldsOwn(x_window)) {
-        panels_read = false;
+        x11_usable.reset();
       }
+      if (ReportsWorkAreaChange(*event.syswm.msg)) x11_usable.reset();
       // Another program's window moved in the stacking leaves the game's windows in their order.
       if (const unsigned long x_window = RestackedOn(*event.syswm.msg); x_window != 0 && tree_.HoldsOwn(x_window)) {
         KeepModalInFront();
@@ -946,7 +946,7 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
     return nullptr;
   }
   std::unique_ptr<X11Present> x11_present;
-  panels_read = false;  // a display opened anew may have other panels
+  x11_usable.reset();  // a display opened anew may have other panels
   if (driver == "x11") {
     ReportX11ErrorsAndGoOn();  // over the handler SDL's video start set
     std::string failure;

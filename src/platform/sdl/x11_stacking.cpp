@@ -76,11 +76,13 @@ void WatchRestacking(SDL_Window* window) {
   if (!SdlX11Info(window, info)) return;
   Display* display = info.info.x11.display;
   const Window root = DefaultRootWindow(display);
-  // The mask is the program's own on the root: what SDL selected there stays selected.
+  // The mask is the program's own on the root: what SDL selected there stays selected. The root's
+  // own changes come too: its properties (the window manager's work area) and its size.
+  constexpr long kWatched = SubstructureNotifyMask | StructureNotifyMask | PropertyChangeMask;
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(display, root, &attributes) == 0) return;
-  if ((attributes.your_event_mask & SubstructureNotifyMask) != 0) return;
-  XSelectInput(display, root, attributes.your_event_mask | SubstructureNotifyMask);
+  if ((attributes.your_event_mask & kWatched) == kWatched) return;
+  XSelectInput(display, root, attributes.your_event_mask | kWatched);
   XFlush(display);
 }
 

@@ -24,7 +24,8 @@ void RaiseWindowInFront(SDL_Window* window);
 bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others, const X11WindowTree& tree);
 
 // From now on the X server reports each restacking of the screen's top-level windows (the
-// window managers' frames) to the program, as window-system events; nothing on other drivers.
+// window managers' frames) to the program, as window-system events, and the root window's own
+// changes (its properties, its size); nothing on other drivers.
 void WatchRestacking(SDL_Window* window);
 
 // The top-level window `message` reports restacked, shown or hidden; 0 for any other message.
