@@ -77,11 +77,7 @@ struct YearCounts {
 bool ShowsWhatWasSent(const bench::XServer& server) {
   bench::ScreenBackend* screen = bench::CurrentScreenBackend();
   if (screen == nullptr) return false;
-  for (int round = 0; round < 3; ++round) {
-    server.AwaitIdle();
-    platform::App().ProcessMessages();
-  }
-  server.AwaitIdle();
+  bench::Settle(server);
   return screen->ScreenShows(*Form1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../tests/platform/scoped_env.h"
@@ -22,6 +23,11 @@ bool Use(benchmark::State& state, Screen screen, int scale) {
   }
   platform::App().SetBackend(std::move(backend));
   platform::App().ProcessMessages();
+  // The X server maps and exposes the windows after the requests that showed them, and the game
+  // sends a window its frame once it is exposed.
+  if (screen == Screen::kX11) {
+    if (const std::optional<XServer> server = XServer::OfDisplay()) Settle(*server);
+  }
   return true;
 }
 
@@ -56,6 +62,14 @@ std::unique_ptr<platform::Backend> OpenScreen(Screen screen, int scale, std::str
     return nullptr;
   }
   return opened;
+}
+
+void Settle(const XServer& server) {
+  for (int round = 0; round < 3; ++round) {
+    server.AwaitIdle();
+    platform::App().ProcessMessages();
+  }
+  server.AwaitIdle();
 }
 
 bool UseSdlScreen(benchmark::State& state) { return Use(state, Screen::kDummy, 1); }

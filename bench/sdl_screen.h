@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "x_server_cpu.h"
 
 namespace bench {
 
@@ -28,8 +29,11 @@ std::unique_ptr<platform::Backend> OpenScreen(Screen screen, int scale, std::str
 // stopped with an error, when it cannot be. Every visible window gets its first frame.
 bool UseSdlScreen(benchmark::State& state);
 // The same on the X display of DISPLAY, at the factor `scale`, each frame presented as the game
-// presents it.
+// presents it. The windows are on screen, their first frames shown, before it returns.
 bool UseX11Screen(benchmark::State& state, int scale);
+// Returns once `server` has done all it was sent and the game has answered the events it sent
+// back (a window mapped and exposed gets its frame then).
+void Settle(const XServer& server);
 void LeaveSdlScreen();
 
 }  // namespace bench

@@ -738,6 +738,46 @@ TEST_F(SdlX11Test, ShowingAndHidingAnUnchangedWindowTellsTheWindowManagerNothing
   main.Hide();
 }
 
+// The work area is read once and kept until it changes: a window centred on the screen after the
+// window manager has reported a new one is centred on the new area.
+TEST_F(SdlX11Test, AWindowCentredAfterTheWorkAreaChangedIsCentredOnTheNewOne) {
+  OPEN_OR_SKIP();
+  ::Display* manager = XOpenDisplay(x_.Display().c_str());
+  ASSERT_NE(manager, nullptr);
+  const Window root = DefaultRootWindow(manager);
+  const platform::Rect areas[] = {platform::RectAt(0, 0, 800, 600), platform::RectAt(100, 40, 500, 400),
+                                  platform::RectAt(0, 200, 400, 400)};
+  std::vector<std::unique_ptr<platform::Form>> forms;
+  for (const platform::Rect& area : areas) {
+    SCOPED_TRACE(testing::Message() << "work area at " << area.left << "," << area.top);
+    const long items[4] = {area.left, area.top, area.Width(), area.Height()};
+    XChangeProperty(manager, root, XInternAtom(manager, "_NET_WORKAREA", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(items), 4);
+    XSync(manager, False);
+    for (int round = 0; round < 20; ++round) {
+      platform::App().ProcessMessages();
+      ::usleep(5 * 1000);
+    }
+    auto& form = forms.emplace_back(std::make_unique<platform::Form>("frmCentred"));
+    form->SetClientSize(100, 80);
+    form->SetPosition(platform::FormPosition::ScreenCenter);
+    form->Show();
+    platform::App().ProcessMessages();
+    ::Display* display = nullptr;
+    Window xwindow = 0;
+    ASSERT_TRUE(X11Of(WindowOf(*form), display, xwindow));
+    XSync(display, False);
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, xwindow, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    EXPECT_EQ(x, area.left + (area.Width() - 100) / 2);
+    EXPECT_EQ(y, area.top + (area.Height() - 80) / 2);
+  }
+  for (auto& form : forms) form->Hide();
+  XCloseDisplay(manager);
+}
+
 // A window manager that takes a window in and never puts it on screen (hung, or busy for a long
 // time) holds the game up a moment at most: the window counts as shown, and the game goes on
 // drawing and taking input. The game runs in a child process, which an alarm ends by a signal if

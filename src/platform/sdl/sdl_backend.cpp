@@ -37,10 +37,12 @@
 #include "platform/sdl/window_fit.h"
 #include "platform/sdl/x11_exposure.h"
 #include "platform/sdl/x11_focus.h"
+#include "platform/sdl/x11_keymap_reports.h"
 #include "platform/sdl/x11_present.h"
 #include "platform/sdl/x11_start_hold.h"
 #include "platform/sdl/x11_stacking.h"
 #include "platform/sdl/x11_struts.h"
+#include "platform/sdl/x11_window_tree.h"
 
 namespace platform {
 namespace {
@@ -61,11 +63,13 @@ constexpr int kRaisesPerInput = 2;
 // The part of the first display that windows may use (without panels and docks). A window
 // manager that reports no work area leaves SDL the whole screen: the panels' own declarations
 // then say what they keep.
-// Panels come and go rarely: what they keep is read again once a top-level window shows or hides.
-std::optional<Rect> beside_panels;
-bool panels_read = false;
+// On X the area changes rarely, and each reading asks the X server: it is read again once a
+// top-level window other than the game's own shows or hides, or the work area or the screen
+// changes.
+std::optional<Rect> x11_usable;
 
 Rect UsableArea() {
+  if (x11_usable) return *x11_usable;
   SDL_Rect area{};
   if (SDL_GetDisplayUsableBounds(0, &area) != 0 && SDL_GetDisplayBounds(0, &area) != 0) {
     return RectAt(0, 0, 1024, 768);
@@ -73,12 +77,9 @@ Rect UsableArea() {
   const Rect usable = RectAt(area.x, area.y, area.w, area.h);
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || std::strcmp(driver, "x11") != 0) return usable;
-  if (!panels_read) {
-    Rect beside;
-    beside_panels = X11AreaBesidePanels(usable, beside) ? std::optional<Rect>(beside) : std::nullopt;
-    panels_read = true;
-  }
-  return beside_panels.value_or(usable);
+  Rect beside;
+  x11_usable = X11AreaBesidePanels(usable, beside) ? beside : usable;
+  return *x11_usable;
 }
 
 // How long an idle program sleeps at a time on a video driver SDL cannot block on.
@@ -167,8 +168,6 @@ struct Window {
   bool told_on_top = false;
   WmHints told;
   unsigned long told_to = 0;  // the X window the hints were told on
-  // The window manager's frame that holds the window, as its X events told; 0 on the root window.
-  unsigned long x_frame = 0;
 };
 
 class SdlBackend final : public Backend {
@@ -215,8 +214,11 @@ class SdlBackend final : public Backend {
   void WmStatesChanged(unsigned long x_window);
   // A window of the game's put into a frame or let go of by the window manager.
   void Reparented(const X11Reparenting& moved);
-  // Whether `x_window` is one of the game's windows or the frame that holds one.
-  bool IsOwnTopLevel(unsigned long x_window);
+  // Whether `window` is on screen, as the X server's reports tell, or the server where they do not.
+  bool Viewable(SDL_Window* window);
+  bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others) {
+    return platform::InFrontOf(window, others, tree_);
+  }
   void Focus(SDL_Window* window);
   // The window the player returns to once one of the game's windows has closed: the innermost
   // modal window, else the main window.
@@ -247,6 +249,7 @@ class SdlBackend final : public Backend {
   bool driver_waits_ = DriverWaits();
   bool driver_has_no_input_ = DriverHasNoInput();
   std::map<Form*, Window> windows_;
+  X11WindowTree tree_;  // where the windows stand on the X server, as its reports tell
   // The window last raised, while the window system has not put it on screen yet: it gets the
   // input focus once it is there.
   SDL_Window* awaiting_focus_ = nullptr;
@@ -299,7 +302,9 @@ Window& SdlBackend::WindowOf(Form& form) {
   if (w.window == nullptr) return w;
   if (icon_ != nullptr) SDL_SetWindowIcon(w.window, icon_);
   w.x_window = X11WindowOf(w.window);
+  tree_.Add(w.x_window);
   WatchRestacking(w.window);
+  StopKeymapReports(w.window);
   // Without the X11 present SDL makes the window's framebuffer now, while the window is hidden:
   // where it puts frames on screen through GL it makes the window anew for that, and what the
   // window manager was told before would be lost after the window's first mapping.
@@ -344,7 +349,7 @@ void SdlBackend::Place(Form& form, Window& w) {
   w.home = wanted;
   Point client{};
   WindowFrame frame;
-  if (w.shown && SdlWindowPlace(w.window, client, frame)) {
+  if (w.shown && SdlWindowPlace(w.window, tree_, client, frame)) {
     MoveWindow(w, client, ClipToArea(wanted, size, frame, usable), frame);
     return;
   }
@@ -384,7 +389,7 @@ void SdlBackend::GoHome(Window& w, bool placed) {
     w.home_moves_left = 0;  // from now on the window moves as the user moves it
     return;
   }
-  if (!SdlWindowPlace(w.window, at, frame)) return;
+  if (!SdlWindowPlace(w.window, tree_, at, frame)) return;
   // Where the last position asked put the window shows how the window manager takes one: the
   // moves from now on ask for the position that puts the client at its spot.
   if (w.asked) {
@@ -422,7 +427,7 @@ void SdlBackend::FormChanged(Form& form) {
   if (!w.shown) {
     // On screen without waiting for the window manager; it gets the input focus once it is there.
     MarkShownAtInput(w.window, last_input_time_);
-    w.map_awaits_letting_go = !MapSdlWindow(w.window);
+    w.map_awaits_letting_go = !MapSdlWindow(w.window, tree_);
     w.shown = true;
     AwaitPlacing(w);
     Focus(w.window);
@@ -435,7 +440,7 @@ void SdlBackend::Withdraw(Window& w) {
   // A window manager need not give the focus back to the window beneath (marco gives it to none).
   if (HoldsKeyboard(w.window)) focus_returns_ = true;
   if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
-  WithdrawSdlWindow(w.window);
+  WithdrawSdlWindow(w.window, tree_);
   w.shown = false;
   w.map_awaits_letting_go = false;
 }
@@ -530,7 +535,7 @@ void SdlBackend::Focus(SDL_Window* window) {
   focus_returns_ = false;
   // A window manager frames a new window and maps the frame a moment after the window itself;
   // until then the X server refuses it the focus.
-  if (!SdlWindowIsViewable(window)) {
+  if (!Viewable(window)) {
     awaiting_focus_ = window;
     return;
   }
@@ -716,16 +721,16 @@ Form* SdlBackend::FormOfWindow(Uint32 id) {
 void SdlBackend::Reparented(const X11Reparenting& moved) {
   for (auto& [form, w] : windows_) {
     if (moved.window != w.x_window) continue;
-    w.x_frame = moved.to_root ? 0 : moved.parent;
-    if (moved.to_root && w.map_awaits_letting_go) w.map_awaits_letting_go = !MapSdlWindow(w.window);
+    if (moved.to_root && w.map_awaits_letting_go) w.map_awaits_letting_go = !MapSdlWindow(w.window, tree_);
   }
 }
 
-bool SdlBackend::IsOwnTopLevel(unsigned long x_window) {
-  return std::any_of(windows_.begin(), windows_.end(), [x_window](const auto& entry) {
-    const Window& w = entry.second;
-    return x_window == w.x_window || x_window == w.x_frame;
-  });
+bool SdlBackend::Viewable(SDL_Window* window) {
+  for (const auto& [form, w] : windows_) {
+    if (w.window != window || w.x_window == 0) continue;
+    if (const std::optional<bool> viewable = tree_.Viewable(w.x_window)) return *viewable;
+  }
+  return SdlWindowIsViewable(window);
 }
 
 void SdlBackend::WmStatesChanged(unsigned long x_window) {
@@ -810,16 +815,21 @@ void SdlBackend::Handle(const SDL_Event& event) {
       return;
     }
     case SDL_SYSWMEVENT:
+      tree_.Note(*event.syswm.msg);
       if (const std::uint32_t time = InputTimeOf(*event.syswm.msg); time != 0) last_input_time_ = time;
       if (const unsigned long x_window = WmStatesChangedOn(*event.syswm.msg); x_window != 0) WmStatesChanged(x_window);
       if (const X11Exposure exposure = ExposureOn(*event.syswm.msg); exposure.window != 0) Exposed(exposure);
       if (const X11Reparenting moved = ReparentingOn(*event.syswm.msg); moved.window != 0) Reparented(moved);
       // The game's own windows and their frames keep no room on the screen: their showing and
       // hiding, at each of its messages, leaves the panels as they were.
-      if (const unsigned long x_window = TopLevelShownOrHidden(*event.syswm.msg); x_window != 0 && !IsOwnTopLevel(x_window)) {
-        panels_read = false;
+      if (const unsigned long x_window = TopLevelShownOrHidden(*event.syswm.msg); x_window != 0 && !tree_.HoldsOwn(x_window)) {
+        x11_usable.reset();
       }
-      if (ReportsRestacking(*event.syswm.msg)) KeepModalInFront();
+      if (ReportsWorkAreaChange(*event.syswm.msg)) x11_usable.reset();
+      // Another program's window moved in the stacking leaves the game's windows in their order.
+      if (const unsigned long x_window = RestackedOn(*event.syswm.msg); x_window != 0 && tree_.HoldsOwn(x_window)) {
+        KeepModalInFront();
+      }
       return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -973,7 +983,7 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
     return nullptr;
   }
   std::unique_ptr<X11Present> x11_present;
-  panels_read = false;  // a display opened anew may have other panels
+  x11_usable.reset();  // a display opened anew may have other panels
   if (driver == "x11") {
     ReportX11ErrorsAndGoOn();  // over the handler SDL's video start set
     std::string failure;

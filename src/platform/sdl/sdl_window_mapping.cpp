@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <optional>
+
 #include "platform/sdl/sdl_x11_info.h"
 #include "platform/sdl/x11_parent.h"
 
@@ -16,25 +18,30 @@ bool HeldByAFrame(Display* display, Window window) {
 
 }  // namespace
 
-bool MapSdlWindow(SDL_Window* window) {
+bool MapSdlWindow(SDL_Window* window, X11WindowTree& tree) {
   SDL_SysWMinfo info;
   if (!SdlX11Info(window, info)) {
     SDL_ShowWindow(window);
     return true;
   }
-  if (HeldByAFrame(info.info.x11.display, info.info.x11.window)) return false;
-  XMapRaised(info.info.x11.display, info.info.x11.window);
-  XFlush(info.info.x11.display);
+  Display* display = info.info.x11.display;
+  const Window own = info.info.x11.window;
+  const std::optional<bool> framed = tree.Framed(own);
+  if (framed ? *framed : HeldByAFrame(display, own)) return false;
+  tree.MapAsked(own, NextRequest(display));
+  XMapRaised(display, own);
+  XFlush(display);
   return true;
 }
 
-void WithdrawSdlWindow(SDL_Window* window) {
+void WithdrawSdlWindow(SDL_Window* window, X11WindowTree& tree) {
   SDL_SysWMinfo info;
   if (!SdlX11Info(window, info)) {
     SDL_HideWindow(window);
     return;
   }
   Display* display = info.info.x11.display;
+  tree.Withdrawn(info.info.x11.window, NextRequest(display));
   XWithdrawWindow(display, info.info.x11.window, DefaultScreen(display));
   XFlush(display);
 }

@@ -13,14 +13,17 @@
 // go of it, as its X events tell, and the program goes on meanwhile.
 #include <SDL2/SDL.h>
 
+#include "platform/sdl/x11_window_tree.h"
+
 namespace platform {
 
 // Asks for `window` on screen, above its siblings; false when the window manager still holds it
-// from its last showing, and the request waits for LetGoOn.
-bool MapSdlWindow(SDL_Window* window);
+// from its last showing (as `tree` has it, or the X server where the reports do not tell), and the
+// request waits for the window manager to let go of it.
+bool MapSdlWindow(SDL_Window* window, X11WindowTree& tree);
 
 // Takes `window` off screen; the window manager also forgets a mapping it has not carried out yet.
-void WithdrawSdlWindow(SDL_Window* window);
+void WithdrawSdlWindow(SDL_Window* window, X11WindowTree& tree);
 
 // A window put into another, as an X event reports it: into a window manager's frame, or back on
 // the root window (the window manager let go of it).

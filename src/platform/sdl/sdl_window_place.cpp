@@ -7,7 +7,7 @@
 
 namespace platform {
 
-bool SdlWindowPlace(SDL_Window* window, Point& client, WindowFrame& frame) {
+bool SdlWindowPlace(SDL_Window* window, const X11WindowTree& tree, Point& client, WindowFrame& frame) {
   SDL_SysWMinfo info;
   if (!SdlX11Info(window, info)) {
     SDL_GetWindowPosition(window, &client.x, &client.y);
@@ -16,11 +16,19 @@ bool SdlWindowPlace(SDL_Window* window, Point& client, WindowFrame& frame) {
   }
   Display* display = info.info.x11.display;
   const Window own = info.info.x11.window;
+  // The reports come after the fact: a frame the window manager has mapped may not be reported
+  // yet as the window's own mapping is, and only a window reported viewable is taken as such.
+  const bool reported_viewable = tree.Viewable(own).value_or(false);
+  const Window known_top = tree.TopLevel(own);
+  const Window top = known_top != 0 ? known_top : X11TopLevelOf(display, own);
+  // The window's own attributes: its size, for its frame, and whether it is viewable where the
+  // reports do not say so. Unframed and reported viewable, it needs neither.
   XWindowAttributes inner{};
-  if (XGetWindowAttributes(display, own, &inner) == 0 || inner.map_state != IsViewable) return false;
+  if (!reported_viewable || top != own) {
+    if (XGetWindowAttributes(display, own, &inner) == 0 || inner.map_state != IsViewable) return false;
+  }
   Window child = 0;
-  XTranslateCoordinates(display, own, inner.root, 0, 0, &client.x, &client.y, &child);
-  const Window top = X11TopLevelOf(display, own);
+  XTranslateCoordinates(display, own, DefaultRootWindow(display), 0, 0, &client.x, &client.y, &child);
   if (top == own) {
     // No frame window: a window manager that draws none, or none at all; what it reports counts.
     return SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;

@@ -7,10 +7,12 @@
 
 #include "platform/geometry.h"
 #include "platform/sdl/window_fit.h"
+#include "platform/sdl/x11_window_tree.h"
 
 namespace platform {
 
-// False while `window` is not on screen (on X11: not viewable, its frame not mapped yet).
-bool SdlWindowPlace(SDL_Window* window, Point& client, WindowFrame& frame);
+// False while `window` is not on screen (on X11: not viewable, its frame not mapped yet). Whether
+// it is, and the frame that holds it, come from `tree` where its reports tell.
+bool SdlWindowPlace(SDL_Window* window, const X11WindowTree& tree, Point& client, WindowFrame& frame);
 
 }  // namespace platform

@@ -16,9 +16,16 @@ namespace {
 // an active window, and applies no focus-stealing prevention to it.
 constexpr long kSourceUserAction = 2;
 
-bool Viewable(Display* display, Window window) {
+// The reports come after the fact: a window not reported viewable may be viewable already.
+bool Viewable(Display* display, Window window, const X11WindowTree& tree) {
+  if (tree.Viewable(window).value_or(false)) return true;
   XWindowAttributes attributes{};
   return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+Window TopLevelOf(Display* display, Window window, const X11WindowTree& tree) {
+  const Window known = tree.TopLevel(window);
+  return known != 0 ? known : X11TopLevelOf(display, window);
 }
 
 }  // namespace
@@ -36,16 +43,16 @@ void RaiseWindowInFront(SDL_Window* window) {
   XFlush(display);
 }
 
-bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others) {
+bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others, const X11WindowTree& tree) {
   SDL_SysWMinfo info;
   if (!SdlX11Info(window, info)) return true;
   Display* display = info.info.x11.display;
-  const Window front = X11TopLevelOf(display, info.info.x11.window);
+  const Window front = TopLevelOf(display, info.info.x11.window, tree);
   std::vector<Window> behind;
   for (SDL_Window* other : others) {
     SDL_SysWMinfo other_info;
-    if (!SdlX11Info(other, other_info) || !Viewable(display, other_info.info.x11.window)) continue;
-    if (const Window top = X11TopLevelOf(display, other_info.info.x11.window); top != 0 && top != front) behind.push_back(top);
+    if (!SdlX11Info(other, other_info) || !Viewable(display, other_info.info.x11.window, tree)) continue;
+    if (const Window top = TopLevelOf(display, other_info.info.x11.window, tree); top != 0 && top != front) behind.push_back(top);
   }
   if (behind.empty()) return true;
   Window root = 0;
@@ -69,23 +76,25 @@ void WatchRestacking(SDL_Window* window) {
   if (!SdlX11Info(window, info)) return;
   Display* display = info.info.x11.display;
   const Window root = DefaultRootWindow(display);
-  // The mask is the program's own on the root: what SDL selected there stays selected.
+  // The mask is the program's own on the root: what SDL selected there stays selected. The root's
+  // own changes come too: its properties (the window manager's work area) and its size.
+  constexpr long kWatched = SubstructureNotifyMask | StructureNotifyMask | PropertyChangeMask;
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(display, root, &attributes) == 0) return;
-  if ((attributes.your_event_mask & SubstructureNotifyMask) != 0) return;
-  XSelectInput(display, root, attributes.your_event_mask | SubstructureNotifyMask);
+  if ((attributes.your_event_mask & kWatched) == kWatched) return;
+  XSelectInput(display, root, attributes.your_event_mask | kWatched);
   XFlush(display);
 }
 
-bool ReportsRestacking(const SDL_SysWMmsg& message) {
-  if (message.subsystem != SDL_SYSWM_X11) return false;
+unsigned long RestackedOn(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return 0;
   const XEvent& event = message.msg.x11.event;
   const Window root = DefaultRootWindow(event.xany.display);
   switch (event.type) {
-    case ConfigureNotify: return event.xconfigure.event == root;
-    case CirculateNotify: return event.xcirculate.event == root;
-    case MapNotify: return event.xmap.event == root;
-    default: return false;
+    case ConfigureNotify: return event.xconfigure.event == root ? event.xconfigure.window : 0;
+    case CirculateNotify: return event.xcirculate.event == root ? event.xcirculate.window : 0;
+    case MapNotify: return event.xmap.event == root ? event.xmap.window : 0;
+    default: return 0;
   }
 }
 

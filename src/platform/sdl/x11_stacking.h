@@ -10,6 +10,8 @@
 
 #include <span>
 
+#include "platform/sdl/x11_window_tree.h"
+
 namespace platform {
 
 // Asks for `window` in front of the others: a restacking of the window, and the request to
@@ -17,14 +19,16 @@ namespace platform {
 void RaiseWindowInFront(SDL_Window* window);
 
 // Whether `window`'s frame lies above the frames of all of `others` that are on screen; true on
-// another video driver, where the program cannot tell.
-bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others);
+// another video driver, where the program cannot tell. The frames and which windows are on screen
+// come from `tree`, or from the X server where its reports do not tell.
+bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others, const X11WindowTree& tree);
 
 // From now on the X server reports each restacking of the screen's top-level windows (the
-// window managers' frames) to the program, as window-system events; nothing on other drivers.
+// window managers' frames) to the program, as window-system events, and the root window's own
+// changes (its properties, its size); nothing on other drivers.
 void WatchRestacking(SDL_Window* window);
 
-// Whether `message` reports a top-level window restacked, shown or hidden.
-bool ReportsRestacking(const SDL_SysWMmsg& message);
+// The top-level window `message` reports restacked, shown or hidden; 0 for any other message.
+unsigned long RestackedOn(const SDL_SysWMmsg& message);
 
 }  // namespace platform

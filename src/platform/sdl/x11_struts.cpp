@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/sdl/sdl_x11_info.h"
@@ -68,6 +69,25 @@ unsigned long TopLevelShownOrHidden(const SDL_SysWMmsg& message) {
   if (event.type == MapNotify && event.xmap.event == root) return event.xmap.window;
   if (event.type == UnmapNotify && event.xunmap.event == root) return event.xunmap.window;
   return 0;
+}
+
+bool ReportsWorkAreaChange(const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& event = message.msg.x11.event;
+  Display* display = event.xany.display;
+  const Window root = DefaultRootWindow(display);
+  if (event.type == ConfigureNotify) return event.xconfigure.window == root;
+  if (event.type != PropertyNotify || event.xproperty.window != root) return false;
+  // The atom's number is asked once for each connection to an X server.
+  static Display* asked_on = nullptr;
+  static std::string asked_of;
+  static Atom work_area = 0;
+  if (asked_on != display || asked_of != DisplayString(display)) {
+    work_area = XInternAtom(display, "_NET_WORKAREA", False);
+    asked_on = display;
+    asked_of = DisplayString(display);
+  }
+  return event.xproperty.atom == work_area;
 }
 
 bool X11AreaBesidePanels(const Rect& screen, Rect& area) {

@@ -17,4 +17,7 @@ bool X11AreaBesidePanels(const Rect& screen, Rect& area);
 // which the program sees once it watches the stacking; 0 for any other message.
 unsigned long TopLevelShownOrHidden(const SDL_SysWMmsg& message);
 
+// Whether `message` reports a new work area from the window manager, or the screen's new size.
+bool ReportsWorkAreaChange(const SDL_SysWMmsg& message);
+
 }  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Where the program's X windows stand in the X server's tree of windows, as the server's reports
+// tell it: mapped or not, on the root window or held by a window manager's frame, and the root's
+// child that holds each (the frame, or the window itself). Asking the server costs a round trip
+// each time, and the program asks at each window it shows, raises or finds moved; the reports come
+// anyway (the program watches the root's children and SDL its own windows). Where the reports
+// cannot tell (a frame held inside another window, a window withdrawn before its last showing was
+// reported), the answer is left open and the caller asks the server.
+#include <SDL2/SDL.h>
+
+#include <map>
+#include <optional>
+#include <set>
+
+namespace platform {
+
+class X11WindowTree {
+ public:
+  // A window of the program's, just made on the root window.
+  void Add(unsigned long window);
+  // The program asked for `window` on screen, or off screen, in its request numbered `serial`: a
+  // report from before then tells nothing of the window's state after it.
+  void MapAsked(unsigned long window, unsigned long serial);
+  void Withdrawn(unsigned long window, unsigned long serial);
+  // Takes in what `message` reports.
+  void Note(const SDL_SysWMmsg& message);
+
+  // Whether `window` is viewable (it and every window holding it mapped); unset where the
+  // reports do not tell.
+  std::optional<bool> Viewable(unsigned long window) const;
+  // Whether a window other than the root holds `window`; unset where the reports do not tell.
+  std::optional<bool> Framed(unsigned long window) const;
+  // The root's child that holds `window`; 0 where the reports do not tell.
+  unsigned long TopLevel(unsigned long window) const;
+  // Whether `window` is one of the program's windows or the root's child holding one.
+  bool HoldsOwn(unsigned long window) const;
+
+ private:
+  struct Own {
+    unsigned long parent = 0;  // 0: the root window
+    unsigned long top = 0;     // the root's child holding the window, 0 where unknown
+    bool mapped = false;
+    // Asked on screen, and the report of its mapping not seen yet.
+    bool map_unreported = false;
+    unsigned long reports_from = 0;  // the first serial whose reports count
+  };
+  std::map<unsigned long, Own> own_;
+  // The root's children made since the program watched them, and those mapped.
+  std::set<unsigned long> root_children_;
+  std::set<unsigned long> mapped_tops_;
+};
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+// What the backend makes of the X server's reports about its windows: whether a window is on
+// screen, which frame holds it, and where the reports leave that open. The reports are built here
+// as the server sends them, on a connection to a server of the test's own.
+#include "platform/sdl/x11_window_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_syswm.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "x_server.h"
+
+namespace {
+
+using platform::X11WindowTree;
+using platform_test::Installed;
+using platform_test::kXServerProgram;
+using platform_test::XServer;
+
+// Window numbers the reports name: the game's window, two frames and another program's window.
+constexpr Window kOwn = 0x400001;
+constexpr Window kFrame = 0x600001;
+constexpr Window kOtherFrame = 0x600002;
+constexpr Window kStranger = 0x800001;
+
+// One report as the server sends it: `reporter` is the window it is sent about (the window itself,
+// or the root for its children), `serial` the last request of the program's the server had done.
+struct Report {
+  int type;
+  Window window;
+  Window reporter;  // 0: the root window
+  Window parent = 0;  // for a reparenting or a making (0: the root window)
+  unsigned long serial = 1000;
+};
+
+class X11WindowTreeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Installed(kXServerProgram)) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(server_.Start()) << "the X server did not start";
+    display_ = XOpenDisplay(server_.Display().c_str());
+    ASSERT_NE(display_, nullptr);
+    root_ = DefaultRootWindow(display_);
+  }
+  void TearDown() override {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+
+  void Tell(X11WindowTree& tree, const Report& r) {
+    SDL_SysWMmsg message{};
+    message.subsystem = SDL_SYSWM_X11;
+    XEvent& e = message.msg.x11.event;
+    e.type = r.type;
+    e.xany.display = display_;
+    e.xany.serial = r.serial;
+    const Window reporter = r.reporter == 0 ? root_ : r.reporter;
+    const Window parent = r.parent == 0 ? root_ : r.parent;
+    switch (r.type) {
+      case MapNotify: e.xmap.event = reporter; e.xmap.window = r.window; break;
+      case UnmapNotify: e.xunmap.event = reporter; e.xunmap.window = r.window; break;
+      case ReparentNotify: e.xreparent.event = reporter; e.xreparent.window = r.window; e.xreparent.parent = parent; break;
+      case CreateNotify: e.xcreatewindow.parent = parent; e.xcreatewindow.window = r.window; break;
+      case DestroyNotify: e.xdestroywindow.event = reporter; e.xdestroywindow.window = r.window; break;
+      case Expose: e.xexpose.window = r.window; break;
+      default: break;
+    }
+    tree.Note(message);
+  }
+
+  XServer server_;
+  ::Display* display_ = nullptr;
+  Window root_ = 0;
+};
+
+struct TreeCase {
+  const char* name;
+  std::vector<Report> reports;
+  std::optional<bool> viewable;
+  std::optional<bool> framed;
+  Window top;
+};
+
+TEST_F(X11WindowTreeTest, TheReportsTellWhetherAWindowIsOnScreenAndWhatHoldsIt) {
+  const TreeCase cases[] = {
+      {"made, never mapped", {}, false, false, kOwn},
+      {"mapped on the root", {{MapNotify, kOwn, kOwn}}, true, false, kOwn},
+      {"mapped and unmapped again", {{MapNotify, kOwn, kOwn}, {UnmapNotify, kOwn, kOwn}}, false, false, kOwn},
+      {"in a frame not yet mapped",
+       {{CreateNotify, kFrame, 0}, {ReparentNotify, kOwn, kOwn, kFrame}, {MapNotify, kOwn, kOwn}},
+       false, true, kFrame},
+      {"in a frame mapped after it",
+       {{CreateNotify, kFrame, 0}, {ReparentNotify, kOwn, kOwn, kFrame}, {MapNotify, kOwn, kOwn}, {MapNotify, kFrame, 0}},
+       true, true, kFrame},
+      {"its frame hidden",
+       {{CreateNotify, kFrame, 0}, {ReparentNotify, kOwn, kOwn, kFrame}, {MapNotify, kOwn, kOwn}, {MapNotify, kFrame, 0},
+        {UnmapNotify, kFrame, 0}},
+       false, true, kFrame},
+      {"let go of by its frame",
+       {{CreateNotify, kFrame, 0}, {ReparentNotify, kOwn, kOwn, kFrame}, {MapNotify, kOwn, kOwn}, {MapNotify, kFrame, 0},
+        {UnmapNotify, kOwn, kOwn}, {ReparentNotify, kOwn, kOwn, 0}, {DestroyNotify, kFrame, 0}},
+       false, false, kOwn},
+      {"put into another frame",
+       {{CreateNotify, kFrame, 0}, {ReparentNotify, kOwn, kOwn, kFrame}, {ReparentNotify, kOwn, kOwn, 0},
+        {CreateNotify, kOtherFrame, 0}, {ReparentNotify, kOwn, kOwn, kOtherFrame}, {MapNotify, kOwn, kOwn},
+        {MapNotify, kOtherFrame, 0}},
+       true, true, kOtherFrame},
+      // The server exposes only what is on screen, whatever reports are still to come.
+      {"exposed in its frame",
+       {{CreateNotify, kFrame, 0}, {ReparentNotify, kOwn, kOwn, kFrame}, {Expose, kOwn, kOwn}},
+       true, true, kFrame},
+      {"another program's window shown", {{MapNotify, kOwn, kOwn}, {MapNotify, kStranger, 0}}, true, false, kOwn},
+  };
+  for (const TreeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    X11WindowTree tree;
+    tree.Add(kOwn);
+    for (const Report& r : c.reports) Tell(tree, r);
+    EXPECT_EQ(tree.Viewable(kOwn), c.viewable);
+    EXPECT_EQ(tree.Framed(kOwn), c.framed);
+    EXPECT_EQ(tree.TopLevel(kOwn), c.top);
+    EXPECT_TRUE(tree.HoldsOwn(c.top));
+    EXPECT_FALSE(tree.HoldsOwn(kStranger));
+  }
+}
+
+// A report from before the program's own request tells nothing of the window after it.
+TEST_F(X11WindowTreeTest, AReportFromBeforeTheProgramsOwnRequestIsNotTakenForItsOutcome) {
+  X11WindowTree tree;
+  tree.Add(kOwn);
+  Tell(tree, {MapNotify, kOwn, kOwn, 0, 10});
+  tree.Withdrawn(kOwn, 20);
+  EXPECT_EQ(tree.Viewable(kOwn), false);
+  Tell(tree, {MapNotify, kOwn, kOwn, 0, 19});  // the first showing, reported late
+  Tell(tree, {Expose, kOwn, kOwn, 0, 19});
+  EXPECT_EQ(tree.Viewable(kOwn), false);
+  Tell(tree, {MapNotify, kOwn, kOwn, 0, 20});  // shown again after the withdrawal
+  EXPECT_EQ(tree.Viewable(kOwn), true);
+
+  // Asked on screen and withdrawn before the showing was reported, the window may be in a frame
+  // no report has told of yet.
+  tree.MapAsked(kOwn, 30);
+  tree.Withdrawn(kOwn, 31);
+  EXPECT_EQ(tree.Framed(kOwn), std::nullopt);
+  Tell(tree, {MapNotify, kOwn, kOwn, 0, 32});
+  EXPECT_EQ(tree.Framed(kOwn), false);
+}
+
+// A frame inside another window: the holder among the root's children is the server's answer,
+// and whether the window is on screen is left to the server.
+TEST_F(X11WindowTreeTest, AFrameInsideAFrameIsAskedOfTheServer) {
+  const Window outer = XCreateSimpleWindow(display_, root_, 0, 0, 50, 50, 0, 0, 0);
+  const Window inner = XCreateSimpleWindow(display_, outer, 0, 0, 40, 40, 0, 0, 0);
+  const Window own = XCreateSimpleWindow(display_, inner, 0, 0, 30, 30, 0, 0, 0);
+  XSync(display_, False);
+  X11WindowTree tree;
+  tree.Add(own);
+  Tell(tree, {ReparentNotify, own, own, inner});
+  Tell(tree, {MapNotify, own, own});
+  EXPECT_EQ(tree.TopLevel(own), outer);
+  EXPECT_EQ(tree.Viewable(own), std::nullopt);
+  EXPECT_EQ(tree.Framed(own), true);
+  EXPECT_TRUE(tree.HoldsOwn(outer));
+}
+
+}  // namespace
