@@ -256,9 +256,6 @@ class SdlBackend final : public Backend {
   // The X server time of the player's last key or button, 0 before any; the focus the game gives
   // carries it.
   std::uint32_t last_input_time_ = 0;
-  // A window that had the keyboard has closed or hidden: the window the player returns to gets the
-  // focus when the program next looks at its events, unless a window shown meanwhile took it.
-  bool focus_returns_ = false;
   // Set while the program answers the window manager's change of focus or stacking, not the
   // player's input; the raises it may still ask until the player's next input.
   bool answering_window_manager_ = false;
@@ -437,12 +434,14 @@ void SdlBackend::FormChanged(Form& form) {
 
 void SdlBackend::Withdraw(Window& w) {
   if (!w.shown) return;
-  // A window manager need not give the focus back to the window beneath (marco gives it to none).
-  if (HoldsKeyboard(w.window)) focus_returns_ = true;
+  const bool had_keyboard = HoldsKeyboard(w.window);
   if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
   WithdrawSdlWindow(w.window, tree_);
   w.shown = false;
   w.map_awaits_letting_go = false;
+  // A window manager need not give the focus back to the window beneath (twm gives it to none):
+  // keys the player types while the game goes on must not go astray.
+  if (had_keyboard) ReturnFocus();
 }
 
 void SdlBackend::Tell(Form& form, Window& w) {
@@ -532,7 +531,6 @@ void SdlBackend::KeepModalInFront() {
 }
 
 void SdlBackend::Focus(SDL_Window* window) {
-  focus_returns_ = false;
   // A window manager frames a new window and maps the frame a moment after the window itself;
   // until then the X server refuses it the focus.
   if (!Viewable(window)) {
@@ -550,7 +548,6 @@ void SdlBackend::Focus(SDL_Window* window) {
 }
 
 void SdlBackend::ReturnFocus() {
-  focus_returns_ = false;
   Form* back = App().ActiveModalForm();
   if (back == nullptr) back = App().MainForm();
   auto it = back != nullptr ? windows_.find(back) : windows_.end();
@@ -561,11 +558,12 @@ void SdlBackend::ReturnFocus() {
 void SdlBackend::FormDestroyed(Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
-  if (it->second.shown && HoldsKeyboard(it->second.window)) focus_returns_ = true;
+  const bool had_keyboard = it->second.shown && HoldsKeyboard(it->second.window);
   if (awaiting_focus_ == it->second.window) awaiting_focus_ = nullptr;
   if (x11_present_ != nullptr) x11_present_->Settle(it->second.x_window);
   if (it->second.window != nullptr) SDL_DestroyWindow(it->second.window);
   windows_.erase(it);
+  if (had_keyboard) ReturnFocus();
 }
 
 void SdlBackend::Present(Form& form, const Bitmap& picture, std::span<const Rect> changed) {
@@ -884,7 +882,6 @@ void SdlBackend::Handle(const SDL_Event& event) {
 }
 
 void SdlBackend::PollEvents() {
-  if (focus_returns_) ReturnFocus();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     Handle(event);
@@ -893,7 +890,6 @@ void SdlBackend::PollEvents() {
 }
 
 void SdlBackend::WaitEvents(std::int64_t deadline) {
-  if (focus_returns_) ReturnFocus();
   SDL_Event event;
   if (!driver_waits_) {
     // SDL would look for events every millisecond: sleep in longer slices instead.
