@@ -4,14 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-// The x86 processors compare eight pixels at a time on their 256-bit registers; elsewhere (arm64)
-// the plain loop below.
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define VANTREL_WIDE_VECTORS 1
-#else
-#define VANTREL_WIDE_VECTORS 0
-#endif
+#include "platform/sdl/wide_vectors.h"
 
 namespace platform {
 namespace {
@@ -28,11 +21,6 @@ std::uint64_t TakeWord(const Color* next, Color* shown, int first, int last) {
 }
 
 #if VANTREL_WIDE_VECTORS
-bool ProcessorIsWide() {
-  static const bool wide = __builtin_cpu_supports("avx2");
-  return wide;
-}
-
 // The bits of the `groups` x 8 pixels (at most 64) from `x` on, eight compared at a time; eight
 // that differ anywhere are stored over the eight shown.
 __attribute__((target("avx2"))) std::uint64_t TakeGroupsWide(const Color* next, Color* shown, int x, int groups) {
