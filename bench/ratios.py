@@ -68,6 +68,9 @@ def figures(run):
         for side, name in (("game's", "game_cpu_ms"), ("X server's", "x_server_cpu_ms")):
             rows.append((f"  of which the {side} CPU / memcpy of a frame", "",
                          share(run, f"BM_X11MainWindowWholePresent/scale:{scale}", name, f"BM_FrameMemcpy/scale:{scale}")))
+        rows.append(("  the X server's CPU / memcpy of a frame out of the caches", "",
+                     share(run, f"BM_X11MainWindowWholePresent/scale:{scale}", "x_server_cpu_ms",
+                           f"BM_FrameMemcpyOutOfCache/scale:{scale}")))
     for scale in (1, 2, 3):
         rows.append((f"one changed city on X, scale {scale} / memcpy of a frame", "<= 2",
                      ratio(run, f"BM_X11MainWindowOneCityPresent/scale:{scale}", f"BM_FrameMemcpy/scale:{scale}")))
