@@ -53,11 +53,24 @@ def counter(run, figure, name):
     return f.get(name) if f else None
 
 
+def share(run, figure, name, reference):
+    """A counter of milliseconds per iteration beside the reference's time."""
+    value, r = counter(run, figure, name), find(run, reference)
+    return value / r["ms"] if value is not None and r and r["ms"] > 0 else None
+
+
 def figures(run):
     rows = []
     for scale in (1, 2, 3):
         rows.append((f"whole window on X, scale {scale} / memcpy of a frame", "<= 3" if scale > 1 else "",
                      ratio(run, f"BM_X11MainWindowWholePresent/scale:{scale}", f"BM_FrameMemcpy/scale:{scale}")))
+        # The two shares of it: the game's conversion and sending, and the server's copy.
+        for side, name in (("game's", "game_cpu_ms"), ("X server's", "x_server_cpu_ms")):
+            rows.append((f"  of which the {side} CPU / memcpy of a frame", "",
+                         share(run, f"BM_X11MainWindowWholePresent/scale:{scale}", name, f"BM_FrameMemcpy/scale:{scale}")))
+        rows.append(("  the X server's CPU / memcpy of a frame out of the caches", "",
+                     share(run, f"BM_X11MainWindowWholePresent/scale:{scale}", "x_server_cpu_ms",
+                           f"BM_FrameMemcpyOutOfCache/scale:{scale}")))
     for scale in (1, 2, 3):
         rows.append((f"one changed city on X, scale {scale} / memcpy of a frame", "<= 2",
                      ratio(run, f"BM_X11MainWindowOneCityPresent/scale:{scale}", f"BM_FrameMemcpy/scale:{scale}")))

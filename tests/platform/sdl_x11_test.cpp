@@ -1266,8 +1266,9 @@ TEST_P(SdlX11DisplayTest, TheImagesShowEachFrameAsTheBitmapEnlargedWhateverParts
     ASSERT_NE(present, nullptr) << failure;
     // Xvfb keeps shared memory with its own clients where it offers it.
     EXPECT_EQ(present->SharesMemory(), GetParam().shared_memory);
-    // The whole picture, then parts of it changed and sent alone, each frame through the other
-    // image than the one before: an image holds only the parts last written into it.
+    // The whole picture, then parts of it changed and sent alone: the larger frames through the
+    // shared images in turn, the smaller (at the lower scales) over the connection from an image
+    // the server is not copying. An image holds only the parts last written into it.
     const platform::Rect whole{0, 0, kWidth, kHeight};
     std::int64_t sent = 0;
     ASSERT_TRUE(present->Send(xwindow, picture, std::span(&whole, 1), scale, sent));

@@ -9,14 +9,7 @@
 #include <utility>
 #include <vector>
 
-// The wide vector paths are written for the x86 processors' 256-bit registers; elsewhere (arm64)
-// the plain loops below, which the compiler vectorises for the processor it builds for.
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define VANTREL_WIDE_VECTORS 1
-#else
-#define VANTREL_WIDE_VECTORS 0
-#endif
+#include "platform/sdl/wide_vectors.h"
 
 namespace platform {
 
@@ -95,11 +88,6 @@ __attribute__((target("avx2"), always_inline)) inline Words ConvertedEight(const
     pixels = reinterpret_cast<Words>(__builtin_shuffle(reinterpret_cast<Bytes>(pixels), kOrder));
   }
   return pixels | alpha;
-}
-
-bool ProcessorIsWide() {
-  static const bool wide = __builtin_cpu_supports("avx2");
-  return wide;
 }
 
 // The pixels of `count` that fill whole groups of eight converted at a time; the number converted.

@@ -1,8 +1,9 @@
 #include "platform/sdl/shown_picture.h"
 
 #include <cstddef>
-#include <cstring>
 #include <utility>
+
+#include "platform/sdl/row_difference.h"
 
 namespace platform {
 namespace {
@@ -10,14 +11,6 @@ namespace {
 // Differing pixels closer than this along a row are sent as one run: each rectangle sent costs the
 // X server about as much as copying a few dozen pixels.
 constexpr int kGap = 4;
-
-// The first column from `x` on (before `end`) where rows `a` and `b` differ; `end` when none does.
-int FirstDifference(const Color* a, const Color* b, int x, int end) {
-  constexpr int kBlock = 8;
-  while (x + kBlock <= end && std::memcmp(a + x, b + x, kBlock * sizeof(Color)) == 0) x += kBlock;
-  while (x < end && a[x] == b[x]) ++x;
-  return x;
-}
 
 // Whether the spans of `a` and `b` differ by fewer than kGap columns at their two ends together.
 bool AboutTheSameColumns(const Rect& a, const Rect& b) {
@@ -44,25 +37,27 @@ std::span<const Rect> ShownPicture::Take(const Bitmap& next, std::span<const Rec
 }
 
 void ShownPicture::Compare(const Bitmap& next, const Rect& area) {
-  const std::size_t first_new = differing_.size();
+  const int count = area.Width();
+  const auto words = static_cast<std::size_t>(DifferenceWords(count));
+  differing_bits_.resize(words);
+  gap_starts_.resize(words);
   above_.clear();
   for (int y = area.top; y < area.bottom; ++y) {
-    const Color* now = next.Row(y);
-    const Color* was = shown_.Row(y);
+    // The row's differing pixels found and taken into the picture shown in one pass; a row that
+    // differs nowhere only ends the rectangles above.
+    TakeRow(next.Row(y) + area.left, shown_.Row(y) + area.left, count, differing_bits_);
+    here_.clear();
+    std::size_t a = 0;
+    int x = NextSet(differing_bits_, 0, count);
+    if (x < count) GapStarts(differing_bits_, kGap, gap_starts_);
     // The row's runs of differing pixels, each ended by kGap equal ones, from left to right. A
     // run continues the rectangle of the row above that spans about the same columns (those
     // above lie left to right too); any other run begins one of its own, and a rectangle that no
     // run continues is done: an outline sends its edges, not the picture within it.
-    here_.clear();
-    std::size_t a = 0;
-    for (int x = FirstDifference(now, was, area.left, area.right); x < area.right;
-         x = FirstDifference(now, was, x, area.right)) {
-      int end = x + 1;
-      for (int probe = end; probe < area.right && probe < end + kGap; ++probe) {
-        if (now[probe] != was[probe]) end = probe + 1;
-      }
-      const Rect run{x, y, end, y + 1};
-      for (; a < above_.size() && above_[a].left <= x - kGap; ++a) differing_.push_back(above_[a]);
+    for (; x < count; x = NextSet(differing_bits_, x, count)) {
+      const int end = NextSet(gap_starts_, x + 1, count);
+      const Rect run{area.left + x, y, area.left + end, y + 1};
+      for (; a < above_.size() && above_[a].left <= run.left - kGap; ++a) differing_.push_back(above_[a]);
       if (a < above_.size() && AboutTheSameColumns(above_[a], run)) {
         here_.push_back(Union(above_[a++], run));
       } else {
@@ -74,11 +69,6 @@ void ShownPicture::Compare(const Bitmap& next, const Rect& area) {
     std::swap(above_, here_);
   }
   differing_.insert(differing_.end(), above_.begin(), above_.end());
-  for (std::size_t r = first_new; r < differing_.size(); ++r) {
-    const Rect& d = differing_[r];
-    const std::size_t bytes = static_cast<std::size_t>(d.Width()) * sizeof(Color);
-    for (int y = d.top; y < d.bottom; ++y) std::memcpy(shown_.Row(y) + d.left, next.Row(y) + d.left, bytes);
-  }
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // What a window shows, at the factor 1: the picture as last presented, from which an exposed part
 // is sent again without painting, and against which a new frame's parts are compared, so that only
 // the pixels that differ are sent.
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,9 @@ class ShownPicture {
   // them; kept to allocate once.
   std::vector<Rect> above_;
   std::vector<Rect> here_;
+  // The row's differing pixels, a bit each, and the pixels where kGap equal ones begin.
+  std::vector<std::uint64_t> differing_bits_;
+  std::vector<std::uint64_t> gap_starts_;
 };
 
 }  // namespace platform

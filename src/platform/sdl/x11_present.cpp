@@ -33,6 +33,11 @@ constexpr std::int64_t kCopyWaitMs = 1000;
 // The size of a frame from which on its pixels are stored past the processor's cache.
 constexpr std::int64_t kStreamedBytes = 1 << 20;
 
+// The size of a frame below which it goes over the connection even where memory is shared: the
+// server's word that it has copied a shared image, and the game's reading of it, would cost more
+// than the pixels' own way through the connection.
+constexpr std::int64_t kSocketBytes = 16 << 10;
+
 std::int64_t NowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
 // The bits a pixel of `depth` takes in the server's images; 0 when the server names none.
@@ -283,9 +288,6 @@ bool X11Present::Send(unsigned long window, const Bitmap& picture, std::span<con
       return false;
     }
   }
-  Connection::Image& image = c.images[static_cast<std::size_t>(c.next)];
-  c.AwaitCopies([&](const Connection::Image& i) { return &i == &image; });
-  const ScreenPixels pixels = c.PixelsOf(image);
   const Rect whole{0, 0, picture.Width(), picture.Height()};
   c.parts.clear();
   std::int64_t bytes = 0;
@@ -293,30 +295,40 @@ bool X11Present::Send(unsigned long window, const Bitmap& picture, std::span<con
     const Rect area = Intersect(part, whole);
     if (area.Empty()) continue;
     c.parts.push_back(area);
-    bytes += static_cast<std::int64_t>(area.Width()) * area.Height() * scale * scale * (pixels.layout.bits / 8);
+    bytes += static_cast<std::int64_t>(area.Width()) * area.Height() * scale * scale * (c.layout.bits / 8);
   }
   if (c.parts.empty()) return true;
+  // A small frame goes over the connection from an image the server is not copying, if one is;
+  // the others through the next shared image in turn, once the server is done with it.
+  const bool through_connection = bytes < kSocketBytes;
+  Connection::Image* image = &c.images[static_cast<std::size_t>(c.next)];
+  if (through_connection && image->copying_into != 0 && c.images[1].image != nullptr) {
+    image = &c.images[static_cast<std::size_t>(1 - c.next)];
+  }
+  c.AwaitCopies([&](const Connection::Image& i) { return &i == image; });
   // A large frame in shared memory goes past the cache, which it would only flush; a small one
   // stays there, to be read by the server from it.
-  const Stores stores = image.shared && bytes >= kStreamedBytes ? Stores::kPastTheCache : Stores::kCached;
-  for (const Rect& area : c.parts) PutOnScreen(picture, area, scale, pixels, stores);
+  const Stores stores = image->shared && bytes >= kStreamedBytes ? Stores::kPastTheCache : Stores::kCached;
+  const ScreenPixels into = c.PixelsOf(*image);
+  for (const Rect& area : c.parts) PutOnScreen(picture, area, scale, into, stores);
+  const bool shared = image->shared && !through_connection;
   for (const Rect& area : c.parts) {
     const int x = area.left * scale;
     const int y = area.top * scale;
     const auto w = static_cast<unsigned>(area.Width() * scale);
     const auto h = static_cast<unsigned>(area.Height() * scale);
-    if (image.shared) {
+    if (shared) {
       // The server tells only when it has copied the last part: it copies the parts in the order
       // they are sent.
-      XShmPutImage(c.display, window, c.gc, image.image, x, y, x, y, w, h, &area == &c.parts.back() ? True : False);
+      XShmPutImage(c.display, window, c.gc, image->image, x, y, x, y, w, h, &area == &c.parts.back() ? True : False);
     } else {
-      XPutImage(c.display, window, c.gc, image.image, x, y, x, y, w, h);
+      XPutImage(c.display, window, c.gc, image->image, x, y, x, y, w, h);
     }
     sent += static_cast<std::int64_t>(w) * h;
   }
   XFlush(c.display);
-  if (image.shared) {
-    image.copying_into = window;
+  if (shared) {
+    image->copying_into = window;
     c.next = 1 - c.next;
   }
   return true;
