@@ -1209,18 +1209,50 @@ expect_focus() {
   keeps_active && walk_check "$when: $whose is _NET_ACTIVE_WINDOW" "$in_active" "$said"
 }
 
-# key_closes WINDOW KEY WHAT: KEY, sent where the keyboard is, closes the window; when it does not,
-# the window is focused and given KEY again, so that the walk goes on.
+# picture_sum WINDOW: a checksum of what the window shows, empty when it cannot be read.
+picture_sum() { x "$reader" "$1" 8 2> /dev/null | cksum; }
+
+# still_picture WINDOW: the checksum once two reads a tenth of a second apart agree (a window just
+# shown may still be drawing), or the last one read after two seconds.
+still_picture() {
+  local last now i
+  last=$(picture_sum "$1")
+  for i in $(seq 20); do
+    sleep 0.1
+    now=$(picture_sum "$1")
+    [ "$now" = "$last" ] && break
+    last=$now
+  done
+  echo "$now"
+}
+
+# gone_or_changed WINDOW BEFORE SECONDS: whether the window hides within SECONDS, or shows another
+# picture than the checksum BEFORE: the game shows the next line in the same person window, at
+# times so soon after the last that the window is never seen hidden.
+gone_or_changed() {
+  local window=$1 before=$2 seconds=$3 i
+  for i in $(seq $((seconds * 5))); do
+    game_windows | grep -qx "$window" || return 0
+    [ "$(picture_sum "$window")" != "$before" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# key_closes WINDOW KEY WHAT: KEY, sent where the keyboard is, closes the window (or puts the next
+# line in its place); when it does not, the window is focused and given KEY again, so that the walk
+# goes on.
 key_closes() {
-  local window=$1 key=$2 what=$3 said=""
+  local window=$1 key=$2 what=$3 said="" before
+  before=$(still_picture "$window")
   x xdotool key --clearmodifiers "$key" 2> /dev/null
-  wait_gone "$window" 3
+  gone_or_changed "$window" "$before" 3
   local status=$?
   [ "$status" = 0 ] || said=$(focus_said)
   walk_check "$key reaches $what and closes it" "$status" "$said"
   if [ "$status" != 0 ]; then
     press "$window" "$key"
-    wait_gone "$window" 3
+    gone_or_changed "$window" "$before" 3
   fi
 }
 
