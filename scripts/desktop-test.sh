@@ -20,7 +20,13 @@
 # state; the info window stays within its limits. All the while a watcher pings the main window as
 # a window manager does: a game that leaves the pings unanswered for 10 seconds has stopped, and
 # the session fails with the game's backtrace (gdb) and goes on with the next one. The game must end
-# with no X error and no signal. Then the X server is killed at random moments in the game's first
+# with no X error and no signal. Before those sessions, a walk of the keyboard's focus under each
+# window manager and size, with keys sent where the keyboard is (no window focused first): every
+# window the game shows has the keyboard focus (and is _NET_ACTIVE_WINDOW where the window manager
+# keeps it), and after each kind of window closes (a person window's line and question, 情報, the
+# warlord and sketch windows, the help, the close question) the main window has it again and F1
+# opens the help; twm gives the keyboard to the window under the pointer, which rests on the main
+# window. Then the X server is killed at random moments in the game's first
 # five seconds: each time the game must say "vantrel: the connection to the display was lost; the
 # game ends" and exit with status 1. Last, on bare displays of each depth: the title screen read
 # back from a 30-bit display shows the pixels a 24-bit one shows, cut to 8 bits a channel, and on
@@ -35,7 +41,8 @@
 # --keep to keep the scratch folders, --display-base N to use X displays :N to :N+9 (default 230),
 # so that runs side by side never meet (the platform tests' own servers take numbers from :300 to
 # :899), --focus-walk to walk the keyboard's focus only, --walk-times N rounds of each kind of
-# window in the walk (default 20 with --focus-walk, 2 in the whole run).
+# window in the walk (default 20 with --focus-walk, 2 in the whole run), --game PATH to play another
+# build of the game (the sanitizer build, or an older one to compare with).
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 game="$repo/build/normal/vantrel"
@@ -62,6 +69,7 @@ while [ $# -gt 0 ]; do
     --display-base) display_base=$2; shift 2 ;;
     --focus-walk) focus_walk=1; shift ;;
     --walk-times) walk_times=$2; shift 2 ;;
+    --game) game=$2; shift 2 ;;
     *) echo "desktop-test: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -1151,11 +1159,10 @@ active_window() {
 # in_window FOCUS WINDOW: whether the focus window is WINDOW or lies inside it, so that the keys
 # reach it.
 in_window() {
-  local at=$1 window=$2 info parent
+  local at=$1 window=$2 parent
   for _ in 1 2 3 4 5 6; do
     [ "$at" != none ] || return 1
     [ "$((at))" = "$((window))" ] && return 0
-    info=$(x xwininfo -id "$at" 2> /dev/null) || return 1
     parent=$(x xwininfo -children -id "$at" 2> /dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
     [ -n "$parent" ] && [ "$((parent))" != 0 ] || return 1
     at=$parent
@@ -1357,10 +1364,12 @@ walk_standing() {
     # The sortie's target in the middle of the main map, for the question later.
     local percent
     percent=$(window_name "$window" | sed -n 's/.*(\([0-9]*\)%).*/\1/p')
+    expect_focus "$window" "$what shows"
     click_at "$window" $((TARGET_X * ${percent:-20} / 100)) $((TARGET_Y * ${percent:-20} / 100))
     sleep 0.3
+  else
+    expect_focus "$window" "$what shows"
   fi
-  expect_focus "$window" "$what shows"
   local said="" status
   in_window "$(focus_window)" "$window" && wm_close_key "$window"
   wait_gone "$window" 3
@@ -1371,6 +1380,8 @@ walk_standing() {
     click_at "$main" "$toggle_x" "$TOGGLE_Y"
     wait_gone "$window" 3
   fi
+  # The click on the sketch map left the pointer where the map was, beside the main window.
+  [ "$wm" = twm ] && x xdotool mousemove --window "$main" "$((CMD3_X * scale))" "$((TOGGLE_Y * scale))" 2> /dev/null
   after_close "$what"
 }
 
@@ -1427,8 +1438,8 @@ walk_session() {
   fi
   eval "$(geometry "$main")"
   scale=$((WIDTH / 457))
-  # twm gives the keyboard to the window under the pointer: the pointer rests on the main window's
-  # title bar, away from where the game's dialogues show.
+  # twm gives the keyboard to the window under the pointer: the pointer starts on the main window's
+  # title bar, and the walk's clicks leave it on the main window.
   [ "$wm" = twm ] && x xdotool mousemove --window "$main" $((WIDTH / 2)) 2 2> /dev/null
   expect_focus "$main" 'the main window shows'
   # The title menu by Return, warlord 1 and 決定 by Return: the beginner question and the first
