@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -905,6 +906,111 @@ INSTANTIATE_TEST_SUITE_P(, SdlX11ModalTest,
                          testing::Values(PlacingWindowManager{"/usr/bin/herbstluftwm", ""},
                                          PlacingWindowManager{"/usr/bin/twm", ""},
                                          PlacingWindowManager{"/usr/bin/icewm", ""}),
+                         [](const testing::TestParamInfo<PlacingWindowManager>& wm) {
+                           const std::string program = wm.param.program;
+                           return program.substr(program.rfind('/') + 1);
+                         });
+
+class SdlX11FocusTest : public SdlX11Test, public testing::WithParamInterface<PlacingWindowManager> {};
+
+// marco gives the focus to no window when one closes, and a window manager with focus-stealing
+// prevention may keep it from a window that shows: the game gives it itself. Each window shown,
+// a modal one and one beside the main window, takes the keys (real ones, through xdotool), and
+// once the key closes it the next key goes to the main window, on every window manager.
+TEST_P(SdlX11FocusTest, TheKeysGoToEachWindowShownAndBackToTheMainWindowOnceItCloses) {
+  ScratchFolder scratch;
+  const std::string config = *GetParam().config != '\0' ? scratch.Write("config", GetParam().config).string() : "";
+  OPEN_OR_SKIP(GetParam().program, config);
+  if (!Installed("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed";
+  OtherClient other(x_.Display());
+  ASSERT_TRUE(other.Connected());
+  platform::Form main("frmMain");
+  main.SetBounds(20, 40, 400, 300);
+  int main_keys = 0;
+  main.OnKeyDown = [&](platform::Control&, int& key, platform::ShiftState) {
+    ++main_keys;
+    key = 0;
+  };
+  platform::App().SetMainForm(main);
+  main.Show();
+  ::Display* display = nullptr;
+  Window main_window = 0;
+  ASSERT_TRUE(X11Of(WindowOf(main), display, main_window));
+  // A window manager that focuses the window under the pointer (twm) finds it on the main window.
+  ASSERT_EQ(std::system(("xdotool mousemove --window " + std::to_string(main_window) + " 10 10").c_str()), 0);
+  const auto run_until = [](const std::function<bool()>& done) {
+    for (int tries = 0; tries < 300; ++tries) {
+      platform::App().ProcessMessages();
+      if (done()) return true;
+      ::usleep(10 * 1000);
+    }
+    return false;
+  };
+  // The focus on `window` for a tenth of a second on end, within a few seconds.
+  const auto settles_on = [&](Window window) {
+    int there = 0;
+    return run_until([&] { return (there = other.Focus() == window ? there + 1 : 0) == 10; });
+  };
+  const auto press = [](const char* key) { return std::system((std::string("xdotool key ") + key).c_str()) == 0; };
+  std::string seen;
+  // The main window has the keys again: the focus, and a key pressed reaches it.
+  const auto main_takes_keys = [&](const std::string& after) {
+    if (!settles_on(main_window)) seen += " " + after + ": the main window without the focus;";
+    const int before = main_keys;
+    if (!press("a") || !run_until([&] { return main_keys > before; })) seen += " " + after + ": a key went elsewhere;";
+  };
+  ASSERT_TRUE(settles_on(main_window)) << "the main window has the focus at the start";
+
+  platform::Form modal("frmModal");
+  modal.SetBorderStyle(platform::BorderStyle::Dialog);
+  modal.SetBounds(260, 240, 200, 120);
+  modal.OnKeyDown = [&](platform::Control&, int& key, platform::ShiftState) {
+    if (key == platform::keys::Return) modal.SetModalResult(platform::mrOk);
+  };
+  platform::Form beside("frmBeside");
+  beside.SetBorderStyle(platform::BorderStyle::ToolWindow);
+  beside.SetBounds(440, 60, 200, 160);
+  beside.OnKeyDown = [&](platform::Control&, int& key, platform::ShiftState) {
+    if (key == platform::keys::Return) beside.Hide();
+  };
+  platform::Timer script;
+  script.SetInterval(50);
+  script.OnTimer = [&](platform::Timer& timer) {
+    timer.SetEnabled(false);
+    Window modal_window = 0;
+    if (!X11Of(WindowOf(modal), display, modal_window) || !settles_on(modal_window)) seen += " a modal window without the focus;";
+    if (!press("Return") || !run_until([&] { return modal.ModalResult() != platform::mrNone; })) {
+      seen += " the key to a modal window went elsewhere;";
+      modal.SetModalResult(platform::mrCancel);
+    }
+  };
+  constexpr int kRounds = 5;
+  for (int round = 1; round <= kRounds; ++round) {
+    const std::string at = "round " + std::to_string(round);
+    script.SetEnabled(true);
+    modal.ShowModal();
+    main_takes_keys(at + ", a modal window closed");
+    beside.Show();
+    Window beside_window = 0;
+    if (!X11Of(WindowOf(beside), display, beside_window) || !settles_on(beside_window)) seen += " " + at + ": a window shown without the focus;";
+    if (!press("Return") || !run_until([&] { return !beside.Visible(); })) {
+      seen += " " + at + ": the key to a window went elsewhere;";
+      beside.Hide();
+    }
+    main_takes_keys(at + ", a window closed");
+  }
+  EXPECT_EQ(seen, "");
+  main.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SdlX11FocusTest,
+                         testing::Values(PlacingWindowManager{"/usr/bin/marco", ""},
+                                         PlacingWindowManager{"/usr/bin/openbox", ""},
+                                         PlacingWindowManager{"/usr/bin/fluxbox", ""},
+                                         PlacingWindowManager{"/usr/bin/icewm", ""},
+                                         PlacingWindowManager{"/usr/bin/i3", kI3Config},
+                                         PlacingWindowManager{"/usr/bin/herbstluftwm", ""},
+                                         PlacingWindowManager{"/usr/bin/twm", ""}),
                          [](const testing::TestParamInfo<PlacingWindowManager>& wm) {
                            const std::string program = wm.param.program;
                            return program.substr(program.rfind('/') + 1);

@@ -36,6 +36,7 @@
 #include "platform/sdl/video_driver_trial.h"
 #include "platform/sdl/window_fit.h"
 #include "platform/sdl/x11_exposure.h"
+#include "platform/sdl/x11_focus.h"
 #include "platform/sdl/x11_present.h"
 #include "platform/sdl/x11_start_hold.h"
 #include "platform/sdl/x11_stacking.h"
@@ -217,6 +218,13 @@ class SdlBackend final : public Backend {
   // Whether `x_window` is one of the game's windows or the frame that holds one.
   bool IsOwnTopLevel(unsigned long x_window);
   void Focus(SDL_Window* window);
+  // The window the player returns to once one of the game's windows has closed: the innermost
+  // modal window, else the main window.
+  void ReturnFocus();
+  // Whether the player's keys go to the game's `window`, or would once it is on screen.
+  bool HoldsKeyboard(SDL_Window* window) const {
+    return window != nullptr && (SDL_GetKeyboardFocus() == window || awaiting_focus_ == window);
+  }
   std::vector<SDL_Window*> WindowsLockedBy(const Form& modal);
   void KeepModalInFront();
   void Handle(const SDL_Event& event);
@@ -242,6 +250,12 @@ class SdlBackend final : public Backend {
   // The window last raised, while the window system has not put it on screen yet: it gets the
   // input focus once it is there.
   SDL_Window* awaiting_focus_ = nullptr;
+  // The X server time of the player's last key or button, 0 before any; the focus the game gives
+  // carries it.
+  std::uint32_t last_input_time_ = 0;
+  // A window that had the keyboard has closed or hidden: the window the player returns to gets the
+  // focus when the program next looks at its events, unless a window shown meanwhile took it.
+  bool focus_returns_ = false;
   // Set while the program answers the window manager's change of focus or stacking, not the
   // player's input; the raises it may still ask until the player's next input.
   bool answering_window_manager_ = false;
@@ -407,6 +421,7 @@ void SdlBackend::FormChanged(Form& form) {
   Place(form, w);
   if (!w.shown) {
     // On screen without waiting for the window manager; it gets the input focus once it is there.
+    MarkShownAtInput(w.window, last_input_time_);
     w.map_awaits_letting_go = !MapSdlWindow(w.window);
     w.shown = true;
     AwaitPlacing(w);
@@ -417,6 +432,8 @@ void SdlBackend::FormChanged(Form& form) {
 
 void SdlBackend::Withdraw(Window& w) {
   if (!w.shown) return;
+  // A window manager need not give the focus back to the window beneath (marco gives it to none).
+  if (HoldsKeyboard(w.window)) focus_returns_ = true;
   if (awaiting_focus_ == w.window) awaiting_focus_ = nullptr;
   WithdrawSdlWindow(w.window);
   w.shown = false;
@@ -510,6 +527,7 @@ void SdlBackend::KeepModalInFront() {
 }
 
 void SdlBackend::Focus(SDL_Window* window) {
+  focus_returns_ = false;
   // A window manager frames a new window and maps the frame a moment after the window itself;
   // until then the X server refuses it the focus.
   if (!SdlWindowIsViewable(window)) {
@@ -517,12 +535,28 @@ void SdlBackend::Focus(SDL_Window* window) {
     return;
   }
   awaiting_focus_ = nullptr;
-  SDL_SetWindowInputFocus(window);
+  SDL_Window* from = SDL_GetKeyboardFocus();
+  const bool from_shown = std::any_of(windows_.begin(), windows_.end(), [from](const auto& entry) {
+    return entry.second.window == from && entry.second.shown;
+  });
+  // In answer to the window manager's own change of focus among the game's windows, the focus
+  // goes as of now: the window manager's change came later than the player's last input.
+  GiveFocus(window, answering_window_manager_ ? 0 : last_input_time_, from_shown ? from : nullptr);
+}
+
+void SdlBackend::ReturnFocus() {
+  focus_returns_ = false;
+  Form* back = App().ActiveModalForm();
+  if (back == nullptr) back = App().MainForm();
+  auto it = back != nullptr ? windows_.find(back) : windows_.end();
+  if (it == windows_.end() || !it->second.shown || it->second.window == nullptr) return;
+  if (SDL_GetKeyboardFocus() != it->second.window) Focus(it->second.window);
 }
 
 void SdlBackend::FormDestroyed(Form& form) {
   auto it = windows_.find(&form);
   if (it == windows_.end()) return;
+  if (it->second.shown && HoldsKeyboard(it->second.window)) focus_returns_ = true;
   if (awaiting_focus_ == it->second.window) awaiting_focus_ = nullptr;
   if (x11_present_ != nullptr) x11_present_->Settle(it->second.x_window);
   if (it->second.window != nullptr) SDL_DestroyWindow(it->second.window);
@@ -776,6 +810,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
       return;
     }
     case SDL_SYSWMEVENT:
+      if (const std::uint32_t time = InputTimeOf(*event.syswm.msg); time != 0) last_input_time_ = time;
       if (const unsigned long x_window = WmStatesChangedOn(*event.syswm.msg); x_window != 0) WmStatesChanged(x_window);
       if (const X11Exposure exposure = ExposureOn(*event.syswm.msg); exposure.window != 0) Exposed(exposure);
       if (const X11Reparenting moved = ReparentingOn(*event.syswm.msg); moved.window != 0) Reparented(moved);
@@ -839,6 +874,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
 }
 
 void SdlBackend::PollEvents() {
+  if (focus_returns_) ReturnFocus();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     Handle(event);
@@ -847,6 +883,7 @@ void SdlBackend::PollEvents() {
 }
 
 void SdlBackend::WaitEvents(std::int64_t deadline) {
+  if (focus_returns_) ReturnFocus();
   SDL_Event event;
   if (!driver_waits_) {
     // SDL would look for events every millisecond: sleep in longer slices instead.
