@@ -810,18 +810,17 @@ finish_watch() {
 
 # The dialogues the game puts up while it plays: each new window is checked, and a dialogue that
 # waits for an answer gets Return (its default button: 閉じる, 決 on a question, OK). Returns once
-# nothing new has shown for `quiet` tenths of a second, or after `seconds` seconds.
+# nothing new has shown for `quiet` tenths of a second, or after `seconds` seconds. ANSWER, the
+# function that answers one window (answer_return by default), returns false for a window it
+# leaves alone.
 answer_dialogues() {
-  local quiet=$1 seconds=$2 calm=0 i w answered
+  local quiet=$1 seconds=$2 answer=${3:-answer_return} calm=0 i w answered
   for i in $(seq $((seconds * 10))); do
     game_running || return 1
     answered=0
     for w in $(game_windows); do
       [ "$w" = "$main" ] && continue
-      check_window "$w"
-      case " $standing " in *" $w "*) continue ;; esac
-      check_reach "$w"
-      press "$w" Return
+      "$answer" "$w" || continue
       dialogues=$((dialogues + 1))
       answered=1
       break
@@ -835,6 +834,14 @@ answer_dialogues() {
     sleep 0.1
   done
   return 0
+}
+
+answer_return() {
+  local w=$1
+  check_window "$w"
+  case " $standing " in *" $w "*) return 1 ;; esac
+  check_reach "$w"
+  press "$w" Return
 }
 
 # asks_yes_or_no WINDOW: whether the person window offers 決 and 否, as a question does, rather than
@@ -896,22 +903,7 @@ play_session() {
   strut_area=""
   standing=""
   dialogues=0
-  new_scratch
-  if ! start_desktop "$wm" "$size"; then
-    report 1 "$session: the desktop starts"
-    stop_desktop
-    drop_scratch
-    return
-  fi
-  start_game "$fixed_scale"
-  main=""
-  main=$(wait_window 'Vantrel' 30)
-  report $? "$session: the main window shows" "$(not_shown)"
-  if [ -z "$main" ]; then
-    stop_desktop
-    drop_scratch
-    return
-  fi
+  open_session "$wm" "$size" "$fixed_scale" || return
   local width
   eval "$(geometry "$main")"
   width=$WIDTH
@@ -939,6 +931,34 @@ play_session() {
   finish_watch
   [ "$game_status" = 124 ] && wait_game_end 1  # killed by the watcher meanwhile
   report_reach
+  close_session
+}
+
+# open_session WM SIZE [SCALE]: the desktop and the game on it, the main window's id in `main`;
+# false, with all stopped again, when either did not come up.
+open_session() {
+  local wm=$1 size=$2 fixed_scale=${3:-}
+  new_scratch
+  if ! start_desktop "$wm" "$size"; then
+    report 1 "$session: the desktop starts"
+    stop_desktop
+    drop_scratch
+    return 1
+  fi
+  start_game "$fixed_scale"
+  main=""
+  main=$(wait_window 'Vantrel' 30)
+  report $? "$session: the main window shows" "$(not_shown)"
+  if [ -z "$main" ]; then
+    stop_desktop
+    drop_scratch
+    return 1
+  fi
+}
+
+# close_session: once the game has ended (its status in `game_status`), it ended well and without
+# an X error; the desktop stops.
+close_session() {
   [ "$game_status" = 0 ]
   report $? "$session: the game ends with status 0" "status $game_status"
   ! grep -q 'X Error' "$scratch/game.err"
@@ -1294,36 +1314,21 @@ after_close() {
   expect_focus "$main" 'after the help closes'
 }
 
-# walk_dialogues QUIET SECONDS: the game's own dialogues as they come, as answer_dialogues answers
-# them, with Return where the keyboard is: each has the keyboard when it shows, and once it closes
-# the keyboard is in a window of the game, the main one or the next dialogue. Returns once nothing
-# new has shown for QUIET tenths of a second.
-walk_dialogues() {
-  local quiet=$1 seconds=$2 calm=0 i w kind
-  for i in $(seq $((seconds * 10))); do
-    game_running || return 1
-    w=$(game_windows | grep -vx "$main" | head -n 1)
-    if [ -n "$w" ]; then
-      kind=$(dialogue_kind "$w")
-      expect_focus "$w" "$kind shows"
-      key_closes "$w" Return "$kind"
-      dialogues=$((dialogues + 1))
-      local next j
-      for j in $(seq 30); do
-        next=$(game_windows | grep -vx "$main" | head -n 1)
-        in_window "$(focus_window)" "${next:-$main}" && break
-        sleep 0.05
-      done
-      local said=""
-      in_window "$(focus_window)" "${next:-$main}" || said=$(focus_said)
-      walk_check "after $kind closes, the keyboard is in the game's window that shows" "$([ -z "$said" ]; echo $?)" "$said"
-      calm=0
-    else
-      calm=$((calm + 1))
-      [ "$calm" -ge "$quiet" ] && return 0
-    fi
-    sleep 0.1
+# answer_walked WINDOW: a dialogue of the game's own, answered in the walk: it has the keyboard
+# when it shows, Return where the keyboard is answers it, and then the keyboard is in a window of
+# the game, the main one or the next dialogue.
+answer_walked() {
+  local w=$1 kind next j said=""
+  kind=$(dialogue_kind "$w")
+  expect_focus "$w" "$kind shows"
+  key_closes "$w" Return "$kind"
+  for j in $(seq 30); do
+    next=$(game_windows | grep -vx "$main" | head -n 1)
+    in_window "$(focus_window)" "${next:-$main}" && break
+    sleep 0.05
   done
+  in_window "$(focus_window)" "${next:-$main}" || said=$(focus_said)
+  walk_check "after $kind closes, the keyboard is in the game's window that shows" "$([ -z "$said" ]; echo $?)" "$said"
 }
 
 # dialogue_kind WINDOW: what the walk calls the window: a person window's question or line, or
@@ -1397,7 +1402,7 @@ walk_question() {
   kind=$(dialogue_kind "$window")
   expect_focus "$window" "$kind shows"
   key_closes "$window" Escape "$kind"
-  walk_dialogues 3 10
+  answer_dialogues 3 10 answer_walked
   after_close "$kind"
 }
 
@@ -1420,22 +1425,7 @@ walk_session() {
   local wm=$1 size=$2 times=$3 i
   session="$wm $size focus walk"
   dialogues=0
-  new_scratch
-  if ! start_desktop "$wm" "$size"; then
-    report 1 "$session: the desktop starts"
-    stop_desktop
-    drop_scratch
-    return
-  fi
-  start_game
-  main=""
-  main=$(wait_window 'Vantrel' 30)
-  report $? "$session: the main window shows" "$(not_shown)"
-  if [ -z "$main" ]; then
-    stop_desktop
-    drop_scratch
-    return
-  fi
+  open_session "$wm" "$size" || return
   eval "$(geometry "$main")"
   scale=$((WIDTH / 457))
   # twm gives the keyboard to the window under the pointer: the pointer starts on the main window's
@@ -1452,7 +1442,7 @@ walk_session() {
   x xdotool key --clearmodifiers Return 2> /dev/null
   wait_window '人物小窓' 10 > /dev/null || { press "$main" Return; wait_window '人物小窓' 10 > /dev/null; }
   walk_check 'the own warlord by mouse and key, the beginner question shows' $? "$(showing)"
-  walk_dialogues 30 120
+  answer_dialogues 30 120 answer_walked
   after_close 'the first dialogues'
   for i in $(seq "$times"); do
     game_running || break
@@ -1472,7 +1462,7 @@ walk_session() {
   done
   # Escape takes 中止 and the prompt comes back.
   x xdotool key --clearmodifiers Escape 2> /dev/null
-  walk_dialogues 5 10
+  answer_dialogues 5 10 answer_walked
   for i in $(seq "$times"); do
     game_running || break
     walk_close_question
@@ -1484,12 +1474,7 @@ walk_session() {
   local ask
   ask=$(wait_window 'Vantrel' 5) && press "$ask" Return
   wait_game_end 10
-  [ "$game_status" = 0 ]
-  report $? "$session: the game ends with status 0" "status $game_status"
-  ! grep -q 'X Error' "$scratch/game.err"
-  report $? "$session: no X error" "$(grep -m1 -A2 'X Error' "$scratch/game.err" | tr '\n' ' ')"
-  stop_desktop
-  drop_scratch
+  close_session
 }
 
 # The scale the game chose: the main window with its frame fits the work area (the screen where
