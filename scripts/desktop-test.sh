@@ -709,20 +709,8 @@ check_title() {
 # them.
 check_modal_on_top() {
   local modal=$1 what=$2 spot gx gy i top_modal top_main order at_modal at_main
-  eval "$(geometry "$main")"
-  local mw=$WIDTH mh=$HEIGHT mx=$X my=$Y
   frame_box "$modal" || { report 1 "$what: still on top after 20 clicks on the main window" "it is gone"; return; }
-  # The main window's corners, in screen pixels from its client's corner, the first the modal window
-  # leaves uncovered.
-  spot=""
-  for gx in 4 $((mw - 5)); do
-    for gy in 4 $((mh - 5)); do
-      if [ -z "$spot" ] && ! (( mx + gx >= FX && mx + gx < FX + FW && my + gy >= FY && my + gy < FY + FH )); then
-        spot="$gx $gy"
-      fi
-    done
-  done
-  if [ -z "$spot" ]; then
+  if ! spot=$(uncovered_corner); then
     report 1 "$what: still on top after 20 clicks on the main window" "it covers the main window's corners"
     return
   fi
@@ -741,6 +729,22 @@ check_modal_on_top() {
   [ -n "$at_modal" ] && [ -n "$at_main" ] && (( at_modal < at_main )) && [ "$viewable" = IsViewable ]
   report $? "$what: still on top after 20 clicks on the main window" \
     "frame $top_modal at ${at_modal:-none}, the main window's $top_main at ${at_main:-none} of the root's children from the top, $viewable"
+}
+
+# uncovered_corner: the first of the main window's corners, as "X Y" in screen pixels from its
+# client's corner, that the frame frame_box found last leaves uncovered; false when it covers all.
+uncovered_corner() {
+  local gx gy
+  eval "$(geometry "$main")"
+  for gx in 4 $((WIDTH - 5)); do
+    for gy in 4 $((HEIGHT - 5)); do
+      if ! (( X + gx >= FX && X + gx < FX + FW && Y + gy >= FY && Y + gy < FY + FH )); then
+        echo "$gx $gy"
+        return 0
+      fi
+    done
+  done
+  return 1
 }
 
 # ---- The ping watcher ----
@@ -1318,16 +1322,17 @@ after_close() {
 # when it shows, Return where the keyboard is answers it, and then the keyboard is in a window of
 # the game, the main one or the next dialogue.
 answer_walked() {
-  local w=$1 kind next j said=""
+  local w=$1 kind next j said="" at
   kind=$(dialogue_kind "$w")
   expect_focus "$w" "$kind shows"
   key_closes "$w" Return "$kind"
   for j in $(seq 30); do
     next=$(game_windows | grep -vx "$main" | head -n 1)
-    in_window "$(focus_window)" "${next:-$main}" && break
+    at=$(focus_window)
+    in_window "$at" "${next:-$main}" && break
     sleep 0.05
   done
-  in_window "$(focus_window)" "${next:-$main}" || said=$(focus_said)
+  in_window "$at" "${next:-$main}" || said="X focus $at while ${next:-only the main window} showed; then $(focus_said)"
   walk_check "after $kind closes, the keyboard is in the game's window that shows" "$([ -z "$said" ]; echo $?)" "$said"
 }
 
@@ -1352,8 +1357,20 @@ walk_modal() {
   walk_check "a click shows $what" $? "$(showing)"
   [ -n "$window" ] || return
   expect_focus "$window" "$what shows"
+  click_beside "$window" "$what"
   key_closes "$window" "$key" "$what"
   after_close "$what"
+}
+
+# click_beside MODAL WHAT: a click on the main window beside the modal window, as a player clicks
+# the window the question stands over, leaves the keyboard in the modal window.
+click_beside() {
+  local modal=$1 what=$2 spot gx gy
+  frame_box "$modal" && spot=$(uncovered_corner) || return 0
+  read -r gx gy <<< "$spot"
+  x xdotool mousemove --window "$main" "$gx" "$gy" click 1 2> /dev/null
+  sleep 0.2
+  expect_focus "$modal" "a click on the main window while $what waits"
 }
 
 # walk_standing X WHAT PATTERN: a toggle of the user panel shows a window that stays beside the main
@@ -1401,6 +1418,7 @@ walk_question() {
   [ -n "$window" ] || return
   kind=$(dialogue_kind "$window")
   expect_focus "$window" "$kind shows"
+  click_beside "$window" "$kind"
   key_closes "$window" Escape "$kind"
   answer_dialogues 3 10 answer_walked
   after_close "$kind"
@@ -1415,6 +1433,7 @@ walk_close_question() {
   walk_check "the close key on the main window asks first" $? "$(focus_said)"
   [ -n "$ask" ] || return
   expect_focus "$ask" 'the close question shows'
+  click_beside "$ask" 'the close question'
   key_closes "$ask" Escape 'the close question'
   after_close 'the close question'
 }
