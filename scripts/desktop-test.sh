@@ -1382,15 +1382,13 @@ walk_standing() {
   window=$opened
   walk_check "its toggle shows $what" "$([ -n "$window" ]; echo $?)" "$(showing)"
   [ -n "$window" ] || return
+  expect_focus "$window" "$what shows"
   if [ "$pattern" = '略図小窓' ]; then
     # The sortie's target in the middle of the main map, for the question later.
     local percent
     percent=$(window_name "$window" | sed -n 's/.*(\([0-9]*\)%).*/\1/p')
-    expect_focus "$window" "$what shows"
     click_at "$window" $((TARGET_X * ${percent:-20} / 100)) $((TARGET_Y * ${percent:-20} / 100))
     sleep 0.3
-  else
-    expect_focus "$window" "$what shows"
   fi
   local said="" status
   in_window "$(focus_window)" "$window" && wm_close_key "$window"
