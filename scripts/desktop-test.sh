@@ -1405,9 +1405,17 @@ walk_standing() {
   after_close "$what"
 }
 
-# walk_question: the target on the main map asks the sortie (where the camp can march; from a camp
-# that a flood holds the aide's line says why not, and the walk counts a line); Escape answers 否
-# and the map waits for a target again.
+# choose_target: 軍事 and 出兵, and the main map waits for the sortie's target.
+choose_target() {
+  click_at "$main" "$CMD2_X" "$CMD_Y"
+  sleep 0.3
+  click_at "$main" "$CMD2_X" "$CMD_Y"
+  sleep 0.3
+}
+
+# walk_question: the target on the main map asks the sortie; Escape answers 否 and the map waits for
+# a target again. From a camp that a flood holds the aide's line says why not, and the walk counts
+# a line; the prompt is back, and 軍事 and 出兵 are chosen again.
 walk_question() {
   local window kind
   click_at "$main" "$VIEW_MIDDLE_X" "$VIEW_MIDDLE_Y"
@@ -1420,6 +1428,7 @@ walk_question() {
   key_closes "$window" Escape "$kind"
   answer_dialogues 3 10 answer_walked
   after_close "$kind"
+  [ "$kind" = "a person window's question" ] || choose_target
 }
 
 # walk_close_question: the window manager's close key on the main window asks whether to end the
@@ -1468,11 +1477,7 @@ walk_session() {
     walk_standing "$CMD2_X" '群雄' '群雄小窓'
     walk_standing "$CMD3_X" '略図' '略図小窓'
   done
-  # 軍事 and 出兵: the main map waits for the target.
-  click_at "$main" "$CMD2_X" "$CMD_Y"
-  sleep 0.3
-  click_at "$main" "$CMD2_X" "$CMD_Y"
-  sleep 0.3
+  choose_target
   for i in $(seq "$times"); do
     game_running || break
     walk_question
