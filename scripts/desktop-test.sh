@@ -20,7 +20,13 @@
 # state; the info window stays within its limits. All the while a watcher pings the main window as
 # a window manager does: a game that leaves the pings unanswered for 10 seconds has stopped, and
 # the session fails with the game's backtrace (gdb) and goes on with the next one. The game must end
-# with no X error and no signal. Then the X server is killed at random moments in the game's first
+# with no X error and no signal. Before those sessions, a walk of the keyboard's focus under each
+# window manager and size, with keys sent where the keyboard is (no window focused first): every
+# window the game shows has the keyboard focus (and is _NET_ACTIVE_WINDOW where the window manager
+# keeps it), and after each kind of window closes (a person window's line and question, 情報, the
+# warlord and sketch windows, the help, the close question) the main window has it again and F1
+# opens the help; twm gives the keyboard to the window under the pointer, which rests on the main
+# window. Then the X server is killed at random moments in the game's first
 # five seconds: each time the game must say "vantrel: the connection to the display was lost; the
 # game ends" and exit with status 1. Last, on bare displays of each depth: the title screen read
 # back from a 30-bit display shows the pixels a 24-bit one shows, cut to 8 bits a channel, and on
@@ -34,7 +40,9 @@
 # displays (default 24; 16 and 30 too), --depth-runs N comparisons of the depths (default 1),
 # --keep to keep the scratch folders, --display-base N to use X displays :N to :N+9 (default 230),
 # so that runs side by side never meet (the platform tests' own servers take numbers from :300 to
-# :899).
+# :899), --focus-walk to walk the keyboard's focus only, --walk-times N rounds of each kind of
+# window in the walk (default 20 with --focus-walk, 2 in the whole run), --game PATH to play another
+# build of the game (the sanitizer build, or an older one to compare with).
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 game="$repo/build/normal/vantrel"
@@ -47,6 +55,8 @@ depth=24
 depth_runs=1
 keep=0
 display_base=230
+focus_walk=0
+walk_times=""
 while [ $# -gt 0 ]; do
   case $1 in
     --runs) runs=$2; shift 2 ;;
@@ -57,6 +67,9 @@ while [ $# -gt 0 ]; do
     --depth-runs) depth_runs=$2; shift 2 ;;
     --keep) keep=1; shift ;;
     --display-base) display_base=$2; shift 2 ;;
+    --focus-walk) focus_walk=1; shift ;;
+    --walk-times) walk_times=$2; shift 2 ;;
+    --game) game=$2; shift 2 ;;
     *) echo "desktop-test: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -696,20 +709,8 @@ check_title() {
 # them.
 check_modal_on_top() {
   local modal=$1 what=$2 spot gx gy i top_modal top_main order at_modal at_main
-  eval "$(geometry "$main")"
-  local mw=$WIDTH mh=$HEIGHT mx=$X my=$Y
   frame_box "$modal" || { report 1 "$what: still on top after 20 clicks on the main window" "it is gone"; return; }
-  # The main window's corners, in screen pixels from its client's corner, the first the modal window
-  # leaves uncovered.
-  spot=""
-  for gx in 4 $((mw - 5)); do
-    for gy in 4 $((mh - 5)); do
-      if [ -z "$spot" ] && ! (( mx + gx >= FX && mx + gx < FX + FW && my + gy >= FY && my + gy < FY + FH )); then
-        spot="$gx $gy"
-      fi
-    done
-  done
-  if [ -z "$spot" ]; then
+  if ! spot=$(uncovered_corner); then
     report 1 "$what: still on top after 20 clicks on the main window" "it covers the main window's corners"
     return
   fi
@@ -728,6 +729,22 @@ check_modal_on_top() {
   [ -n "$at_modal" ] && [ -n "$at_main" ] && (( at_modal < at_main )) && [ "$viewable" = IsViewable ]
   report $? "$what: still on top after 20 clicks on the main window" \
     "frame $top_modal at ${at_modal:-none}, the main window's $top_main at ${at_main:-none} of the root's children from the top, $viewable"
+}
+
+# uncovered_corner: the first of the main window's corners, as "X Y" in screen pixels from its
+# client's corner, that the frame frame_box found last leaves uncovered; false when it covers all.
+uncovered_corner() {
+  local gx gy
+  eval "$(geometry "$main")"
+  for gx in 4 $((WIDTH - 5)); do
+    for gy in 4 $((HEIGHT - 5)); do
+      if ! (( X + gx >= FX && X + gx < FX + FW && Y + gy >= FY && Y + gy < FY + FH )); then
+        echo "$gx $gy"
+        return 0
+      fi
+    done
+  done
+  return 1
 }
 
 # ---- The ping watcher ----
@@ -797,18 +814,17 @@ finish_watch() {
 
 # The dialogues the game puts up while it plays: each new window is checked, and a dialogue that
 # waits for an answer gets Return (its default button: 閉じる, 決 on a question, OK). Returns once
-# nothing new has shown for `quiet` tenths of a second, or after `seconds` seconds.
+# nothing new has shown for `quiet` tenths of a second, or after `seconds` seconds. ANSWER, the
+# function that answers one window (answer_return by default), returns false for a window it
+# leaves alone.
 answer_dialogues() {
-  local quiet=$1 seconds=$2 calm=0 i w answered
+  local quiet=$1 seconds=$2 answer=${3:-answer_return} calm=0 i w answered
   for i in $(seq $((seconds * 10))); do
     game_running || return 1
     answered=0
     for w in $(game_windows); do
       [ "$w" = "$main" ] && continue
-      check_window "$w"
-      case " $standing " in *" $w "*) continue ;; esac
-      check_reach "$w"
-      press "$w" Return
+      "$answer" "$w" || continue
       dialogues=$((dialogues + 1))
       answered=1
       break
@@ -822,6 +838,14 @@ answer_dialogues() {
     sleep 0.1
   done
   return 0
+}
+
+answer_return() {
+  local w=$1
+  check_window "$w"
+  case " $standing " in *" $w "*) return 1 ;; esac
+  check_reach "$w"
+  press "$w" Return
 }
 
 # asks_yes_or_no WINDOW: whether the person window offers 決 and 否, as a question does, rather than
@@ -883,22 +907,7 @@ play_session() {
   strut_area=""
   standing=""
   dialogues=0
-  new_scratch
-  if ! start_desktop "$wm" "$size"; then
-    report 1 "$session: the desktop starts"
-    stop_desktop
-    drop_scratch
-    return
-  fi
-  start_game "$fixed_scale"
-  main=""
-  main=$(wait_window 'Vantrel' 30)
-  report $? "$session: the main window shows" "$(not_shown)"
-  if [ -z "$main" ]; then
-    stop_desktop
-    drop_scratch
-    return
-  fi
+  open_session "$wm" "$size" "$fixed_scale" || return
   local width
   eval "$(geometry "$main")"
   width=$WIDTH
@@ -926,6 +935,34 @@ play_session() {
   finish_watch
   [ "$game_status" = 124 ] && wait_game_end 1  # killed by the watcher meanwhile
   report_reach
+  close_session
+}
+
+# open_session WM SIZE [SCALE]: the desktop and the game on it, the main window's id in `main`;
+# false, with all stopped again, when either did not come up.
+open_session() {
+  local wm=$1 size=$2 fixed_scale=${3:-}
+  new_scratch
+  if ! start_desktop "$wm" "$size"; then
+    report 1 "$session: the desktop starts"
+    stop_desktop
+    drop_scratch
+    return 1
+  fi
+  start_game "$fixed_scale"
+  main=""
+  main=$(wait_window 'Vantrel' 30)
+  report $? "$session: the main window shows" "$(not_shown)"
+  if [ -z "$main" ]; then
+    stop_desktop
+    drop_scratch
+    return 1
+  fi
+}
+
+# close_session: once the game has ended (its status in `game_status`), it ended well and without
+# an X error; the desktop stops.
+close_session() {
   [ "$game_status" = 0 ]
   report $? "$session: the game ends with status 0" "status $game_status"
   ! grep -q 'X Error' "$scratch/game.err"
@@ -1085,20 +1122,381 @@ play_year() {
 }
 
 play_close() {
-  # The main window closes by the window manager's close key (herbstluftwm's is Alt+Shift+C; twm
-  # has a menu entry, which sends what the closer sends); the game asks first.
+  # The main window closes by the window manager's close key; the game asks first.
   x xdotool windowfocus --sync "$main" > /dev/null 2>&1
-  case $wm in
-    twm) x "$closer" "$main" ;;
-    herbstluftwm) x xdotool key --clearmodifiers alt+shift+c 2> /dev/null ;;
-    *) x xdotool key --clearmodifiers alt+F4 2> /dev/null ;;
-  esac
+  wm_close_key "$main"
   local ask
   if ask=$(wait_window 'Vantrel' 5); then
     check_window "$ask"
     check_reach "$ask"
     press "$ask" Return
   fi
+}
+
+# ---- The focus walk ----
+
+# Where the keyboard is: after each kind of window closes the game must give the keyboard back to
+# the window the player returns to, itself, and a window it shows must take the keyboard; the keys
+# in the walk go where the X focus is (no window is focused first, as `press` does), so a key that
+# goes nowhere shows. The results are counted per check and told once per session, each miss at
+# once with what the window manager did.
+declare -A walk_tries=()
+declare -A walk_misses=()
+walk_order=()
+
+# walk_check WHAT STATUS [DETAIL]: one try of a walk check, a miss when STATUS is not 0.
+walk_check() {
+  local what=$1 status=$2 detail=${3:-}
+  [ -n "${walk_tries[$what]:-}" ] || walk_order+=("$what")
+  walk_tries[$what]=$(( ${walk_tries[$what]:-0} + 1 ))
+  if [ "$status" != 0 ]; then
+    walk_misses[$what]=$(( ${walk_misses[$what]:-0} + 1 ))
+    printf '      miss %s: %s%s\n' "${walk_tries[$what]}" "$what" "${detail:+ ($detail)}"
+  fi
+}
+
+walk_report() {
+  local what
+  for what in "${walk_order[@]}"; do
+    report "$(( ${walk_misses[$what]:-0} > 0 ))" "$session: $what" \
+      "${walk_misses[$what]:-0} of ${walk_tries[$what]} missed"
+    [ "${walk_misses[$what]:-0}" = 0 ] && printf '      (%s times)\n' "${walk_tries[$what]}"
+  done
+  walk_tries=()
+  walk_misses=()
+  walk_order=()
+}
+
+# The X input focus (the window itself, not the client xdotool would look for above it) and the
+# window manager's _NET_ACTIVE_WINDOW, as hex ids; "none" for no window (None, PointerRoot).
+focus_window() {
+  local id
+  id=$(x xdotool getwindowfocus -f 2> /dev/null)
+  if [ -n "$id" ] && (( id > 1 )); then hex "$id"; else echo none; fi
+}
+active_window() {
+  local id
+  id=$(x xprop -root _NET_ACTIVE_WINDOW 2> /dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+  if [ -n "$id" ] && (( id != 0 )); then hex "$id"; else echo none; fi
+}
+
+# in_window FOCUS WINDOW: whether the focus window is WINDOW or lies inside it, so that the keys
+# reach it.
+in_window() {
+  local at=$1 window=$2 parent
+  for _ in 1 2 3 4 5 6; do
+    [ "$at" != none ] || return 1
+    [ "$((at))" = "$((window))" ] && return 0
+    parent=$(x xwininfo -children -id "$at" 2> /dev/null | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$parent" ] && [ "$((parent))" != 0 ] || return 1
+    at=$parent
+  done
+  return 1
+}
+
+# Whether the window manager keeps _NET_ACTIVE_WINDOW (twm does not follow the desktop hints).
+keeps_active() { [ "$wm" != twm ]; }
+
+# The focus as a failed try tells it: the focus window and the active one, with the game windows'
+# names, and which window of the game shows.
+focus_said() {
+  local f a
+  f=$(focus_window)
+  a=$(active_window)
+  printf 'X focus %s' "$f"
+  [ "$f" != none ] && printf ' [%s]' "$(window_name "$f" || echo "not a client: $(window_name "$(top_level "$f")")")"
+  keeps_active && printf ', _NET_ACTIVE_WINDOW %s%s' "$a" "$([ "$a" != none ] && printf ' [%s]' "$(window_name "$a")")"
+  printf ', the main window %s; %s' "$(hex "$main")" "$(showing)"
+}
+
+# focus_in WINDOW: waits up to a second and a half for the keyboard to be in WINDOW (and the window
+# manager to say it is active, where it keeps that); leaves `in_focus` and `in_active` 0 when they
+# were.
+focus_in() {
+  local window=$1 i
+  for i in $(seq 30); do
+    in_window "$(focus_window)" "$window"
+    in_focus=$?
+    in_active=0
+    if keeps_active; then
+      [ "$(active_window)" != none ] && [ "$(( $(active_window) ))" = "$((window))" ]
+      in_active=$?
+    fi
+    [ "$in_focus" = 0 ] && [ "$in_active" = 0 ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# expect_focus WINDOW WHEN: the checks that the keyboard is in WINDOW, WHEN being "KIND shows" or
+# "after KIND closes".
+expect_focus() {
+  local window=$1 when=$2 whose
+  [ "$window" = "$main" ] && whose='the main window' || whose='it'
+  focus_in "$window"
+  local said=""
+  [ "$in_focus" = 0 ] && [ "$in_active" = 0 ] || said=$(focus_said)
+  walk_check "$when: $whose has the keyboard focus" "$in_focus" "$said"
+  keeps_active && walk_check "$when: $whose is _NET_ACTIVE_WINDOW" "$in_active" "$said"
+}
+
+# picture_sum WINDOW: a checksum of what the window shows, empty when it cannot be read.
+picture_sum() { x "$reader" "$1" 8 2> /dev/null | cksum; }
+
+# still_picture WINDOW: the checksum once two reads a tenth of a second apart agree (a window just
+# shown may still be drawing), or the last one read after two seconds.
+still_picture() {
+  local last now i
+  last=$(picture_sum "$1")
+  for i in $(seq 20); do
+    sleep 0.1
+    now=$(picture_sum "$1")
+    [ "$now" = "$last" ] && break
+    last=$now
+  done
+  echo "$now"
+}
+
+# gone_or_changed WINDOW BEFORE SECONDS: whether the window hides within SECONDS, or shows another
+# picture than the checksum BEFORE: the game shows the next line in the same person window, at
+# times so soon after the last that the window is never seen hidden.
+gone_or_changed() {
+  local window=$1 before=$2 seconds=$3 i
+  for i in $(seq $((seconds * 5))); do
+    game_windows | grep -qx "$window" || return 0
+    [ "$(picture_sum "$window")" != "$before" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# key_closes WINDOW KEY WHAT: KEY, sent where the keyboard is, closes the window (or puts the next
+# line in its place); when it does not, the window is focused and given KEY again, so that the walk
+# goes on.
+key_closes() {
+  local window=$1 key=$2 what=$3 said="" before
+  before=$(still_picture "$window")
+  x xdotool key --clearmodifiers "$key" 2> /dev/null
+  gone_or_changed "$window" "$before" 3
+  local status=$?
+  [ "$status" = 0 ] || said=$(focus_said)
+  walk_check "$key reaches $what and closes it" "$status" "$said"
+  if [ "$status" != 0 ]; then
+    press "$window" "$key"
+    gone_or_changed "$window" "$before" 3
+  fi
+}
+
+# wm_close_key: the window manager's close key, to the window with the keyboard (herbstluftwm's is
+# Alt+Shift+C; twm has none, but a menu entry that sends what the closer sends, to WINDOW).
+wm_close_key() {
+  local window=$1
+  case $wm in
+    twm) x "$closer" "$window" ;;
+    herbstluftwm) x xdotool key --clearmodifiers alt+shift+c 2> /dev/null ;;
+    *) x xdotool key --clearmodifiers alt+F4 2> /dev/null ;;
+  esac
+}
+
+# after_close WHAT: once a window of kind WHAT has closed, the main window has the keyboard and the
+# next key reaches the game: F1, the help key, opens the help, which has the keyboard; Escape
+# closes it and the keyboard is back in the main window.
+after_close() {
+  local what=$1 help said=""
+  expect_focus "$main" "after $what closes"
+  x xdotool key --clearmodifiers F1 2> /dev/null
+  help=$(wait_window 'ヘルプ' 5)
+  local status=$?
+  [ "$status" = 0 ] || said=$(focus_said)
+  walk_check "after $what closes, F1 opens the help" "$status" "$said"
+  if [ -z "$help" ]; then
+    press "$main" F1
+    help=$(wait_window 'ヘルプ' 5) || return
+  fi
+  expect_focus "$help" "the help shows"
+  key_closes "$help" Escape 'the help'
+  expect_focus "$main" 'after the help closes'
+}
+
+# answer_walked WINDOW: a dialogue of the game's own, answered in the walk: it has the keyboard
+# when it shows, Return where the keyboard is answers it, and then the keyboard is in a window of
+# the game, the main one or the next dialogue.
+answer_walked() {
+  local w=$1 kind next j said="" at
+  kind=$(dialogue_kind "$w")
+  expect_focus "$w" "$kind shows"
+  key_closes "$w" Return "$kind"
+  for j in $(seq 30); do
+    next=$(game_windows | grep -vx "$main" | head -n 1)
+    at=$(focus_window)
+    in_window "$at" "${next:-$main}" && break
+    sleep 0.05
+  done
+  in_window "$at" "${next:-$main}" || said="X focus $at while ${next:-only the main window} showed; then $(focus_said)"
+  walk_check "after $kind closes, the keyboard is in the game's window that shows" "$([ -z "$said" ]; echo $?)" "$said"
+}
+
+# dialogue_kind WINDOW: what the walk calls the window: a person window's question or line, or
+# the name up to 小窓.
+dialogue_kind() {
+  local name
+  name=$(window_name "$1")
+  case $name in
+    人物小窓*) if asks_yes_or_no "$1"; then echo "a person window's question"; else echo "a person window's line"; fi ;;
+    *) echo "${name%%小窓*}小窓" ;;
+  esac
+}
+
+# walk_modal OPEN WHAT PATTERN KEY: a click that shows a modal window (OPEN: "X Y [BUTTON]" on the
+# main window), the window has the keyboard, KEY closes it, then after_close.
+walk_modal() {
+  local open=$1 what=$2 pattern=$3 key=$4 window
+  # shellcheck disable=SC2086
+  click_at "$main" $open
+  window=$(wait_window "$pattern" 5)
+  walk_check "a click shows $what" $? "$(showing)"
+  [ -n "$window" ] || return
+  expect_focus "$window" "$what shows"
+  click_beside "$window" "$what"
+  key_closes "$window" "$key" "$what"
+  after_close "$what"
+}
+
+# click_beside MODAL WHAT: a click on the main window beside the modal window, as a player clicks
+# the window the question stands over, leaves the keyboard in the modal window.
+click_beside() {
+  local modal=$1 what=$2 spot gx gy
+  frame_box "$modal" && spot=$(uncovered_corner) || return 0
+  read -r gx gy <<< "$spot"
+  x xdotool mousemove --window "$main" "$gx" "$gy" click 1 2> /dev/null
+  sleep 0.2
+  expect_focus "$modal" "a click on the main window while $what waits"
+}
+
+# walk_standing X WHAT PATTERN: a toggle of the user panel shows a window that stays beside the main
+# window; it has the keyboard; the window manager's close key closes it (its toggle when the
+# keyboard is elsewhere, so that the walk goes on), then after_close.
+walk_standing() {
+  local toggle_x=$1 what=$2 pattern=$3 window
+  open_by_button "$toggle_x" "$TOGGLE_Y" "$pattern"
+  window=$opened
+  walk_check "its toggle shows $what" "$([ -n "$window" ]; echo $?)" "$(showing)"
+  [ -n "$window" ] || return
+  expect_focus "$window" "$what shows"
+  if [ "$pattern" = '略図小窓' ]; then
+    # The sortie's target in the middle of the main map, for the question later.
+    local percent
+    percent=$(window_name "$window" | sed -n 's/.*(\([0-9]*\)%).*/\1/p')
+    click_at "$window" $((TARGET_X * ${percent:-20} / 100)) $((TARGET_Y * ${percent:-20} / 100))
+    sleep 0.3
+  fi
+  local said="" status
+  in_window "$(focus_window)" "$window" && wm_close_key "$window"
+  wait_gone "$window" 3
+  status=$?
+  [ "$status" = 0 ] || said=$(focus_said)
+  walk_check "the window manager's close key closes $what" "$status" "$said"
+  if [ "$status" != 0 ]; then
+    click_at "$main" "$toggle_x" "$TOGGLE_Y"
+    wait_gone "$window" 3
+  fi
+  # The click on the sketch map left the pointer where the map was, beside the main window.
+  [ "$wm" = twm ] && x xdotool mousemove --window "$main" "$((CMD3_X * scale))" "$((TOGGLE_Y * scale))" 2> /dev/null
+  after_close "$what"
+}
+
+# choose_target: 軍事 and 出兵, and the main map waits for the sortie's target.
+choose_target() {
+  click_at "$main" "$CMD2_X" "$CMD_Y"
+  sleep 0.3
+  click_at "$main" "$CMD2_X" "$CMD_Y"
+  sleep 0.3
+}
+
+# walk_question: the target on the main map asks the sortie; Escape answers 否 and the map waits for
+# a target again. From a camp that a flood holds the aide's line says why not, and the walk counts
+# a line; the prompt is back, and 軍事 and 出兵 are chosen again.
+walk_question() {
+  local window kind
+  click_at "$main" "$VIEW_MIDDLE_X" "$VIEW_MIDDLE_Y"
+  window=$(wait_window '人物小窓' 5)
+  walk_check "the target on the map asks the sortie or says why not" $? "$(showing)"
+  [ -n "$window" ] || return
+  kind=$(dialogue_kind "$window")
+  expect_focus "$window" "$kind shows"
+  click_beside "$window" "$kind"
+  key_closes "$window" Escape "$kind"
+  answer_dialogues 3 10 answer_walked
+  after_close "$kind"
+  [ "$kind" = "a person window's question" ] || choose_target
+}
+
+# walk_close_question: the window manager's close key on the main window asks whether to end the
+# game; Escape answers no.
+walk_close_question() {
+  local ask
+  wm_close_key "$main"
+  ask=$(wait_window 'Vantrel' 5)
+  walk_check "the close key on the main window asks first" $? "$(focus_said)"
+  [ -n "$ask" ] || return
+  expect_focus "$ask" 'the close question shows'
+  click_beside "$ask" 'the close question'
+  key_closes "$ask" Escape 'the close question'
+  after_close 'the close question'
+}
+
+# walk_session WM SIZE TIMES: a game from the title to the first prompt, its dialogues walked, then
+# TIMES rounds of each kind of window, and the close question answered yes.
+walk_session() {
+  local wm=$1 size=$2 times=$3 i
+  session="$wm $size focus walk"
+  dialogues=0
+  open_session "$wm" "$size" || return
+  eval "$(geometry "$main")"
+  scale=$((WIDTH / 457))
+  # twm gives the keyboard to the window under the pointer: the pointer starts on the main window's
+  # title bar, and the walk's clicks leave it on the main window.
+  [ "$wm" = twm ] && x xdotool mousemove --window "$main" $((WIDTH / 2)) 2 2> /dev/null
+  expect_focus "$main" 'the main window shows'
+  # The title menu by Return, warlord 1 and 決定 by Return: the beginner question and the first
+  # dialogues follow.
+  sleep 0.5
+  x xdotool key --clearmodifiers Return 2> /dev/null
+  sleep 0.5
+  click_at "$main" "$PORTRAIT1_X" "$PORTRAIT1_Y"
+  sleep 0.3
+  x xdotool key --clearmodifiers Return 2> /dev/null
+  wait_window '人物小窓' 10 > /dev/null || { press "$main" Return; wait_window '人物小窓' 10 > /dev/null; }
+  walk_check 'the own warlord by mouse and key, the beginner question shows' $? "$(showing)"
+  answer_dialogues 30 120 answer_walked
+  after_close 'the first dialogues'
+  for i in $(seq "$times"); do
+    game_running || break
+    walk_modal "$SEAT1_X $SEAT1_Y 3" "a person window's line" '人物小窓' Escape
+    walk_modal "$CMD1_X $TOGGLE_Y" '情報' '情報小窓' Escape
+    walk_standing "$CMD2_X" '群雄' '群雄小窓'
+    walk_standing "$CMD3_X" '略図' '略図小窓'
+  done
+  choose_target
+  for i in $(seq "$times"); do
+    game_running || break
+    walk_question
+  done
+  # Escape takes 中止 and the prompt comes back.
+  x xdotool key --clearmodifiers Escape 2> /dev/null
+  answer_dialogues 5 10 answer_walked
+  for i in $(seq "$times"); do
+    game_running || break
+    walk_close_question
+  done
+  walk_report
+  # The end: the close question answered yes.
+  x xdotool windowfocus --sync "$main" > /dev/null 2>&1
+  wm_close_key "$main"
+  local ask
+  ask=$(wait_window 'Vantrel' 5) && press "$ask" Return
+  wait_game_end 10
+  close_session
 }
 
 # The scale the game chose: the main window with its frame fits the work area (the screen where
@@ -1220,8 +1618,17 @@ refuse_depth_8() {
 cleanup() { stop_desktop; }
 trap cleanup EXIT
 
+if [ "$focus_walk" = 1 ]; then
+  for wm in "${wms[@]}"; do
+    for size in "${sizes[@]}"; do walk_session "$wm" "$size" "${walk_times:-20}"; done
+  done
+  echo "desktop-test: $checks checks, $failures failed, $((SECONDS - started)) s"
+  [ "$failures" = 0 ]
+  exit
+fi
 for wm in "${wms[@]}"; do
   for size in "${sizes[@]}"; do
+    walk_session "$wm" "$size" "${walk_times:-2}"
     for run in $(seq "$runs"); do
       if [ "$run" = 1 ]; then
         play_session "$wm" "$size"
