@@ -21,6 +21,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/sdl/put_requests.h"
 #include "platform/sdl/sdl_surface_copy.h"
 
 namespace platform {
@@ -37,6 +38,11 @@ constexpr std::int64_t kStreamedBytes = 1 << 20;
 // server's word that it has copied a shared image, and the game's reading of it, would cost more
 // than the pixels' own way through the connection.
 constexpr std::int64_t kSocketBytes = 16 << 10;
+
+// The screen pixels whose sending costs about as much as one put request more: the server's reading,
+// checking and clipping of it, and the game's conversion of a part of its own. Measured over a war
+// year at the factor 2, parts of a frame closer than that cost less sent as one.
+constexpr std::int64_t kRequestPixels = 16 << 10;
 
 std::int64_t NowMs() { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
@@ -293,8 +299,10 @@ bool X11Present::Send(unsigned long window, const Bitmap& picture, std::span<con
   std::int64_t bytes = 0;
   for (const Rect& part : areas) {
     const Rect area = Intersect(part, whole);
-    if (area.Empty()) continue;
-    c.parts.push_back(area);
+    if (!area.Empty()) c.parts.push_back(area);
+  }
+  GatherRequests(c.parts, kRequestPixels / (scale * scale));
+  for (const Rect& area : c.parts) {
     bytes += static_cast<std::int64_t>(area.Width()) * area.Height() * scale * scale * (c.layout.bits / 8);
   }
   if (c.parts.empty()) return true;
