@@ -56,10 +56,10 @@ class XServer {
         ::dup2(out, STDERR_FILENO);
         const char* audit = log.empty() ? "0" : "4";
         if (shared_memory) {
-          ::execl(kXServerProgram, "Xvfb", display_.c_str(), "-nolisten", "tcp", "-audit", audit, "-screen", "0",
+          ::execl(kXServerProgram, "Xvfb", display_.c_str(), "-noreset", "-nolisten", "tcp", "-audit", audit, "-screen", "0",
                   screen.c_str(), static_cast<char*>(nullptr));
         } else {
-          ::execl(kXServerProgram, "Xvfb", display_.c_str(), "-nolisten", "tcp", "-audit", audit, "-screen", "0",
+          ::execl(kXServerProgram, "Xvfb", display_.c_str(), "-noreset", "-nolisten", "tcp", "-audit", audit, "-screen", "0",
                   screen.c_str(), "-extension", "MIT-SHM", static_cast<char*>(nullptr));
         }
         ::_exit(127);
