@@ -8,7 +8,10 @@
 namespace platform {
 
 void X11WindowTree::Add(unsigned long window) {
-  if (window != 0) own_[window] = Own{.top = window};
+  if (window == 0) return;
+  Own made;
+  made.top = window;
+  own_[window] = made;
 }
 
 void X11WindowTree::MapAsked(unsigned long window, unsigned long serial) {
@@ -31,14 +34,29 @@ void X11WindowTree::Note(const SDL_SysWMmsg& message) {
   const Window root = DefaultRootWindow(event.xany.display);
   auto own = [this](Window window) { auto it = own_.find(window); return it == own_.end() ? nullptr : &it->second; };
   switch (event.type) {
-    case CreateNotify:
-      if (event.xcreatewindow.parent == root) root_children_.insert(event.xcreatewindow.window);
+    case CreateNotify: {
+      const XCreateWindowEvent& made = event.xcreatewindow;
+      if (made.parent != root) return;
+      root_children_.insert(made.window);
+      top_geometry_[made.window] = Geometry{made.x, made.y, made.width, made.height, made.border_width};
       return;
+    }
+    case ConfigureNotify: {
+      // A window manager's own report of a client (sent, not the server's) gives its place on the
+      // root, not in its frame: only the server's reports are taken.
+      const XConfigureEvent& changed = event.xconfigure;
+      if (changed.send_event) return;
+      const Geometry geometry{changed.x, changed.y, changed.width, changed.height, changed.border_width};
+      if (changed.event == root) top_geometry_[changed.window] = geometry;
+      if (Own* o = own(changed.window); o != nullptr && changed.event == changed.window) o->geometry = geometry;
+      return;
+    }
     case DestroyNotify:
       if (event.xdestroywindow.event == event.xdestroywindow.window) own_.erase(event.xdestroywindow.window);
       if (event.xdestroywindow.event != root) return;
       root_children_.erase(event.xdestroywindow.window);
       mapped_tops_.erase(event.xdestroywindow.window);
+      top_geometry_.erase(event.xdestroywindow.window);
       return;
     case MapNotify:
     case UnmapNotify: {
@@ -69,14 +87,21 @@ void X11WindowTree::Note(const SDL_SysWMmsg& message) {
     }
     case ReparentNotify: {
       const XReparentEvent& moved = event.xreparent;
+      // The report tells the window's new place, not its size.
       if (moved.parent == root) {
         root_children_.insert(moved.window);
+        top_geometry_.erase(moved.window);
       } else if (moved.event == root) {
         root_children_.erase(moved.window);
         mapped_tops_.erase(moved.window);
+        top_geometry_.erase(moved.window);
       }
       Own* o = own(moved.window);
       if (o == nullptr || moved.event != moved.window) return;
+      if (o->geometry) {
+        o->geometry->x = moved.x;
+        o->geometry->y = moved.y;
+      }
       o->parent = moved.parent == root ? 0 : moved.parent;
       if (o->parent == 0) {
         o->top = moved.window;
@@ -115,6 +140,22 @@ std::optional<bool> X11WindowTree::Framed(unsigned long window) const {
 unsigned long X11WindowTree::TopLevel(unsigned long window) const {
   auto it = own_.find(window);
   return it == own_.end() ? 0 : it->second.top;
+}
+
+std::optional<X11ReportedPlace> X11WindowTree::Place(unsigned long window) const {
+  auto it = own_.find(window);
+  if (it == own_.end() || !it->second.geometry || Viewable(window) != true) return std::nullopt;
+  const Own& o = it->second;
+  const Geometry& inner = *o.geometry;
+  if (o.parent == 0) return X11ReportedPlace{Point{inner.x + inner.border, inner.y + inner.border}, std::nullopt};
+  auto frame = top_geometry_.find(o.top);
+  if (o.top != o.parent || frame == top_geometry_.end()) return std::nullopt;
+  const Geometry& outer = frame->second;
+  const Point client{outer.x + outer.border + inner.x + inner.border, outer.y + outer.border + inner.y + inner.border};
+  return X11ReportedPlace{client, WindowFrame{.left = client.x - outer.x,
+                                              .top = client.y - outer.y,
+                                              .right = outer.x + outer.width + 2 * outer.border - (client.x + inner.width),
+                                              .bottom = outer.y + outer.height + 2 * outer.border - (client.y + inner.height)}};
 }
 
 bool X11WindowTree::HoldsOwn(unsigned long window) const {

@@ -12,7 +12,17 @@
 #include <optional>
 #include <set>
 
+#include "platform/geometry.h"
+#include "platform/sdl/window_fit.h"
+
 namespace platform {
+
+// Where a window stands as the reports tell: its client area's top left corner on the root, and
+// the edges of the frame around it where a window manager's frame holds it.
+struct X11ReportedPlace {
+  Point client;
+  std::optional<WindowFrame> frame;
+};
 
 class X11WindowTree {
  public:
@@ -34,8 +44,20 @@ class X11WindowTree {
   unsigned long TopLevel(unsigned long window) const;
   // Whether `window` is one of the program's windows or the root's child holding one.
   bool HoldsOwn(unsigned long window) const;
+  // Where `window` stood at the latest report read: unset where the reports do not tell (the
+  // window not reported viewable, its place or its frame's not reported since it was made, or its
+  // frame held inside another window).
+  std::optional<X11ReportedPlace> Place(unsigned long window) const;
 
  private:
+  // A window's place in its parent and its size, as its last real report of them said.
+  struct Geometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int border = 0;
+  };
   struct Own {
     unsigned long parent = 0;  // 0: the root window
     unsigned long top = 0;     // the root's child holding the window, 0 where unknown
@@ -43,11 +65,14 @@ class X11WindowTree {
     // Asked on screen, and the report of its mapping not seen yet.
     bool map_unreported = false;
     unsigned long reports_from = 0;  // the first serial whose reports count
+    std::optional<Geometry> geometry;  // in its parent
   };
   std::map<unsigned long, Own> own_;
   // The root's children made since the program watched them, and those mapped.
   std::set<unsigned long> root_children_;
   std::set<unsigned long> mapped_tops_;
+  // The places of the root's children the reports told of since the program watched them.
+  std::map<unsigned long, Geometry> top_geometry_;
 };
 
 }  // namespace platform
