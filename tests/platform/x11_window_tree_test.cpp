@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL_syswm.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -253,3 +254,95 @@ TEST_F(X11WindowTreeTest, TheReportsTellWhereAWindowStandsAndItsFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The root's children from the bottom of the stack up, as the server lists them.
+std::vector<unsigned long> ServerStacking(::Display* display) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return {};
+  std::vector<unsigned long> stacking(children, children + count);
+  if (children != nullptr) XFree(children);
+  return stacking;
+}
+
+}  // namespace
+
+// Another program restacks, makes, destroys and reparents the root's children: the order kept from
+// the reports is the server's at each step, and a report from before the server's answer was
+// already in it.
+TEST_F(X11WindowTreeTest, TheStackingKeptFromTheReportsIsTheServers) {
+  ::Display* other = XOpenDisplay(server_.Display().c_str());
+  ASSERT_NE(other, nullptr);
+  XSelectInput(display_, root_, SubstructureNotifyMask);
+  XSync(display_, False);
+  Window w[4] = {};
+  for (Window& window : w) {
+    window = XCreateSimpleWindow(other, root_, 0, 0, 20, 20, 0, 0, 0);
+    XMapWindow(other, window);
+  }
+  XSync(other, False);
+  XSync(display_, False);  // their reports are queued, from before the answer below
+  X11WindowTree tree;
+  EXPECT_EQ(tree.Stacking(), nullptr);
+  const unsigned long serial = NextRequest(display_);
+  tree.TakeStacking(ServerStacking(display_), serial);
+  const auto take_reports = [&] {
+    XSync(other, False);
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+      SDL_SysWMmsg message{};
+      message.subsystem = SDL_SYSWM_X11;
+      XNextEvent(display_, &message.msg.x11.event);
+      tree.Note(message);
+    }
+  };
+  take_reports();
+  ASSERT_NE(tree.Stacking(), nullptr);
+  EXPECT_EQ(*tree.Stacking(), ServerStacking(other)) << "the reports from before the answer";
+
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"the bottom one raised", [&] { XRaiseWindow(other, w[0]); }},
+      {"the top one lowered", [&] { XLowerWindow(other, w[0]); }},
+      {"one put above another",
+       [&] {
+         XWindowChanges changes{};
+         changes.sibling = w[1];
+         changes.stack_mode = Above;
+         XConfigureWindow(other, w[3], CWSibling | CWStackMode, &changes);
+       }},
+      {"one put below another",
+       [&] {
+         XWindowChanges changes{};
+         changes.sibling = w[1];
+         changes.stack_mode = Below;
+         XConfigureWindow(other, w[2], CWSibling | CWStackMode, &changes);
+       }},
+      {"moved without restacking", [&] { XMoveWindow(other, w[1], 40, 40); }},
+      {"circulated up", [&] { XCirculateSubwindowsUp(other, root_); }},
+      {"circulated down", [&] { XCirculateSubwindowsDown(other, root_); }},
+      {"one made", [&] { XMapWindow(other, XCreateSimpleWindow(other, root_, 0, 0, 20, 20, 0, 0, 0)); }},
+      {"one put into another", [&] { XReparentWindow(other, w[2], w[1], 0, 0); }},
+      {"and back onto the root", [&] { XReparentWindow(other, w[2], root_, 0, 0); }},
+      {"one destroyed", [&] { XDestroyWindow(other, w[0]); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    take_reports();
+    ASSERT_NE(tree.Stacking(), nullptr);
+    EXPECT_EQ(*tree.Stacking(), ServerStacking(other));
+  }
+  XCloseDisplay(other);
+
+  // A report of a window the order does not hold leaves it unknown: the server is asked again.
+  Tell(tree, {DestroyNotify, kStranger, 0});
+  EXPECT_EQ(tree.Stacking(), nullptr);
+}

@@ -2,6 +2,9 @@
 
 #include <X11/Xlib.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/sdl/sdl_x11_info.h"
 #include "platform/sdl/x11_parent.h"
 
@@ -32,6 +35,7 @@ void X11WindowTree::Note(const SDL_SysWMmsg& message) {
   if (message.subsystem != SDL_SYSWM_X11) return;
   const XEvent& event = message.msg.x11.event;
   const Window root = DefaultRootWindow(event.xany.display);
+  NoteStacking(message);
   auto own = [this](Window window) { auto it = own_.find(window); return it == own_.end() ? nullptr : &it->second; };
   switch (event.type) {
     case CreateNotify: {
@@ -116,6 +120,71 @@ void X11WindowTree::Note(const SDL_SysWMmsg& message) {
     default:
       return;
   }
+}
+
+void X11WindowTree::TakeStacking(std::vector<unsigned long> children, unsigned long serial) {
+  stacking_ = std::move(children);
+  stacking_from_ = serial;
+}
+
+void X11WindowTree::NoteStacking(const SDL_SysWMmsg& message) {
+  const XEvent& event = message.msg.x11.event;
+  if (!stacking_ || event.xany.serial < stacking_from_) return;
+  std::vector<unsigned long>& stack = *stacking_;
+  const Window root = DefaultRootWindow(event.xany.display);
+  const auto remove = [&stack](Window window) {
+    auto it = std::find(stack.begin(), stack.end(), window);
+    if (it == stack.end()) return false;
+    stack.erase(it);
+    return true;
+  };
+  // A window the order does not hold, or a sibling it does not, leaves the order unknown.
+  bool known = true;
+  switch (event.type) {
+    case CreateNotify:  // a new window goes on top of its siblings
+      if (event.xcreatewindow.parent == root) stack.push_back(event.xcreatewindow.window);
+      break;
+    case DestroyNotify:
+      if (event.xdestroywindow.event == root) known = remove(event.xdestroywindow.window);
+      break;
+    case ReparentNotify:
+      if (event.xreparent.parent == root) {
+        remove(event.xreparent.window);
+        stack.push_back(event.xreparent.window);  // put on top of its new siblings
+      } else if (event.xreparent.event == root) {
+        known = remove(event.xreparent.window);
+      }
+      break;
+    case ConfigureNotify: {
+      const XConfigureEvent& changed = event.xconfigure;
+      if (changed.event != root) break;
+      known = remove(changed.window);
+      if (!known) break;
+      if (changed.above == 0) {
+        stack.insert(stack.begin(), changed.window);  // at the bottom
+        break;
+      }
+      auto below = std::find(stack.begin(), stack.end(), changed.above);
+      known = below != stack.end();
+      if (known) stack.insert(below + 1, changed.window);
+      break;
+    }
+    case CirculateNotify: {
+      const XCirculateEvent& circulated = event.xcirculate;
+      if (circulated.event != root) break;
+      known = remove(circulated.window);
+      if (!known) break;
+      if (circulated.place == PlaceOnTop) {
+        stack.push_back(circulated.window);
+      } else {
+        stack.insert(stack.begin(), circulated.window);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  if (!known) stacking_.reset();
 }
 
 std::optional<bool> X11WindowTree::Viewable(unsigned long window) const {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/sdl/window_fit.h"
@@ -49,7 +50,16 @@ class X11WindowTree {
   // frame held inside another window).
   std::optional<X11ReportedPlace> Place(unsigned long window) const;
 
+  // The root's children from the bottom of the stack up, as the server's answer taken in last and
+  // the reports since tell; null before any answer, and once a report names a window the order does
+  // not hold (then the server is asked again).
+  const std::vector<unsigned long>* Stacking() const { return stacking_ ? &*stacking_ : nullptr; }
+  // The server's list of the root's children, asked in the program's request numbered `serial`:
+  // the reports from before it are in the list already.
+  void TakeStacking(std::vector<unsigned long> children, unsigned long serial);
+
  private:
+  void NoteStacking(const SDL_SysWMmsg& message);
   // A window's place in its parent and its size, as its last real report of them said.
   struct Geometry {
     int x = 0;
@@ -73,6 +83,8 @@ class X11WindowTree {
   std::set<unsigned long> mapped_tops_;
   // The places of the root's children the reports told of since the program watched them.
   std::map<unsigned long, Geometry> top_geometry_;
+  std::optional<std::vector<unsigned long>> stacking_;
+  unsigned long stacking_from_ = 0;  // the first serial whose reports change the stacking
 };
 
 }  // namespace platform
