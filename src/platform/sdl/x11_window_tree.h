@@ -1,7 +1,8 @@
 #pragma once
 // Where the program's X windows stand in the X server's tree of windows, as the server's reports
 // tell it: mapped or not, on the root window or held by a window manager's frame, and the root's
-// child that holds each (the frame, or the window itself). Asking the server costs a round trip
+// child that holds each (the frame, or the window itself), where each stands and the order of the
+// root's children in the stack. Asking the server costs a round trip
 // each time, and the program asks at each window it shows, raises or finds moved; the reports come
 // anyway (the program watches the root's children and SDL its own windows). Where the reports
 // cannot tell (a frame held inside another window, a window withdrawn before its last showing was
