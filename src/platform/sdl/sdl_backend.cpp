@@ -386,7 +386,7 @@ void SdlBackend::GoHome(Window& w, bool placed) {
     w.home_moves_left = 0;  // from now on the window moves as the user moves it
     return;
   }
-  if (!SdlWindowPlace(w.window, tree_, at, frame)) return;
+  if (!SdlWindowPlaceAsReported(w.window, tree_, at, frame)) return;
   // Where the last position asked put the window shows how the window manager takes one: the
   // moves from now on ask for the position that puts the client at its spot.
   if (w.asked) {

@@ -2,17 +2,27 @@
 
 #include <X11/Xlib.h>
 
+#include <optional>
+
 #include "platform/sdl/sdl_x11_info.h"
 #include "platform/sdl/x11_parent.h"
 
 namespace platform {
 
+namespace {
+
+// The frame of a window with no frame window of the window manager's: what it reports counts.
+bool UnframedBorders(SDL_Window* window, WindowFrame& frame) {
+  return SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
+}
+
+}  // namespace
+
 bool SdlWindowPlace(SDL_Window* window, const X11WindowTree& tree, Point& client, WindowFrame& frame) {
   SDL_SysWMinfo info;
   if (!SdlX11Info(window, info)) {
     SDL_GetWindowPosition(window, &client.x, &client.y);
-    return (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0 &&
-           SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0 && UnframedBorders(window, frame);
   }
   Display* display = info.info.x11.display;
   const Window own = info.info.x11.window;
@@ -30,8 +40,8 @@ bool SdlWindowPlace(SDL_Window* window, const X11WindowTree& tree, Point& client
   Window child = 0;
   XTranslateCoordinates(display, own, DefaultRootWindow(display), 0, 0, &client.x, &client.y, &child);
   if (top == own) {
-    // No frame window: a window manager that draws none, or none at all; what it reports counts.
-    return SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0;
+    // No frame window: a window manager that draws none, or none at all.
+    return UnframedBorders(window, frame);
   }
   XWindowAttributes outer{};
   if (XGetWindowAttributes(display, top, &outer) == 0) return false;
@@ -39,6 +49,16 @@ bool SdlWindowPlace(SDL_Window* window, const X11WindowTree& tree, Point& client
   frame.top = client.y - outer.y;
   frame.right = outer.x + outer.width + 2 * outer.border_width - (client.x + inner.width);
   frame.bottom = outer.y + outer.height + 2 * outer.border_width - (client.y + inner.height);
+  return true;
+}
+
+bool SdlWindowPlaceAsReported(SDL_Window* window, const X11WindowTree& tree, Point& client, WindowFrame& frame) {
+  SDL_SysWMinfo info;
+  const std::optional<X11ReportedPlace> reported = SdlX11Info(window, info) ? tree.Place(info.info.x11.window) : std::nullopt;
+  if (!reported) return SdlWindowPlace(window, tree, client, frame);
+  client = reported->client;
+  if (!reported->frame) return UnframedBorders(window, frame);
+  frame = *reported->frame;
   return true;
 }
 

@@ -14,5 +14,9 @@ namespace platform {
 // False while `window` is not on screen (on X11: not viewable, its frame not mapped yet). Whether
 // it is, and the frame that holds it, come from `tree` where its reports tell.
 bool SdlWindowPlace(SDL_Window* window, const X11WindowTree& tree, Point& client, WindowFrame& frame);
+// The same as of the latest report read, the server asked only where the reports do not tell: for
+// a window found shown or moved by the report just read, where asking would cost a round trip at
+// each showing and each move.
+bool SdlWindowPlaceAsReported(SDL_Window* window, const X11WindowTree& tree, Point& client, WindowFrame& frame);
 
 }  // namespace platform

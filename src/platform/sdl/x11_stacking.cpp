@@ -43,7 +43,26 @@ void RaiseWindowInFront(SDL_Window* window) {
   XFlush(display);
 }
 
-bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others, const X11WindowTree& tree) {
+namespace {
+
+// The root's children from the bottom of the stack up: as the reports tell since the server was
+// last asked, or the server's answer, kept for the reports to come.
+const std::vector<unsigned long>* StackingOf(Display* display, X11WindowTree& tree) {
+  if (const std::vector<unsigned long>* known = tree.Stacking()) return known;
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  const unsigned long serial = NextRequest(display);
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return nullptr;
+  tree.TakeStacking(std::vector<unsigned long>(children, children + count), serial);
+  if (children != nullptr) XFree(children);
+  return tree.Stacking();
+}
+
+}  // namespace
+
+bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others, X11WindowTree& tree) {
   SDL_SysWMinfo info;
   if (!SdlX11Info(window, info)) return true;
   Display* display = info.info.x11.display;
@@ -55,19 +74,15 @@ bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others, const X1
     if (const Window top = TopLevelOf(display, other_info.info.x11.window, tree); top != 0 && top != front) behind.push_back(top);
   }
   if (behind.empty()) return true;
-  Window root = 0;
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  if (front == 0 || XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return true;
-  // The root's children come from the bottom of the stack up: nothing of `behind` above `front`.
+  const std::vector<unsigned long>* stacking = front != 0 ? StackingOf(display, tree) : nullptr;
+  if (stacking == nullptr) return true;
+  // From the bottom of the stack up: nothing of `behind` above `front`.
   bool in_front = true;
   bool front_seen = false;
-  for (unsigned i = 0; i < count; ++i) {
-    if (children[i] == front) front_seen = true;
-    if (front_seen && std::find(behind.begin(), behind.end(), children[i]) != behind.end()) in_front = false;
+  for (const unsigned long child : *stacking) {
+    if (child == front) front_seen = true;
+    if (front_seen && std::find(behind.begin(), behind.end(), child) != behind.end()) in_front = false;
   }
-  if (children != nullptr) XFree(children);
   return in_front && front_seen;
 }
 

@@ -20,8 +20,9 @@ void RaiseWindowInFront(SDL_Window* window);
 
 // Whether `window`'s frame lies above the frames of all of `others` that are on screen; true on
 // another video driver, where the program cannot tell. The frames and which windows are on screen
-// come from `tree`, or from the X server where its reports do not tell.
-bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others, const X11WindowTree& tree);
+// come from `tree`, or from the X server where its reports do not tell; so does the stacking, once
+// the server has been asked it (the answer is kept in `tree`).
+bool InFrontOf(SDL_Window* window, std::span<SDL_Window* const> others, X11WindowTree& tree);
 
 // From now on the X server reports each restacking of the screen's top-level windows (the
 // window managers' frames) to the program, as window-system events, and the root window's own
