@@ -979,10 +979,10 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
     return nullptr;
   }
   std::unique_ptr<X11Present> x11_present;
+  std::string failure;  // why the frames cannot take the game's own way to an X display
   x11_usable.reset();  // a display opened anew may have other panels
   if (driver == "x11") {
     ReportX11ErrorsAndGoOn();  // over the handler SDL's video start set
-    std::string failure;
     bool undrawable = false;
     x11_present = X11Present::Open(failure, undrawable);
     if (undrawable) {
@@ -990,7 +990,6 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
       if (error != nullptr) *error = failure;
       return nullptr;
     }
-    if (x11_present == nullptr) std::fprintf(stderr, "vantrel: frames go through SDL's window surface (%s)\n", failure.c_str());
     // SDL would present through a texture of its 2D renderer, on OpenGL. Without a GPU (a virtual
     // machine, a remote desktop) that is software GL: many times slower per frame than the X
     // server's shared-memory image, four times the memory, and a crash inside the GL library when
@@ -1001,8 +1000,12 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string* error, int scale, std::span
     // The window manager's changes of a window's state come only as X events.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   }
+  // Read over SDL's own connection: a server gone meanwhile ends the game here, in the lost
+  // display's one line, rather than after a line on the present's second connection.
+  const Rect usable = UsableArea();
+  if (!failure.empty()) std::fprintf(stderr, "vantrel: frames go through SDL's window surface (%s)\n", failure.c_str());
   if (scale <= 0) scale = ScaleFromText(std::getenv("VANTREL_SCALE"));
-  if (scale <= 0) scale = ScaleToFit(kGameClient, placed, kFrameEstimate, UsableArea());
+  if (scale <= 0) scale = ScaleToFit(kGameClient, placed, kFrameEstimate, usable);
   return std::make_unique<SdlBackend>(scale, driver, std::move(x11_present));
 }
 
