@@ -526,6 +526,18 @@ class OtherClient {
 // i3 with no more than it needs to start.
 constexpr const char* kI3Config = "# i3 config file (v4)\nfont pango:monospace 8\n";
 
+// A parameterised test's name for the window manager it runs: its program's file name.
+template <typename Case>
+std::string ProgramName(const testing::TestParamInfo<Case>& wm) {
+  const std::string program = wm.param.program;
+  return program.substr(program.rfind('/') + 1);
+}
+
+// The window manager's configuration written into `scratch`, for its -c option; empty for its own.
+std::string ConfigFile(ScratchFolder& scratch, const char* config) {
+  return *config != '\0' ? scratch.Write("config", config).string() : "";
+}
+
 const std::vector<std::string> kFullscreen{"_NET_WM_STATE_FULLSCREEN"};
 const std::vector<std::string> kMaximised{"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"};
 
@@ -550,7 +562,7 @@ class SdlX11WindowManagerTest : public SdlX11Test, public testing::WithParamInte
 // elsewhere); a sizeable one ends within its limits, the form at the window's size.
 TEST_P(SdlX11WindowManagerTest, AWindowAskedIntoFullscreenOrMaximisedKeepsASizeItsFormTakes) {
   ScratchFolder scratch;
-  const std::string config = *GetParam().config != '\0' ? scratch.Write("config", GetParam().config).string() : "";
+  const std::string config = ConfigFile(scratch, GetParam().config);
   OPEN_OR_SKIP(GetParam().program, config);
   OtherClient other(x_.Display());
   ASSERT_TRUE(other.Connected());
@@ -613,10 +625,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WindowManagerCase{"/usr/bin/fluxbox", "",
                                       {{false, kFullscreen}, {false, kMaximised}, {true, kFullscreen}, {true, kMaximised}}},
                     WindowManagerCase{"/usr/bin/i3", kI3Config, {{false, kFullscreen}}}),
-    [](const testing::TestParamInfo<WindowManagerCase>& wm) {
-      const std::string program = wm.param.program;
-      return program.substr(program.rfind('/') + 1);
-    });
+    ProgramName<WindowManagerCase>);
 
 // A window manager may give a window the screen's size for fullscreen before it lists the state
 // on the window (fluxbox does, now and then, on a busy machine): the size the game puts back at
@@ -831,7 +840,7 @@ class SdlX11PlacementTest : public SdlX11Test, public testing::WithParamInterfac
 // manager has placed it, the window goes back to its spot, which lies within the screen.
 TEST_P(SdlX11PlacementTest, AWindowShownAgainAndAgainComesBackToItsSpotOnTheScreen) {
   ScratchFolder scratch;
-  const std::string config = *GetParam().config != '\0' ? scratch.Write("config", GetParam().config).string() : "";
+  const std::string config = ConfigFile(scratch, GetParam().config);
   OPEN_OR_SKIP(GetParam().program, config);
   OtherClient other(x_.Display());
   ASSERT_TRUE(other.Connected());
@@ -881,10 +890,7 @@ INSTANTIATE_TEST_SUITE_P(, SdlX11PlacementTest,
                                          PlacingWindowManager{"/usr/bin/fluxbox", ""},
                                          PlacingWindowManager{"/usr/bin/openbox", ""},
                                          PlacingWindowManager{"/usr/bin/twm", ""}),
-                         [](const testing::TestParamInfo<PlacingWindowManager>& wm) {
-                           const std::string program = wm.param.program;
-                           return program.substr(program.rfind('/') + 1);
-                         });
+                         ProgramName<PlacingWindowManager>);
 
 class SdlX11ModalTest : public SdlX11Test, public testing::WithParamInterface<PlacingWindowManager> {};
 
@@ -946,20 +952,17 @@ INSTANTIATE_TEST_SUITE_P(, SdlX11ModalTest,
                          testing::Values(PlacingWindowManager{"/usr/bin/herbstluftwm", ""},
                                          PlacingWindowManager{"/usr/bin/twm", ""},
                                          PlacingWindowManager{"/usr/bin/icewm", ""}),
-                         [](const testing::TestParamInfo<PlacingWindowManager>& wm) {
-                           const std::string program = wm.param.program;
-                           return program.substr(program.rfind('/') + 1);
-                         });
+                         ProgramName<PlacingWindowManager>);
 
 class SdlX11FocusTest : public SdlX11Test, public testing::WithParamInterface<PlacingWindowManager> {};
 
-// marco gives the focus to no window when one closes, and a window manager with focus-stealing
-// prevention may keep it from a window that shows: the game gives it itself. Each window shown,
+// A window manager need not give the focus back when a window closes (twm gives it to none), and
+// one with focus-stealing prevention may keep it from a window that shows: the game gives it itself. Each window shown,
 // a modal one and one beside the main window, takes the keys (real ones, through xdotool), and
 // once the key closes it the next key goes to the main window, on every window manager.
 TEST_P(SdlX11FocusTest, TheKeysGoToEachWindowShownAndBackToTheMainWindowOnceItCloses) {
   ScratchFolder scratch;
-  const std::string config = *GetParam().config != '\0' ? scratch.Write("config", GetParam().config).string() : "";
+  const std::string config = ConfigFile(scratch, GetParam().config);
   OPEN_OR_SKIP(GetParam().program, config);
   if (!Installed("/usr/bin/xdotool")) GTEST_SKIP() << "xdotool is not installed";
   OtherClient other(x_.Display());
@@ -1051,10 +1054,7 @@ INSTANTIATE_TEST_SUITE_P(, SdlX11FocusTest,
                                          PlacingWindowManager{"/usr/bin/i3", kI3Config},
                                          PlacingWindowManager{"/usr/bin/herbstluftwm", ""},
                                          PlacingWindowManager{"/usr/bin/twm", ""}),
-                         [](const testing::TestParamInfo<PlacingWindowManager>& wm) {
-                           const std::string program = wm.param.program;
-                           return program.substr(program.rfind('/') + 1);
-                         });
+                         ProgramName<PlacingWindowManager>);
 
 // A window manager that reads only WM_NAME and WM_ICON_NAME (twm) finds the title there in compound
 // text, which names its character sets, at the window's making and at each change of its caption.

@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard focus on X, given by the program itself. A window manager decides where the focus
 // goes, and not every one hands it back to the window beneath when one of the program's windows
-// closes, or gives it to a window the program shows: marco leaves no window focused, and one with
+// closes, or gives it to a window the program shows: twm leaves no window focused, and one with
 // focus-stealing prevention refuses a new window the focus unless the window says it comes from the
 // user's latest input. The program sets the focus itself, with the X server time of the player's
 // last input (so that a later choice of the player's, another program clicked, is never undone),
